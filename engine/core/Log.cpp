@@ -1,0 +1,138 @@
+#include "engine/core/Log.h"
+
+#include <execinfo.h>
+
+#include <array>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace engine {
+namespace {
+
+struct LogState {
+    std::mutex sinkMutex;   // guards the file and stderr switches
+    std::mutex hookMutex;   // guards the hook table
+    std::map<int, std::shared_ptr<Log::Hook>> hooks;
+    int nextHookId = 1;
+    std::array<bool, 4> stackTraces{true, true, true, true};
+    bool stderrEnabled = true;
+    LogType minimumStderr = LogType::Debug;
+    std::FILE* file = nullptr;
+
+    ~LogState() {
+        if (file) std::fclose(file);
+    }
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+}  // namespace
+
+const char* LogTypeName(LogType type) {
+    switch (type) {
+        case LogType::Debug: return "Debug";
+        case LogType::Warning: return "Warning";
+        case LogType::Error: return "Error";
+        case LogType::Exception: return "Exception";
+    }
+    return "?";
+}
+
+std::string CurrentStackText(int skipFrames) {
+    void* frames[64];
+    int count = backtrace(frames, 64);
+    std::unique_ptr<char*, decltype(&std::free)> symbols(backtrace_symbols(frames, count), &std::free);
+    std::string text;
+    if (!symbols) return text;
+    for (int i = skipFrames; i < count; ++i) {
+        text += symbols.get()[i];
+        text += '\n';
+    }
+    return text;
+}
+
+void Log::Debug(std::string_view message) { Write(LogType::Debug, message); }
+void Log::Warning(std::string_view message) { Write(LogType::Warning, message); }
+void Log::Error(std::string_view message) { Write(LogType::Error, message); }
+void Log::Exception(std::string_view message, std::string_view stackTrace) {
+    Write(LogType::Exception, message, stackTrace);
+}
+
+void Log::Write(LogType type, std::string_view message, std::string_view stackTrace) {
+    LogState& s = State();
+    std::string condition(message);
+    std::string stack(stackTrace);
+    if (stack.empty() && type != LogType::Exception && StackTraceEnabled(type)) stack = CurrentStackText(2);
+    {
+        std::lock_guard lock(s.sinkMutex);
+        if (s.stderrEnabled && static_cast<int>(type) >= static_cast<int>(s.minimumStderr)) {
+            std::fprintf(stderr, "[%s] %s\n", LogTypeName(type), condition.c_str());
+            if (type == LogType::Exception && !stack.empty()) std::fprintf(stderr, "%s", stack.c_str());
+        }
+        if (s.file) {
+            std::fprintf(s.file, "[%s] %s\n", LogTypeName(type), condition.c_str());
+            if (!stack.empty() && type != LogType::Debug) std::fprintf(s.file, "%s", stack.c_str());
+            std::fflush(s.file);
+        }
+    }
+    // Hooks are copied out so one may add or remove hooks (or log) without deadlocking.
+    std::vector<std::shared_ptr<Hook>> hooks;
+    {
+        std::lock_guard lock(s.hookMutex);
+        for (auto& [id, hook] : s.hooks) hooks.push_back(hook);
+    }
+    for (auto& hook : hooks) (*hook)(condition, stack, type);
+}
+
+int Log::AddHook(Hook hook) {
+    LogState& s = State();
+    std::lock_guard lock(s.hookMutex);
+    int id = s.nextHookId++;
+    s.hooks[id] = std::make_shared<Hook>(std::move(hook));
+    return id;
+}
+
+void Log::RemoveHook(int id) {
+    LogState& s = State();
+    std::lock_guard lock(s.hookMutex);
+    s.hooks.erase(id);
+}
+
+void Log::SetStackTraceEnabled(LogType type, bool enabled) {
+    LogState& s = State();
+    std::lock_guard lock(s.sinkMutex);
+    s.stackTraces[static_cast<size_t>(type)] = enabled;
+}
+
+bool Log::StackTraceEnabled(LogType type) {
+    LogState& s = State();
+    std::lock_guard lock(s.sinkMutex);
+    return s.stackTraces[static_cast<size_t>(type)];
+}
+
+void Log::SetStderrEnabled(bool enabled) {
+    LogState& s = State();
+    std::lock_guard lock(s.sinkMutex);
+    s.stderrEnabled = enabled;
+}
+
+void Log::SetMinimumStderrType(LogType type) {
+    LogState& s = State();
+    std::lock_guard lock(s.sinkMutex);
+    s.minimumStderr = type;
+}
+
+void Log::SetFile(const std::string& path) {
+    LogState& s = State();
+    std::lock_guard lock(s.sinkMutex);
+    if (s.file) std::fclose(s.file);
+    s.file = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+// The engine log: debug, warning, error and exception lines, hooks and sinks.
+// Every call may come from any thread; hooks run on the thread that logged.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class LogType { Debug = 0, Warning = 1, Error = 2, Exception = 3 };
+
+const char* LogTypeName(LogType type);
+
+class Log {
+public:
+    // condition, stack trace (may be empty), type
+    using Hook = std::function<void(const std::string&, const std::string&, LogType)>;
+
+    static void Debug(std::string_view message);
+    static void Warning(std::string_view message);
+    static void Error(std::string_view message);
+    // An exception line with the stack text it was raised with.
+    static void Exception(std::string_view message, std::string_view stackTrace);
+    static void Write(LogType type, std::string_view message, std::string_view stackTrace = {});
+
+    // Returns an id for RemoveHook.
+    static int AddHook(Hook hook);
+    static void RemoveHook(int id);
+
+    // Whether lines of a type carry the stack text of the place that logged them.
+    static void SetStackTraceEnabled(LogType type, bool enabled);
+    static bool StackTraceEnabled(LogType type);
+
+    // Sinks: stderr is on by default; the file sink appends to the given path (empty closes it).
+    static void SetStderrEnabled(bool enabled);
+    static void SetMinimumStderrType(LogType type);
+    static void SetFile(const std::string& path);
+};
+
+// The stack of the calling thread as text, one frame a line; empty where it cannot be read.
+std::string CurrentStackText(int skipFrames = 1);
+
+}  // namespace engine

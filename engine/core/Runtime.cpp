@@ -1,0 +1,637 @@
+#include "engine/core/Runtime.h"
+
+#include <algorithm>
+
+#include "engine/core/Dispatcher.h"
+#include "engine/core/Exception.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+Runtime* g_current = nullptr;
+constexpr int kMaxFixedStepsPerFrame = 8;
+}  // namespace
+
+Runtime::Runtime() : _persistent(std::make_unique<Scene>("DontDestroyOnLoad")) {
+    _previous = g_current;
+    g_current = this;
+    Time::Current() = Time::State{};
+    _scenes.push_back(std::make_unique<Scene>("Untitled"));
+    _activeScene = _scenes.back().get();
+}
+
+Runtime::~Runtime() {
+    // Routines first: their frames may refer to components.
+    for (auto& r : _routines) r->stopped = true;
+    _routines.clear();
+    for (auto& scene : _scenes) UnloadSceneNow(scene.get());
+    _scenes.clear();
+    UnloadSceneNow(_persistent.get());
+    _routines.clear();
+    Dispatcher::Main().Clear();
+    g_current = _previous;
+}
+
+Runtime* Runtime::Current() { return g_current; }
+
+Runtime& Runtime::Get() {
+    if (!g_current) throw Exception("No engine runtime exists");
+    return *g_current;
+}
+
+// ---------------------------------------------------------------- the frame
+
+void Runtime::Step(float deltaSeconds) {
+    if (deltaSeconds < 0) deltaSeconds = 0;
+    Time::State& t = Time::Current();
+    t.unscaledDelta = deltaSeconds;
+    t.delta = deltaSeconds * t.timeScale;
+    t.time += t.delta;
+    t.unscaledTime += deltaSeconds;
+    t.frameCount += 1;
+    _inFrame = true;
+
+    RunSystems(FramePhase::Input);
+    RunStarts();
+
+    _fixedAccumulator += t.delta;
+    int steps = 0;
+    float frameDelta = t.delta;
+    while (_fixedAccumulator >= t.fixedDelta && steps < kMaxFixedStepsPerFrame) {
+        t.delta = t.fixedDelta;
+        RunComponents(&Component::OnFixedStep);
+        RunSystems(FramePhase::FixedStep);
+        _fixedAccumulator -= t.fixedDelta;
+        ++steps;
+    }
+    if (steps == kMaxFixedStepsPerFrame) _fixedAccumulator = 0;  // never spiral after a long stall
+    t.delta = frameDelta;
+
+    RunComponents(&Component::OnFrame);
+    Dispatcher::Main().RunPending();
+    RunRoutines(false);
+    RunComponents(&Component::OnAfterFrame);
+    RunSystems(FramePhase::Render);
+    RunRoutines(true);
+    RunDestroyQueue();
+    _inFrame = false;
+
+    auto loads = std::move(_pendingLoads);
+    _pendingLoads.clear();
+    for (auto& load : loads) PerformSceneLoad(load.op, load.mode, load.unload);
+
+    // Close the gaps freed components left in the registry.
+    size_t out = 0;
+    for (Component* c : _components)
+        if (c) _components[out++] = c;
+    _components.resize(out);
+}
+
+void Runtime::AddSystem(FramePhase phase, std::string name, System system) {
+    RemoveSystem(name);
+    _systems.push_back({phase, std::move(name), std::move(system)});
+}
+
+void Runtime::RemoveSystem(const std::string& name) {
+    std::erase_if(_systems, [&](const NamedSystem& s) { return s.name == name; });
+}
+
+void Runtime::RunSystems(FramePhase phase) {
+    auto systems = _systems;  // a system may add or remove systems
+    for (auto& s : systems) {
+        if (s.phase != phase) continue;
+        try {
+            s.system();
+        } catch (...) {
+            LogCurrentException(s.name);
+        }
+    }
+}
+
+void Runtime::RunStarts() {
+    std::vector<Component*> pending;
+    pending.swap(_pendingStart);
+    for (Component* c : pending) {
+        if (!c) continue;
+        if (c->_started) continue;
+        if (!c->IsActiveAndEnabled()) {
+            _pendingStart.push_back(c);
+            continue;
+        }
+        c->_started = true;
+        try {
+            c->OnStart();
+        } catch (...) {
+            LogCurrentException("OnStart");
+        }
+    }
+}
+
+void Runtime::RunComponents(void (Component::*call)()) {
+    size_t count = _components.size();
+    for (size_t i = 0; i < count && i < _components.size(); ++i) {
+        Component* c = _components[i];
+        if (!c || !c->_started || c->IsDestroyPending() || !c->IsActiveAndEnabled()) continue;
+        try {
+            (c->*call)();
+        } catch (...) {
+            LogCurrentException(c->GetName());
+        }
+    }
+}
+
+void Runtime::SendApplicationPause(bool paused) {
+    for (size_t i = 0; i < _components.size(); ++i) {
+        Component* c = _components[i];
+        if (!c || !c->IsActiveAndEnabled()) continue;
+        try {
+            c->OnApplicationPause(paused);
+        } catch (...) {
+            LogCurrentException("OnApplicationPause");
+        }
+    }
+}
+
+void Runtime::SendApplicationFocus(bool focused) {
+    for (size_t i = 0; i < _components.size(); ++i) {
+        Component* c = _components[i];
+        if (!c || !c->IsActiveAndEnabled()) continue;
+        try {
+            c->OnApplicationFocus(focused);
+        } catch (...) {
+            LogCurrentException("OnApplicationFocus");
+        }
+    }
+}
+
+void Runtime::SendLowMemory() {
+    for (size_t i = 0; i < _components.size(); ++i) {
+        Component* c = _components[i];
+        if (!c || !c->IsActiveAndEnabled()) continue;
+        try {
+            c->OnLowMemory();
+        } catch (...) {
+            LogCurrentException("OnLowMemory");
+        }
+    }
+}
+
+// ---------------------------------------------------------------- components
+
+Runtime::BuildScope::BuildScope(Runtime& runtime) : _runtime(runtime) { ++_runtime._buildDepth; }
+
+Runtime::BuildScope::~BuildScope() {
+    if (--_runtime._buildDepth > 0) return;
+    // Awaken what the builder made, in the order it was made, now that its fields are set.
+    while (!_runtime._pendingAwake.empty()) {
+        auto pending = std::move(_runtime._pendingAwake);
+        _runtime._pendingAwake.clear();
+        std::vector<Ref<Component>> refs(pending.begin(), pending.end());
+        for (auto& ref : refs)
+            if (Component* c = ref.Get()) _runtime.AwakenIfActive(c);
+    }
+}
+
+void Runtime::RegisterComponent(Component* component) {
+    _components.push_back(component);
+    _pendingStart.push_back(component);
+    if (_buildDepth > 0) {
+        _pendingAwake.push_back(component);
+    } else {
+        AwakenIfActive(component);
+    }
+}
+
+void Runtime::ForgetComponent(Component* component) {
+    StopRoutinesOf(component);
+    for (auto& c : _components)
+        if (c == component) c = nullptr;
+    for (auto& c : _pendingStart)
+        if (c == component) c = nullptr;
+    for (auto& c : _pendingAwake)
+        if (c == component) c = nullptr;
+}
+
+void Runtime::AwakenIfActive(Component* c) {
+    if (c->_created || !c->_entity->ActiveInHierarchy()) return;
+    c->_created = true;
+    try {
+        c->OnCreate();
+    } catch (...) {
+        LogCurrentException("OnCreate");
+    }
+    if (c->_enabled && !c->_enabledCalled && !c->IsDestroyPending() && c->_entity->ActiveInHierarchy())
+        CallEnable(*c);
+}
+
+void Runtime::CallEnable(Component& c) {
+    c._enabledCalled = true;
+    try {
+        c.OnEnable();
+    } catch (...) {
+        LogCurrentException("OnEnable");
+    }
+}
+
+void Runtime::CallDisable(Component& c) {
+    c._enabledCalled = false;
+    try {
+        c.OnDisable();
+    } catch (...) {
+        LogCurrentException("OnDisable");
+    }
+}
+
+void Runtime::OnEntityActivated(Entity& entity) {
+    if (!entity.ActiveInHierarchy()) return;
+    std::vector<Ref<Component>> comps(entity._components.begin(), entity._components.end());
+    for (auto& ref : comps) {
+        Component* c = ref.Get();
+        if (!c) continue;
+        if (!c->_created) {
+            if (_buildDepth == 0) AwakenIfActive(c);
+        } else if (c->_enabled && !c->_enabledCalled) {
+            CallEnable(*c);
+        }
+    }
+    std::vector<Entity*> children;
+    for (auto& child : entity._children) children.push_back(child.get());
+    for (Entity* child : children)
+        if (child->_activeSelf) OnEntityActivated(*child);
+}
+
+void Runtime::OnEntityDeactivated(Entity& entity) {
+    std::vector<Ref<Component>> comps(entity._components.begin(), entity._components.end());
+    for (auto& ref : comps) {
+        Component* c = ref.Get();
+        if (!c) continue;
+        StopRoutinesOf(c);
+        if (c->_enabledCalled) CallDisable(*c);
+    }
+    std::vector<Entity*> children;
+    for (auto& child : entity._children) children.push_back(child.get());
+    for (Entity* child : children)
+        if (child->_activeSelf) OnEntityDeactivated(*child);
+}
+
+void Runtime::OnComponentEnabledChanged(Component& c) {
+    if (!c._created || !c._entity->ActiveInHierarchy()) return;
+    if (c._enabled && !c._enabledCalled) CallEnable(c);
+    if (!c._enabled && c._enabledCalled) CallDisable(c);
+}
+
+// ---------------------------------------------------------------- destruction
+
+void Runtime::Destroy(Object* object) {
+    if (!object || object->IsDestroyPending()) return;
+    object->MarkDestroyPending();
+    if (auto* e = dynamic_cast<Entity*>(object)) {
+        // Everything below goes with it.
+        std::vector<Entity*> stack{e};
+        while (!stack.empty()) {
+            Entity* cur = stack.back();
+            stack.pop_back();
+            cur->MarkDestroyPending();
+            for (auto& c : cur->_components) c->MarkDestroyPending();
+            for (auto& child : cur->_children) stack.push_back(child.get());
+        }
+    }
+    _destroyQueue.push_back(object);
+    _destroyLives.push_back(object->LifeToken());
+}
+
+void Runtime::DestroyImmediate(Object* object) {
+    if (!object) return;
+    if (auto* e = dynamic_cast<Entity*>(object)) {
+        DestroyEntityNow(e);
+    } else if (auto* c = dynamic_cast<Component*>(object)) {
+        TearDownComponent(*c);
+        auto& list = c->_entity->_components;
+        auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
+        if (it != list.end()) {
+            ForgetComponent(c);
+            list.erase(it);
+        }
+    }
+}
+
+void Runtime::RunDestroyQueue() {
+    while (!_destroyQueue.empty()) {
+        auto queue = std::move(_destroyQueue);
+        auto lives = std::move(_destroyLives);
+        _destroyQueue.clear();
+        _destroyLives.clear();
+        for (size_t i = 0; i < queue.size(); ++i)
+            if (!lives[i].expired()) DestroyImmediate(queue[i]);
+    }
+}
+
+void Runtime::TearDownComponent(Component& c) {
+    StopRoutinesOf(&c);
+    if (c._enabledCalled) CallDisable(c);
+    if (c._created) {
+        c._created = false;
+        try {
+            c.OnDestroy();
+        } catch (...) {
+            LogCurrentException("OnDestroy");
+        }
+    }
+}
+
+void Runtime::TearDownEntity(Entity& entity) {
+    entity.MarkDestroyPending();
+    std::vector<Ref<Component>> comps(entity._components.begin(), entity._components.end());
+    for (auto& ref : comps)
+        if (Component* c = ref.Get()) TearDownComponent(*c);
+    std::vector<Ref<Entity>> children(entity._children.begin(), entity._children.end());
+    for (auto& ref : children)
+        if (Entity* child = ref.Get()) TearDownEntity(*child);
+}
+
+void Runtime::DestroyEntityNow(Entity* entity) {
+    Ref<Entity> ref(entity);
+    TearDownEntity(*entity);
+    if (!ref) return;  // an OnDestroy already freed it
+    auto& list = entity->_parent ? entity->_parent->_children : entity->_scene->_roots;
+    auto it = std::find_if(list.begin(), list.end(), [entity](auto& p) { return p.get() == entity; });
+    if (it != list.end()) {
+        std::unique_ptr<Entity> doomed = std::move(*it);
+        list.erase(it);
+    }
+}
+
+// ---------------------------------------------------------------- scenes
+
+void Runtime::RegisterScene(const std::string& name, SceneBuilder builder) {
+    _sceneBuilders[name] = std::move(builder);
+}
+
+bool Runtime::HasScene(const std::string& name) const { return _sceneBuilders.count(name) > 0; }
+
+std::shared_ptr<SceneLoadOperation> Runtime::LoadScene(const std::string& name, LoadSceneMode mode) {
+    auto op = std::make_shared<SceneLoadOperation>();
+    op->sceneName = name;
+    if (!HasScene(name)) {
+        Log::Error("Scene '" + name + "' couldn't be loaded because it has not been registered");
+        op->isDone = true;
+        return op;
+    }
+    if (_inFrame) {
+        _pendingLoads.push_back({op, mode, false});
+    } else {
+        PerformSceneLoad(op, mode, false);
+    }
+    return op;
+}
+
+std::shared_ptr<SceneLoadOperation> Runtime::UnloadScene(const std::string& name) {
+    auto op = std::make_shared<SceneLoadOperation>();
+    op->sceneName = name;
+    if (_inFrame) {
+        _pendingLoads.push_back({op, LoadSceneMode::Additive, true});
+    } else {
+        PerformSceneLoad(op, LoadSceneMode::Additive, true);
+    }
+    return op;
+}
+
+void Runtime::UnloadSceneNow(Scene* scene) {
+    scene->_loaded = false;
+    while (!scene->_roots.empty()) DestroyEntityNow(scene->_roots.back().get());
+}
+
+void Runtime::PerformSceneLoad(const std::shared_ptr<SceneLoadOperation>& op, LoadSceneMode mode, bool unload) {
+    if (unload) {
+        auto it = std::find_if(_scenes.begin(), _scenes.end(), [&](auto& s) { return s->Name() == op->sceneName; });
+        if (it != _scenes.end()) {
+            Scene* scene = it->get();
+            UnloadSceneNow(scene);
+            _scenes.erase(std::find_if(_scenes.begin(), _scenes.end(), [&](auto& s) { return s.get() == scene; }));
+            if (_activeScene == scene) {
+                if (_scenes.empty()) _scenes.push_back(std::make_unique<Scene>("Untitled"));
+                _activeScene = _scenes.front().get();
+            }
+        }
+    } else {
+        if (mode == LoadSceneMode::Single) {
+            while (!_scenes.empty()) {
+                UnloadSceneNow(_scenes.back().get());
+                _scenes.pop_back();
+            }
+            _activeScene = nullptr;
+        }
+        _scenes.push_back(std::make_unique<Scene>(op->sceneName));
+        Scene* scene = _scenes.back().get();
+        if (!_activeScene) _activeScene = scene;
+        if (mode == LoadSceneMode::Single) Time::Current().sceneLoadTime = Time::Current().time;
+        Scene* previousBuilding = _buildingScene;
+        _buildingScene = scene;
+        try {
+            BuildScope scope(*this);
+            _sceneBuilders[op->sceneName](*scene);
+        } catch (...) {
+            LogCurrentException("scene builder " + op->sceneName);
+        }
+        _buildingScene = previousBuilding;
+    }
+    op->isDone = true;
+    op->progress = 1;
+    if (op->completed) op->completed();
+    if (!unload && onSceneLoaded) onSceneLoaded(op->sceneName);
+}
+
+Scene* Runtime::GetSceneByName(const std::string& name) const {
+    for (auto& s : _scenes)
+        if (s->Name() == name) return s.get();
+    return nullptr;
+}
+
+std::vector<Scene*> Runtime::LoadedScenes() const {
+    std::vector<Scene*> out;
+    for (auto& s : _scenes) out.push_back(s.get());
+    out.push_back(_persistent.get());
+    return out;
+}
+
+Scene* Runtime::SceneForNewEntities() { return _buildingScene ? _buildingScene : _activeScene; }
+
+Entity* Runtime::FindEntity(std::string_view path) const {
+    size_t slash = path.find('/');
+    std::string_view first = path.substr(0, slash);
+    for (Scene* scene : LoadedScenes())
+        for (auto& root : scene->Roots()) {
+            if (!root->ActiveInHierarchy() || root->GetName() != first) continue;
+            if (slash == std::string_view::npos) return root.get();
+            if (Entity* e = root->Find(path.substr(slash + 1))) return e;
+        }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- templates
+
+void Runtime::RegisterTemplate(const std::string& name, TemplateBuilder builder) {
+    _templateBuilders[name] = std::move(builder);
+}
+
+bool Runtime::HasTemplate(const std::string& name) const { return _templateBuilders.count(name) > 0; }
+
+Entity* Runtime::Instantiate(const std::string& name, Entity* parent) {
+    auto it = _templateBuilders.find(name);
+    if (it == _templateBuilders.end()) {
+        Log::Error("Instantiate: no template named '" + name + "'");
+        return nullptr;
+    }
+    BuildScope scope(*this);
+    Entity* root = Entity::Create(name, parent);
+    try {
+        it->second(*root);
+    } catch (...) {
+        LogCurrentException("template builder " + name);
+    }
+    root->SetName(name + "(Clone)");
+    return root;
+}
+
+// ---------------------------------------------------------------- routines
+
+RoutineHandle Runtime::StartRoutine(Component* host, Routine routine, std::string name) {
+    if (!routine.Valid()) return {};
+    if (host && (!host->_entity->ActiveInHierarchy() || host->IsDestroyPending())) {
+        Log::Error("Coroutine couldn't be started because the the game object '" + host->GetName() +
+                   "' is inactive!");
+        return {};
+    }
+    auto state = std::make_shared<RoutineState>();
+    state->self = state;
+    state->host = host;
+    state->hasHost = host != nullptr;
+    state->name = std::move(name);
+    state->top = routine.Release();
+    state->top.promise().state = state.get();
+    state->leaf = state->top;
+    _routines.push_back(state);
+    Resume(state);
+    return RoutineHandle(state);
+}
+
+void Runtime::StopRoutine(const RoutineHandle& handle) {
+    auto& state = handle.State();
+    if (!state || state->done || state->stopped) return;
+    state->stopped = true;
+    if (!state->running && state->top) {
+        state->top.destroy();
+        state->top = {};
+        state->leaf = {};
+    }
+    // Whoever waited on it goes on.
+    auto waiters = std::move(state->waiters);
+    for (auto& w : waiters)
+        if (auto ws = w.lock())
+            if (ws->wait == RoutineWait::Routine && ws->awaited == state) Resume(ws);
+}
+
+void Runtime::StopRoutinesOf(const Component* host) {
+    for (size_t i = 0; i < _routines.size(); ++i) {
+        auto state = _routines[i];
+        if (state->hasHost && (state->host.Get() == host || !state->host)) StopRoutine(RoutineHandle(state));
+    }
+}
+
+size_t Runtime::RunningRoutineCount() const {
+    size_t n = 0;
+    for (auto& r : _routines)
+        if (!r->done && !r->stopped) ++n;
+    return n;
+}
+
+void Runtime::Resume(const std::shared_ptr<RoutineState>& state) {
+    if (state->done || state->stopped || state->running || !state->leaf) return;
+    state->wait = RoutineWait::None;
+    state->awaited.reset();
+    state->condition = nullptr;
+    state->running = true;
+    state->leaf.resume();
+    state->running = false;
+    if (state->stopped) {
+        if (state->top) {
+            state->top.destroy();
+            state->top = {};
+            state->leaf = {};
+        }
+        return;
+    }
+    if (state->top.done()) FinishRoutine(state);
+}
+
+void Runtime::FinishRoutine(const std::shared_ptr<RoutineState>& state) {
+    state->done = true;
+    if (std::exception_ptr error = state->top.promise().error) {
+        std::string message;
+        std::string stack;
+        try {
+            std::rethrow_exception(error);
+        } catch (const Exception& e) {
+            message = e.what();
+            stack = e.StackText();
+        } catch (const std::exception& e) {
+            message = e.what();
+        } catch (...) {
+            message = "unknown exception";
+        }
+        std::string where = state->name.empty() ? std::string("routine") : "routine " + state->name;
+        if (state->hasHost && state->host) where += " on " + state->host->GetName();
+        Log::Exception(message, stack + "  in " + where + "\n");
+    }
+    state->top.destroy();
+    state->top = {};
+    state->leaf = {};
+    auto waiters = std::move(state->waiters);
+    for (auto& w : waiters)
+        if (auto ws = w.lock())
+            if (ws->wait == RoutineWait::Routine && ws->awaited == state) Resume(ws);
+}
+
+void Runtime::RunRoutines(bool endOfFrame) {
+    ++_routinePass;
+    long frame = Time::FrameCount();
+    size_t count = _routines.size();
+    for (size_t i = 0; i < count; ++i) {
+        std::shared_ptr<RoutineState> s = _routines[i];
+        if (s->done || s->stopped || s->running) continue;
+        if (s->hasHost) {
+            Component* host = s->host.Get();
+            if (!host || !host->_entity->ActiveInHierarchy()) {
+                StopRoutine(RoutineHandle(s));
+                continue;
+            }
+        }
+        bool ready = false;
+        try {
+            switch (s->wait) {
+                case RoutineWait::None: ready = !endOfFrame && frame > s->setFrame; break;
+                case RoutineWait::NextFrame: ready = !endOfFrame && frame > s->setFrame; break;
+                case RoutineWait::ScaledSeconds:
+                    ready = !endOfFrame && frame > s->setFrame && Time::TimeSinceStart() >= s->until;
+                    break;
+                case RoutineWait::RealSeconds:
+                    ready = !endOfFrame && frame > s->setFrame && Time::UnscaledTimeSinceStart() >= s->until;
+                    break;
+                case RoutineWait::EndOfFrame: ready = endOfFrame && s->setPass < _routinePass; break;
+                case RoutineWait::Until: ready = !endOfFrame && frame > s->setFrame && s->condition(); break;
+                case RoutineWait::Routine:
+                    ready = !endOfFrame && (!s->awaited || s->awaited->done || s->awaited->stopped);
+                    break;
+            }
+        } catch (...) {
+            LogCurrentException("routine wait condition");
+            StopRoutine(RoutineHandle(s));
+            continue;
+        }
+        if (ready) Resume(s);
+    }
+    std::erase_if(_routines, [](auto& s) { return (s->done || s->stopped) && !s->running; });
+}
+
+}  // namespace engine

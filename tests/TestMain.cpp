@@ -1,0 +1,12 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    // Tests read log lines through hooks; stderr only shows what went wrong.
+    engine::Log::SetMinimumStderrType(engine::LogType::Error);
+    engine::Log::SetStackTraceEnabled(engine::LogType::Debug, false);
+    engine::Log::SetStackTraceEnabled(engine::LogType::Warning, false);
+    return RUN_ALL_TESTS();
+}
