@@ -7,23 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Bounds.h"
+#include "engine/math/Color.h"
 #include "engine/math/Math.h"
 
 namespace engine {
-
-struct Color32 {
-    uint8_t r = 0, g = 0, b = 0, a = 255;
-    friend bool operator==(const Color32&, const Color32&) = default;
-};
-
-struct Bounds {
-    Vector3 center{0};
-    Vector3 extents{0};
-    Vector3 Min() const { return center - extents; }
-    Vector3 Max() const { return center + extents; }
-    Vector3 Size() const { return extents * 2.0f; }
-    friend bool operator==(const Bounds&, const Bounds&) = default;
-};
 
 class Mesh {
 public:
