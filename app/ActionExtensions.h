@@ -16,8 +16,7 @@ struct ActionExtensions {
 
     // A function callback: its result, or the default value of T when unset.
     template <class T>
-        requires(!std::is_void_v<T>)
-    static T Fire(const std::function<T()>& func) {
+    requires(!std::is_void_v<T>) static T Fire(const std::function<T()>& func) {
         if (func) return func();
         return T{};
     }
