@@ -5,12 +5,15 @@
 #include <functional>
 #include <utility>
 
+#include "app/GameSettings.h"
 #include "app/bus/IMessage.h"
 
 namespace vg {
 
 struct SoundsMuteChangedMessage : IMessage {
-    // readSfxMuted reads the stored switch (the game's settings store); unset reads as not muted.
+    // Reads the stored sound-effects switch.
+    SoundsMuteChangedMessage() : _readSfxMuted(&GameSettings::IsSfxMuted) {}
+    // Tests may read another switch.
     explicit SoundsMuteChangedMessage(std::function<bool()> readSfxMuted)
         : _readSfxMuted(std::move(readSfxMuted)) {}
 
