@@ -6,6 +6,9 @@
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace {
+thread_local const Dispatcher* t_running = nullptr;
+}  // namespace
 
 Dispatcher& Dispatcher::Main() {
     static Dispatcher dispatcher;
@@ -23,6 +26,8 @@ size_t Dispatcher::RunPending() {
         std::lock_guard lock(_mutex);
         actions.swap(_queue);
     }
+    const Dispatcher* outer = t_running;
+    t_running = this;
     // One failing action must not stop the others queued beside it.
     for (auto& action : actions) {
         try {
@@ -31,12 +36,17 @@ size_t Dispatcher::RunPending() {
             LogCurrentException("dispatched action");
         }
     }
+    t_running = outer;
     return actions.size();
 }
 
 size_t Dispatcher::PendingCount() const {
     std::lock_guard lock(_mutex);
     return _queue.size();
+}
+
+bool Dispatcher::IsRunningPending() const {
+    return t_running == this;
 }
 
 void Dispatcher::Clear() {

@@ -20,6 +20,8 @@ public:
     // Returns how many ran.
     size_t RunPending();
     size_t PendingCount() const;
+    // True on the thread that is inside this dispatcher's RunPending right now.
+    bool IsRunningPending() const;
     void Clear();
 
 private:

@@ -13,8 +13,8 @@ namespace engine {
 namespace {
 
 struct LogState {
-    std::mutex sinkMutex;   // guards the file and stderr switches
-    std::mutex hookMutex;   // guards the hook table
+    std::mutex sinkMutex;  // guards the file and stderr switches
+    std::mutex hookMutex;  // guards the hook table
     std::map<int, std::shared_ptr<Log::Hook>> hooks;
     int nextHookId = 1;
     std::array<bool, 4> stackTraces{true, true, true, true};
@@ -36,10 +36,14 @@ LogState& State() {
 
 const char* LogTypeName(LogType type) {
     switch (type) {
-        case LogType::Debug: return "Debug";
-        case LogType::Warning: return "Warning";
-        case LogType::Error: return "Error";
-        case LogType::Exception: return "Exception";
+        case LogType::Debug:
+            return "Debug";
+        case LogType::Warning:
+            return "Warning";
+        case LogType::Error:
+            return "Error";
+        case LogType::Exception:
+            return "Exception";
     }
     return "?";
 }
@@ -57,9 +61,15 @@ std::string CurrentStackText(int skipFrames) {
     return text;
 }
 
-void Log::Debug(std::string_view message) { Write(LogType::Debug, message); }
-void Log::Warning(std::string_view message) { Write(LogType::Warning, message); }
-void Log::Error(std::string_view message) { Write(LogType::Error, message); }
+void Log::Debug(std::string_view message) {
+    Write(LogType::Debug, message);
+}
+void Log::Warning(std::string_view message) {
+    Write(LogType::Warning, message);
+}
+void Log::Error(std::string_view message) {
+    Write(LogType::Error, message);
+}
 void Log::Exception(std::string_view message, std::string_view stackTrace) {
     Write(LogType::Exception, message, stackTrace);
 }
@@ -67,8 +77,12 @@ void Log::Exception(std::string_view message, std::string_view stackTrace) {
 void Log::Write(LogType type, std::string_view message, std::string_view stackTrace) {
     LogState& s = State();
     std::string condition(message);
-    std::string stack(stackTrace);
-    if (stack.empty() && type != LogType::Exception && StackTraceEnabled(type)) stack = CurrentStackText(2);
+    // The switch rules every type, also stack text handed in with the line.
+    std::string stack;
+    if (StackTraceEnabled(type)) {
+        stack = stackTrace;
+        if (stack.empty() && type != LogType::Exception) stack = CurrentStackText(2);
+    }
     {
         std::lock_guard lock(s.sinkMutex);
         if (s.stderrEnabled && static_cast<int>(type) >= static_cast<int>(s.minimumStderr)) {
@@ -87,7 +101,13 @@ void Log::Write(LogType type, std::string_view message, std::string_view stackTr
         std::lock_guard lock(s.hookMutex);
         for (auto& [id, hook] : s.hooks) hooks.push_back(hook);
     }
-    for (auto& hook : hooks) (*hook)(condition, stack, type);
+    for (auto& hook : hooks) {
+        // A failing hook must not break the code that logged; it cannot log its failure.
+        try {
+            (*hook)(condition, stack, type);
+        } catch (...) {
+        }
+    }
 }
 
 int Log::AddHook(Hook hook) {
@@ -128,11 +148,12 @@ void Log::SetMinimumStderrType(LogType type) {
     s.minimumStderr = type;
 }
 
-void Log::SetFile(const std::string& path) {
+bool Log::SetFile(const std::string& path) {
     LogState& s = State();
     std::lock_guard lock(s.sinkMutex);
     if (s.file) std::fclose(s.file);
     s.file = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
+    return path.empty() || s.file != nullptr;
 }
 
 }  // namespace engine

@@ -33,9 +33,10 @@ public:
     static bool StackTraceEnabled(LogType type);
 
     // Sinks: stderr is on by default; the file sink appends to the given path (empty closes it).
+    // SetFile returns false when the file cannot be opened (the file sink is then off).
     static void SetStderrEnabled(bool enabled);
     static void SetMinimumStderrType(LogType type);
-    static void SetFile(const std::string& path);
+    static bool SetFile(const std::string& path);
 };
 
 // The stack of the calling thread as text, one frame a line; empty where it cannot be read.

@@ -88,8 +88,6 @@ public:
     // Awaiting a handle waits until that routine ends or is stopped.
     struct Awaiter {
         std::shared_ptr<RoutineState> awaited;
-    std::vector<std::weak_ptr<RoutineState>> waiters;  // routines waiting for this one to end
-    std::weak_ptr<RoutineState> self;
         bool await_ready() const noexcept;
         void await_suspend(Routine::Handle waiter) noexcept;
         void await_resume() const noexcept {}

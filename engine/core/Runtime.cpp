@@ -22,8 +22,14 @@ Runtime::Runtime() : _persistent(std::make_unique<Scene>("DontDestroyOnLoad")) {
 }
 
 Runtime::~Runtime() {
-    // Routines first: their frames may refer to components.
-    for (auto& r : _routines) r->stopped = true;
+    // Routines first: their frames may refer to components. Free the frames now, since a
+    // handle held elsewhere would otherwise keep them (and what they hold) past the runtime.
+    for (auto& r : _routines) {
+        r->stopped = true;
+        if (r->top) r->top.destroy();
+        r->top = {};
+        r->leaf = {};
+    }
     _routines.clear();
     for (auto& scene : _scenes) UnloadSceneNow(scene.get());
     _scenes.clear();
@@ -33,7 +39,9 @@ Runtime::~Runtime() {
     g_current = _previous;
 }
 
-Runtime* Runtime::Current() { return g_current; }
+Runtime* Runtime::Current() {
+    return g_current;
+}
 
 Runtime& Runtime::Get() {
     if (!g_current) throw Exception("No engine runtime exists");
@@ -77,9 +85,7 @@ void Runtime::Step(float deltaSeconds) {
     RunDestroyQueue();
     _inFrame = false;
 
-    auto loads = std::move(_pendingLoads);
-    _pendingLoads.clear();
-    for (auto& load : loads) PerformSceneLoad(load.op, load.mode, load.unload);
+    RunPendingLoads();
 
     // Close the gaps freed components left in the registry.
     size_t out = 0;
@@ -114,7 +120,7 @@ void Runtime::RunStarts() {
     pending.swap(_pendingStart);
     for (Component* c : pending) {
         if (!c) continue;
-        if (c->_started) continue;
+        if (c->_started || c->IsDestroyPending()) continue;
         if (!c->IsActiveAndEnabled()) {
             _pendingStart.push_back(c);
             continue;
@@ -179,7 +185,9 @@ void Runtime::SendLowMemory() {
 
 // ---------------------------------------------------------------- components
 
-Runtime::BuildScope::BuildScope(Runtime& runtime) : _runtime(runtime) { ++_runtime._buildDepth; }
+Runtime::BuildScope::BuildScope(Runtime& runtime) : _runtime(runtime) {
+    ++_runtime._buildDepth;
+}
 
 Runtime::BuildScope::~BuildScope() {
     if (--_runtime._buildDepth > 0) return;
@@ -249,8 +257,13 @@ void Runtime::OnEntityActivated(Entity& entity) {
     for (auto& ref : comps) {
         Component* c = ref.Get();
         if (!c) continue;
+        if (!entity.ActiveInHierarchy()) return;  // a callback deactivated it again
         if (!c->_created) {
-            if (_buildDepth == 0) AwakenIfActive(c);
+            // Inside a builder it waits, like the builder's own components, for the scope's end.
+            if (_buildDepth == 0)
+                AwakenIfActive(c);
+            else
+                _pendingAwake.push_back(c);
         } else if (c->_enabled && !c->_enabledCalled) {
             CallEnable(*c);
         }
@@ -266,6 +279,7 @@ void Runtime::OnEntityDeactivated(Entity& entity) {
     for (auto& ref : comps) {
         Component* c = ref.Get();
         if (!c) continue;
+        if (entity.ActiveInHierarchy()) return;  // a callback activated it again
         StopRoutinesOf(c);
         if (c->_enabledCalled) CallDisable(*c);
     }
@@ -368,7 +382,9 @@ void Runtime::RegisterScene(const std::string& name, SceneBuilder builder) {
     _sceneBuilders[name] = std::move(builder);
 }
 
-bool Runtime::HasScene(const std::string& name) const { return _sceneBuilders.count(name) > 0; }
+bool Runtime::HasScene(const std::string& name) const {
+    return _sceneBuilders.count(name) > 0;
+}
 
 std::shared_ptr<SceneLoadOperation> Runtime::LoadScene(const std::string& name, LoadSceneMode mode) {
     auto op = std::make_shared<SceneLoadOperation>();
@@ -376,9 +392,11 @@ std::shared_ptr<SceneLoadOperation> Runtime::LoadScene(const std::string& name, 
     if (!HasScene(name)) {
         Log::Error("Scene '" + name + "' couldn't be loaded because it has not been registered");
         op->isDone = true;
+        op->failed = true;
         return op;
     }
-    if (_inFrame) {
+    // Inside a frame, or inside a scene builder whose scene a load could free under it.
+    if (_inFrame || _buildingScene) {
         _pendingLoads.push_back({op, mode, false});
     } else {
         PerformSceneLoad(op, mode, false);
@@ -389,7 +407,7 @@ std::shared_ptr<SceneLoadOperation> Runtime::LoadScene(const std::string& name, 
 std::shared_ptr<SceneLoadOperation> Runtime::UnloadScene(const std::string& name) {
     auto op = std::make_shared<SceneLoadOperation>();
     op->sceneName = name;
-    if (_inFrame) {
+    if (_inFrame || _buildingScene) {
         _pendingLoads.push_back({op, LoadSceneMode::Additive, true});
     } else {
         PerformSceneLoad(op, LoadSceneMode::Additive, true);
@@ -402,13 +420,16 @@ void Runtime::UnloadSceneNow(Scene* scene) {
     while (!scene->_roots.empty()) DestroyEntityNow(scene->_roots.back().get());
 }
 
-void Runtime::PerformSceneLoad(const std::shared_ptr<SceneLoadOperation>& op, LoadSceneMode mode, bool unload) {
+void Runtime::PerformSceneLoad(const std::shared_ptr<SceneLoadOperation>& op, LoadSceneMode mode,
+                               bool unload) {
     if (unload) {
-        auto it = std::find_if(_scenes.begin(), _scenes.end(), [&](auto& s) { return s->Name() == op->sceneName; });
+        auto it =
+            std::find_if(_scenes.begin(), _scenes.end(), [&](auto& s) { return s->Name() == op->sceneName; });
         if (it != _scenes.end()) {
             Scene* scene = it->get();
             UnloadSceneNow(scene);
-            _scenes.erase(std::find_if(_scenes.begin(), _scenes.end(), [&](auto& s) { return s.get() == scene; }));
+            _scenes.erase(
+                std::find_if(_scenes.begin(), _scenes.end(), [&](auto& s) { return s.get() == scene; }));
             if (_activeScene == scene) {
                 if (_scenes.empty()) _scenes.push_back(std::make_unique<Scene>("Untitled"));
                 _activeScene = _scenes.front().get();
@@ -417,6 +438,8 @@ void Runtime::PerformSceneLoad(const std::shared_ptr<SceneLoadOperation>& op, Lo
     } else {
         if (mode == LoadSceneMode::Single) {
             while (!_scenes.empty()) {
+                // Entities made by OnDestroy calls meanwhile go into the scene being unloaded.
+                _activeScene = _scenes.back().get();
                 UnloadSceneNow(_scenes.back().get());
                 _scenes.pop_back();
             }
@@ -440,6 +463,15 @@ void Runtime::PerformSceneLoad(const std::shared_ptr<SceneLoadOperation>& op, Lo
     op->progress = 1;
     if (op->completed) op->completed();
     if (!unload && onSceneLoaded) onSceneLoaded(op->sceneName);
+    if (!_inFrame && !_buildingScene) RunPendingLoads();
+}
+
+void Runtime::RunPendingLoads() {
+    while (!_pendingLoads.empty()) {
+        auto loads = std::move(_pendingLoads);
+        _pendingLoads.clear();
+        for (auto& load : loads) PerformSceneLoad(load.op, load.mode, load.unload);
+    }
 }
 
 Scene* Runtime::GetSceneByName(const std::string& name) const {
@@ -455,7 +487,9 @@ std::vector<Scene*> Runtime::LoadedScenes() const {
     return out;
 }
 
-Scene* Runtime::SceneForNewEntities() { return _buildingScene ? _buildingScene : _activeScene; }
+Scene* Runtime::SceneForNewEntities() {
+    return _buildingScene ? _buildingScene : _activeScene;
+}
 
 Entity* Runtime::FindEntity(std::string_view path) const {
     size_t slash = path.find('/');
@@ -475,7 +509,9 @@ void Runtime::RegisterTemplate(const std::string& name, TemplateBuilder builder)
     _templateBuilders[name] = std::move(builder);
 }
 
-bool Runtime::HasTemplate(const std::string& name) const { return _templateBuilders.count(name) > 0; }
+bool Runtime::HasTemplate(const std::string& name) const {
+    return _templateBuilders.count(name) > 0;
+}
 
 Entity* Runtime::Instantiate(const std::string& name, Entity* parent) {
     auto it = _templateBuilders.find(name);
@@ -499,7 +535,7 @@ Entity* Runtime::Instantiate(const std::string& name, Entity* parent) {
 RoutineHandle Runtime::StartRoutine(Component* host, Routine routine, std::string name) {
     if (!routine.Valid()) return {};
     if (host && (!host->_entity->ActiveInHierarchy() || host->IsDestroyPending())) {
-        Log::Error("Coroutine couldn't be started because the the game object '" + host->GetName() +
+        Log::Error("Coroutine couldn't be started because the game object '" + host->GetName() +
                    "' is inactive!");
         return {};
     }
@@ -610,16 +646,24 @@ void Runtime::RunRoutines(bool endOfFrame) {
         bool ready = false;
         try {
             switch (s->wait) {
-                case RoutineWait::None: ready = !endOfFrame && frame > s->setFrame; break;
-                case RoutineWait::NextFrame: ready = !endOfFrame && frame > s->setFrame; break;
+                case RoutineWait::None:
+                    ready = !endOfFrame && frame > s->setFrame;
+                    break;
+                case RoutineWait::NextFrame:
+                    ready = !endOfFrame && frame > s->setFrame;
+                    break;
                 case RoutineWait::ScaledSeconds:
                     ready = !endOfFrame && frame > s->setFrame && Time::TimeSinceStart() >= s->until;
                     break;
                 case RoutineWait::RealSeconds:
                     ready = !endOfFrame && frame > s->setFrame && Time::UnscaledTimeSinceStart() >= s->until;
                     break;
-                case RoutineWait::EndOfFrame: ready = endOfFrame && s->setPass < _routinePass; break;
-                case RoutineWait::Until: ready = !endOfFrame && frame > s->setFrame && s->condition(); break;
+                case RoutineWait::EndOfFrame:
+                    ready = endOfFrame && s->setPass < _routinePass;
+                    break;
+                case RoutineWait::Until:
+                    ready = !endOfFrame && frame > s->setFrame && s->condition();
+                    break;
                 case RoutineWait::Routine:
                     ready = !endOfFrame && (!s->awaited || s->awaited->done || s->awaited->stopped);
                     break;

@@ -34,6 +34,7 @@ struct SceneLoadOperation {
     std::string sceneName;
     bool isDone = false;
     float progress = 0;
+    bool failed = false;  // the scene is not registered
     std::function<void()> completed;
 };
 
@@ -68,7 +69,8 @@ public:
     // --- scenes ---
     void RegisterScene(const std::string& name, SceneBuilder builder);
     bool HasScene(const std::string& name) const;
-    // Outside a frame the load happens now; inside one, at the end of the frame.
+    // Outside a frame the load happens now; inside one, at the end of the frame (and inside a
+    // scene builder, once the builder has returned).
     std::shared_ptr<SceneLoadOperation> LoadScene(const std::string& name,
                                                   LoadSceneMode mode = LoadSceneMode::Single);
     std::shared_ptr<SceneLoadOperation> UnloadScene(const std::string& name);
@@ -87,15 +89,16 @@ public:
     Entity* Instantiate(const std::string& name, Entity* parent = nullptr);
 
     // --- objects ---
-    // Deferred to the end of the frame (now when called outside a frame and destroyNow is set).
+    // Deferred to the end of the frame (between frames: to the end of the next one).
     void Destroy(Object* object);
     void DestroyImmediate(Object* object);
 
+    // Objects waiting for destruction are not found.
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
         for (Scene* scene : LoadedScenes())
             for (auto& root : scene->Roots())
-                if (T* t = root->GetComponentInChildren<T>(includeInactive))
+                for (T* t : root->GetComponentsInChildren<T>(includeInactive))
                     if (!t->IsDestroyPending()) return t;
         return nullptr;
     }
@@ -104,7 +107,8 @@ public:
         std::vector<T*> out;
         for (Scene* scene : LoadedScenes())
             for (auto& root : scene->Roots())
-                for (T* t : root->GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
+                for (T* t : root->GetComponentsInChildren<T>(includeInactive))
+                    if (!t->IsDestroyPending()) out.push_back(t);
         return out;
     }
     Entity* FindEntity(std::string_view name) const;
@@ -153,6 +157,7 @@ private:
     void ForgetComponent(Component* component);
     void PerformSceneLoad(const std::shared_ptr<SceneLoadOperation>& op, LoadSceneMode mode, bool unload);
     void UnloadSceneNow(Scene* scene);
+    void RunPendingLoads();
     void RunSystems(FramePhase phase);
     Scene* SceneForNewEntities();
 

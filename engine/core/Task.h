@@ -57,7 +57,21 @@ struct TaskState {
             error = std::move(e);
             conts.swap(continuations);
         }
-        for (auto& c : conts) Dispatcher::Main().Post(std::move(c));
+        // Completed by a dispatched action: already on the main thread, so the continuations run
+        // now instead of a frame later for every level of awaiting.
+        Dispatcher& main = Dispatcher::Main();
+        bool runNow = main.IsRunningPending();
+        for (auto& c : conts) {
+            if (!runNow) {
+                main.Post(std::move(c));
+                continue;
+            }
+            try {
+                c();
+            } catch (...) {
+                LogCurrentException("task continuation");
+            }
+        }
         return true;
     }
 
@@ -75,6 +89,16 @@ struct TaskState {
     TaskStatus Status() const {
         std::lock_guard lock(mutex);
         return status;
+    }
+};
+
+struct SuspendedFrame {
+    std::coroutine_handle<> handle;
+    explicit SuspendedFrame(std::coroutine_handle<> h) : handle(h) {}
+    SuspendedFrame(const SuspendedFrame&) = delete;
+    SuspendedFrame& operator=(const SuspendedFrame&) = delete;
+    ~SuspendedFrame() {
+        if (handle) handle.destroy();
     }
 };
 
@@ -153,10 +177,14 @@ public:
     decltype(auto) Result() const {
         std::lock_guard lock(_state->mutex);
         switch (_state->status) {
-            case TaskStatus::Running: throw Exception("Task result read before the task completed");
-            case TaskStatus::Faulted: std::rethrow_exception(_state->error);
-            case TaskStatus::Canceled: throw TaskCanceledException();
-            case TaskStatus::Succeeded: break;
+            case TaskStatus::Running:
+                throw Exception("Task result read before the task completed");
+            case TaskStatus::Faulted:
+                std::rethrow_exception(_state->error);
+            case TaskStatus::Canceled:
+                throw TaskCanceledException();
+            case TaskStatus::Succeeded:
+                break;
         }
         if constexpr (std::is_void_v<T>) {
             return;
@@ -181,7 +209,10 @@ public:
                 s->SetWait(RoutineWait::Until);
                 s->condition = [t = task] { return t.IsCompleted(); };
             } else {
-                task._state->AddContinuation([h] { h.resume(); });
+                // The continuation owns the suspended frame until it runs, so a queue dropped at
+                // shutdown frees the frame instead of leaking it.
+                auto owner = std::make_shared<detail::SuspendedFrame>(h);
+                task._state->AddContinuation([owner] { std::exchange(owner->handle, {}).resume(); });
             }
         }
         decltype(auto) await_resume() const { return task.Result(); }
@@ -202,15 +233,12 @@ public:
     Task<T> GetTask() const { return Task<T>(_state); }
 
     template <class U = T>
-        requires(!std::is_void_v<U>)
-    bool SetResult(U value) {
+    requires(!std::is_void_v<U>) bool SetResult(U value) {
         return _state->Complete(TaskStatus::Succeeded, std::move(value), nullptr);
     }
     template <class U = T>
-        requires std::is_void_v<U>
-    bool SetResult() {
-        return _state->Complete(TaskStatus::Succeeded, std::monostate{}, nullptr);
-    }
+    requires std::is_void_v<U>
+    bool SetResult() { return _state->Complete(TaskStatus::Succeeded, std::monostate{}, nullptr); }
     bool SetException(std::exception_ptr error) {
         return _state->Complete(TaskStatus::Faulted, std::nullopt, std::move(error));
     }
@@ -225,7 +253,9 @@ template <class T>
 Task<T> TaskPromise<T>::get_return_object() {
     return Task<T>(this->state);
 }
-inline Task<void> TaskPromise<void>::get_return_object() { return Task<void>(this->state); }
+inline Task<void> TaskPromise<void>::get_return_object() {
+    return Task<void>(this->state);
+}
 }  // namespace detail
 
 }  // namespace engine

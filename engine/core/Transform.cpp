@@ -13,54 +13,12 @@ Transform* Transform::Parent() const {
     return parent ? &parent->GetTransform() : nullptr;
 }
 
-Quaternion QuaternionFromEuler(const Vector3& degrees) {
-    Vector3 r = degrees * kDeg2Rad;
-    Quaternion qx = glm::angleAxis(r.x, Vector3(1, 0, 0));
-    Quaternion qy = glm::angleAxis(r.y, Vector3(0, 1, 0));
-    Quaternion qz = glm::angleAxis(r.z, Vector3(0, 0, 1));
-    return glm::normalize(qy * qx * qz);
+Vector3 Transform::LocalEulerAngles() const {
+    return EulerFromQuaternion(_localRotation);
 }
-
-Vector3 EulerFromQuaternion(const Quaternion& qIn) {
-    Quaternion q = glm::normalize(qIn);
-    // Inverse of R = Ry * Rx * Rz.
-    Matrix4x4 m = glm::mat4_cast(q);
-    float sx = -m[2][1];
-    sx = std::fmax(-1.0f, std::fmin(1.0f, sx));
-    float x = std::asin(sx);
-    float y, z;
-    if (std::fabs(sx) < 0.9999f) {
-        y = std::atan2(m[2][0], m[2][2]);
-        z = std::atan2(m[0][1], m[1][1]);
-    } else {
-        y = std::atan2(-m[0][2], m[0][0]);
-        z = 0;
-    }
-    auto wrap = [](float deg) {
-        deg = std::fmod(deg, 360.0f);
-        if (deg < 0) deg += 360.0f;
-        return deg;
-    };
-    return {wrap(x * kRad2Deg), wrap(y * kRad2Deg), wrap(z * kRad2Deg)};
+void Transform::SetLocalEulerAngles(const Vector3& degrees) {
+    _localRotation = QuaternionFromEuler(degrees);
 }
-
-Quaternion LookRotation(const Vector3& forwardIn, const Vector3& upIn) {
-    float len = glm::length(forwardIn);
-    if (len < 1e-6f) return Quaternion(1, 0, 0, 0);
-    Vector3 f = forwardIn / len;
-    Vector3 r = glm::cross(upIn, f);
-    if (glm::length(r) < 1e-6f) {
-        // Looking straight along up: any right vector perpendicular to f will do.
-        r = glm::cross(std::fabs(f.x) < 0.9f ? Vector3(1, 0, 0) : Vector3(0, 0, 1), f);
-    }
-    r = glm::normalize(r);
-    Vector3 u = glm::cross(f, r);
-    glm::mat3 m(r, u, f);
-    return glm::normalize(glm::quat_cast(m));
-}
-
-Vector3 Transform::LocalEulerAngles() const { return EulerFromQuaternion(_localRotation); }
-void Transform::SetLocalEulerAngles(const Vector3& degrees) { _localRotation = QuaternionFromEuler(degrees); }
 
 Matrix4x4 Transform::LocalMatrix() const {
     Matrix4x4 m = glm::translate(Matrix4x4(1.0f), _localPosition);
@@ -73,7 +31,9 @@ Matrix4x4 Transform::LocalToWorldMatrix() const {
     return parent ? parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
 }
 
-Matrix4x4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+Matrix4x4 Transform::WorldToLocalMatrix() const {
+    return glm::inverse(LocalToWorldMatrix());
+}
 
 Vector3 Transform::Position() const {
     Transform* parent = Parent();
@@ -95,8 +55,12 @@ void Transform::SetRotation(const Quaternion& worldRotation) {
     _localRotation = parent ? glm::inverse(parent->Rotation()) * worldRotation : worldRotation;
 }
 
-Vector3 Transform::EulerAngles() const { return EulerFromQuaternion(Rotation()); }
-void Transform::SetEulerAngles(const Vector3& degrees) { SetRotation(QuaternionFromEuler(degrees)); }
+Vector3 Transform::EulerAngles() const {
+    return EulerFromQuaternion(Rotation());
+}
+void Transform::SetEulerAngles(const Vector3& degrees) {
+    SetRotation(QuaternionFromEuler(degrees));
+}
 
 Vector3 Transform::LossyScale() const {
     Transform* parent = Parent();
@@ -111,14 +75,22 @@ Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
     return Vector3(WorldToLocalMatrix() * Vector4(world, 1.0f));
 }
 
-Vector3 Transform::TransformDirection(const Vector3& local) const { return Rotation() * local; }
+Vector3 Transform::TransformDirection(const Vector3& local) const {
+    return Rotation() * local;
+}
 Vector3 Transform::InverseTransformDirection(const Vector3& world) const {
     return glm::inverse(Rotation()) * world;
 }
 
-Vector3 Transform::Forward() const { return Rotation() * Vector3(0, 0, 1); }
-Vector3 Transform::Right() const { return Rotation() * Vector3(1, 0, 0); }
-Vector3 Transform::Up() const { return Rotation() * Vector3(0, 1, 0); }
+Vector3 Transform::Forward() const {
+    return Rotation() * Vector3(0, 0, 1);
+}
+Vector3 Transform::Right() const {
+    return Rotation() * Vector3(1, 0, 0);
+}
+Vector3 Transform::Up() const {
+    return Rotation() * Vector3(0, 1, 0);
+}
 
 void Transform::Translate(const Vector3& delta, bool worldSpace) {
     if (worldSpace) {

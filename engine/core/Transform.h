@@ -2,6 +2,7 @@
 // Position, rotation and scale of an entity, relative to its parent's transform.
 
 #include "engine/math/Math.h"
+#include "engine/math/Quaternions.h"  // QuaternionFromEuler, EulerFromQuaternion, LookRotation
 
 namespace engine {
 
@@ -59,11 +60,5 @@ private:
     Quaternion _localRotation{1, 0, 0, 0};
     Vector3 _localScale{1, 1, 1};
 };
-
-// Euler angles in degrees applied z, then x, then y (the game's convention), and back.
-Quaternion QuaternionFromEuler(const Vector3& degrees);
-Vector3 EulerFromQuaternion(const Quaternion& q);
-// The rotation whose forward (+z) is the direction and whose up leans towards up.
-Quaternion LookRotation(const Vector3& forward, const Vector3& up = Vector3(0, 1, 0));
 
 }  // namespace engine
