@@ -1,0 +1,29 @@
+#include "ui/pooling/AutoDestroy.h"
+
+#include "engine/core/Entity.h"
+#include "engine/core/Runtime.h"
+#include "ui/pooling/DynamicObjectPool.h"
+
+namespace vg {
+
+void AutoDestroy::OnEnable() {
+    StartRoutine(WaitAndRelease(), "AutoDestroy");
+}
+
+engine::Routine AutoDestroy::WaitAndRelease() {
+    co_await engine::WaitForSeconds(_time);
+    engine::Entity& entity = GetEntity();
+    if (_returnToPool) {
+        if (DynamicObjectPool* pool = DynamicObjectPool::Instance()) {
+            pool->ReturnObject(&entity);
+        } else {
+            // No pool to give it back to: park it, as pooled objects are never destroyed.
+            entity.SetActive(false);
+        }
+    } else {
+        // Nothing of this component may be touched after this line.
+        engine::Runtime::Get().DestroyImmediate(&entity);
+    }
+}
+
+}  // namespace vg
