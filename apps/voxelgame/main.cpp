@@ -1,32 +1,25 @@
-#include <chrono>
-#include <cstdlib>
+#include <cstdio>
 #include <string>
-#include <thread>
 
-#include "engine/core/Entity.h"
+#include "apps/voxelgame/TestScene.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/Time.h"
+#include "engine/platform/Application.h"
 
 int main(int argc, char** argv) {
-    long frames = -1;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg == "--frames" && i + 1 < argc) frames = std::atol(argv[++i]);
+    engine::ApplicationOptions options;
+    std::string error;
+    if (!engine::ApplicationOptions::Parse(argc, argv, options, error)) {
+        std::fprintf(stderr, "voxelgame: %s\n%s\n", error.c_str(), engine::ApplicationOptions::Usage());
+        return 2;
     }
-    engine::Runtime runtime;
-    runtime.RegisterScene("Boot", [](engine::Scene&) { engine::Entity::Create("Boot"); });
-    runtime.LoadScene("Boot");
-    auto last = std::chrono::steady_clock::now();
-    for (long f = 0; frames < 0 || f < frames; ++f) {
-        auto now = std::chrono::steady_clock::now();
-        float dt = std::chrono::duration<float>(now - last).count();
-        last = now;
-        runtime.Step(dt);
-        if (runtime.QuitRequested()) break;
-        int fps = engine::Time::TargetFrameRate();
-        if (fps > 0) std::this_thread::sleep_until(now + std::chrono::microseconds(1000000 / fps));
+    int code = 0;
+    {
+        engine::Application app(options);
+        app.Start();  // without a window it still runs, drawing nothing
+        voxelgame::RegisterTestScene(app.GetRuntime());
+        app.GetRuntime().LoadScene("TestScene");
+        code = app.Run();
     }
     engine::Log::Debug("voxelgame: clean exit");
-    return 0;
+    return code;
 }

@@ -14,7 +14,12 @@ namespace engine {
 class Texture2D;
 
 // Render queues: the pass a material draws in.
-enum RenderQueue : int { kQueueOpaque = 2000, kQueueCutout = 2450, kQueueTransparent = 3000, kQueueOverlay = 4000 };
+enum RenderQueue : int {
+    kQueueOpaque = 2000,
+    kQueueCutout = 2450,
+    kQueueTransparent = 3000,
+    kQueueOverlay = 4000
+};
 
 struct TextureSlot {
     std::shared_ptr<Texture2D> texture;
@@ -48,7 +53,9 @@ public:
         return it == floats.end() ? fallback : it->second;
     }
     bool HasFloat(const std::string& key) const { return floats.count(key) > 0; }
-    void SetTexture(const std::string& key, std::shared_ptr<Texture2D> t) { textures[key].texture = std::move(t); }
+    void SetTexture(const std::string& key, std::shared_ptr<Texture2D> t) {
+        textures[key].texture = std::move(t);
+    }
     std::shared_ptr<Texture2D> GetTexture(const std::string& key) const {
         auto it = textures.find(key);
         return it == textures.end() ? nullptr : it->second.texture;

@@ -8,7 +8,9 @@ UiDrawSource::Provider& CurrentProvider() {
 }
 }  // namespace
 
-void UiDrawSource::SetProvider(Provider provider) { CurrentProvider() = std::move(provider); }
+void UiDrawSource::SetProvider(Provider provider) {
+    CurrentProvider() = std::move(provider);
+}
 
 void UiDrawSource::Collect(UiDrawList& out, int screenWidth, int screenHeight) {
     if (CurrentProvider()) CurrentProvider()(out, screenWidth, screenHeight);

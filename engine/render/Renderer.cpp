@@ -1,0 +1,506 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+#include "engine/core/Entity.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/math/Frustum.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlDevice.h"
+#include "engine/render/ImageWriter.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Shader.h"
+#include "engine/render/UiDrawList.h"
+
+namespace engine {
+
+// What a frame draws, gathered once from the loaded scenes.
+struct FrameScene {
+    std::vector<Camera*> cameras;
+    std::vector<MeshRenderer*> meshes;
+    std::vector<ParticleSystem*> particles;
+    std::vector<LineRenderer*> lines;
+};
+
+namespace {
+
+void Collect(const Entity& e, FrameScene& out) {
+    if (!e.ActiveSelf() || e.IsDestroyPending()) return;
+    for (const auto& c : e.Components()) {
+        Component* p = c.get();
+        if (!p->Enabled() || p->IsDestroyPending()) continue;
+        if (auto* m = dynamic_cast<MeshRenderer*>(p))
+            out.meshes.push_back(m);
+        else if (auto* cam = dynamic_cast<Camera*>(p))
+            out.cameras.push_back(cam);
+        else if (auto* ps = dynamic_cast<ParticleSystem*>(p))
+            out.particles.push_back(ps);
+        else if (auto* l = dynamic_cast<LineRenderer*>(p))
+            out.lines.push_back(l);
+    }
+    for (const auto& child : e.Children()) Collect(*child, out);
+}
+
+// The world-space box around a local box under a transform matrix.
+Bounds TransformBounds(const Bounds& local, const Matrix4x4& m) {
+    Vector3 c = Vector3(m * Vector4(local.center, 1));
+    Matrix4x4 a(glm::abs(m[0]), glm::abs(m[1]), glm::abs(m[2]), Vector4(0));
+    Vector3 e = Vector3(a * Vector4(local.extents, 0));
+    return {c, e};
+}
+
+enum class ShaderMode { Unlit = 0, Chunk = 1, Model = 2, Water = 3, Sky = 4 };
+
+ShaderMode ModeOf(const std::string& shader) {
+    auto starts = [&shader](const char* p) { return shader.rfind(p, 0) == 0; };
+    if (starts("Chunk/Water")) return ShaderMode::Water;
+    if (starts("Chunk")) return ShaderMode::Chunk;
+    if (starts("Model")) return ShaderMode::Model;
+    if (starts("Sky")) return ShaderMode::Sky;
+    return ShaderMode::Unlit;
+}
+
+float FloatValue(const Material& m, const std::string& key, float fallback) {
+    if (m.HasFloat(key)) return m.GetFloat(key);
+    if (auto g = Shader::GetGlobalFloat(key)) return *g;
+    return fallback;
+}
+Vector4 ColorValue(const Material& m, const std::string& key, Vector4 fallback) {
+    if (m.HasColor(key)) return m.GetColor(key);
+    if (auto g = Shader::GetGlobalColor(key)) return *g;
+    return fallback;
+}
+bool KeywordOn(const Material& m, const std::string& k) {
+    return m.IsKeywordEnabled(k) || Shader::IsKeywordEnabled(k);
+}
+
+Color32 ToColor32(const Vector4& c) {
+    auto ch = [](float v) { return static_cast<uint8_t>(glm::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
+}
+
+const Material& DefaultMaterial() {
+    static const Material m(shaders::kUnlitColor);
+    return m;
+}
+const Material& DefaultParticleMaterial() {
+    static const Material m = [] {
+        Material p(shaders::kParticlesAlpha);
+        p.renderQueue = kQueueTransparent;
+        return p;
+    }();
+    return m;
+}
+
+struct DrawItem {
+    const Material* material = nullptr;
+    const GlMesh* mesh = nullptr;
+    size_t subMesh = 0;
+    int stream = -1;  // index into the camera's streamed geometry
+    Matrix4x4 model{1};
+    int queue = 0;
+    float distance = 0;
+};
+
+struct Streamed {
+    std::vector<GlVertex> vertices;
+    std::vector<uint32_t> indices;
+};
+
+void AddQuad(Streamed& s, const Vector3 corners[4], const Vector2 uvs[4], Color32 color) {
+    auto base = static_cast<uint32_t>(s.vertices.size());
+    for (int i = 0; i < 4; ++i) s.vertices.push_back({corners[i], Vector3(0, 1, 0), color, uvs[i], uvs[i]});
+    for (uint32_t i : {0u, 1u, 2u, 2u, 3u, 0u}) s.indices.push_back(base + i);
+}
+
+Streamed BuildParticles(const ParticleSystem& ps, const Transform& camera) {
+    Streamed s;
+    Vector3 right = camera.Right(), up = camera.Up();
+    for (const auto& p : ps.Particles()) {
+        Vector3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
+        Vector3 corners[4] = {p.position - r - u, p.position - r + u, p.position + r + u, p.position + r - u};
+        Vector4 f = ps.FrameRect(p);
+        Vector2 uvs[4] = {{f.x, f.y}, {f.x, f.y + f.w}, {f.x + f.z, f.y + f.w}, {f.x + f.z, f.y}};
+        AddQuad(s, corners, uvs, ToColor32(ps.ColorOf(p)));
+    }
+    return s;
+}
+
+Streamed BuildLine(const LineRenderer& line, const Vector3& cameraPos) {
+    Streamed s;
+    const size_t n = line.positions.size();
+    if (n < 2) return s;
+    std::vector<Vector3> pts(n);
+    const Transform& t = line.GetTransform();
+    for (size_t i = 0; i < n; ++i)
+        pts[i] = line.useWorldSpace ? line.positions[i] : t.TransformPoint(line.positions[i]);
+    for (size_t i = 0; i < n; ++i) {
+        float k = static_cast<float>(i) / static_cast<float>(n - 1);
+        Vector3 dir = pts[std::min(i + 1, n - 1)] - pts[i > 0 ? i - 1 : 0];
+        Vector3 side = glm::cross(dir, cameraPos - pts[i]);
+        float len = glm::length(side);
+        side = len > 1e-6f ? side / len : Vector3(0, 1, 0);
+        side *= glm::mix(line.startWidth, line.endWidth, k) * 0.5f;
+        Color32 c = ToColor32(glm::mix(line.startColor, line.endColor, k));
+        s.vertices.push_back({pts[i] - side, Vector3(0, 1, 0), c, {k, 0}, {k, 0}});
+        s.vertices.push_back({pts[i] + side, Vector3(0, 1, 0), c, {k, 1}, {k, 1}});
+        if (i + 1 < n) {
+            auto b = static_cast<uint32_t>(i * 2);
+            for (uint32_t j : {b, b + 1, b + 3, b + 3, b + 2, b}) s.indices.push_back(j);
+        }
+    }
+    return s;
+}
+
+}  // namespace
+
+Renderer::Renderer() = default;
+
+Renderer::~Renderer() {
+    if (_installedOn && Runtime::Current() == _installedOn) _installedOn->RemoveSystem("Render");
+    if (_device && _hasContext) _device->Release();
+}
+
+bool Renderer::AttachContext() {
+    _hasContext = glGetString(GL_VERSION) != nullptr;
+    if (_hasContext) {
+        if (!_device) _device = std::make_unique<GlDevice>(_stats);
+        while (glGetError() != GL_NO_ERROR) {
+        }
+    }
+    return _hasContext;
+}
+
+void Renderer::DetachContext(bool contextLost) {
+    if (_device) {
+        if (contextLost)
+            _device->Forget();
+        else if (_hasContext)
+            _device->Release();
+    }
+    _hasContext = false;
+}
+
+void Renderer::RecreateGpuResources(bool oldContextAlive) {
+    if (!_device) return;
+    if (oldContextAlive && _hasContext)
+        _device->Release();
+    else
+        _device->Forget();
+    AttachContext();
+}
+
+void Renderer::SetScreenSize(int width, int height) {
+    _width = width > 0 ? width : 1;
+    _height = height > 0 ? height : 1;
+    Camera::SetScreenPixelSize(_width, _height);
+}
+
+void Renderer::Install(Runtime& runtime) {
+    runtime.RemoveSystem("Render");
+    runtime.AddSystem(FramePhase::Render, "Render", [this, &runtime] { RenderFrame(runtime); });
+    _installedOn = &runtime;
+}
+
+void Renderer::DrawCamera(Camera& camera, const FrameScene& scene) {
+    GlDevice& dev = *_device;
+    Camera* cam = &camera;
+    dev.FramebufferFor(cam->targetTexture);
+    int vw = cam->targetTexture ? cam->targetTexture->Width() : _width;
+    int vh = cam->targetTexture ? cam->targetTexture->Height() : _height;
+    glViewport(0, 0, vw, vh);
+    glDepthMask(GL_TRUE);
+    if (cam->clearFlags == CameraClearFlags::SolidColor || cam->clearFlags == CameraClearFlags::Skybox) {
+        const Vector4& bg = cam->backgroundColor;
+        glClearColor(bg.r, bg.g, bg.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else if (cam->clearFlags == CameraClearFlags::Depth) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    ++_stats.camerasRendered;
+
+    const Matrix4x4 view = cam->ViewMatrix();
+    const Matrix4x4 proj = cam->ProjectionMatrix(static_cast<float>(vw) / static_cast<float>(vh));
+    const Matrix4x4 viewProj = proj * view;
+    const auto frustum = CalculateFrustumPlanes(viewProj);
+    const Transform& camT = cam->GetTransform();
+    const Vector3 camPos = camT.Position();
+
+    std::vector<DrawItem> items;
+    std::vector<Streamed> streamed;
+    for (MeshRenderer* r : scene.meshes) {
+        const Entity& e = r->GetEntity();
+        if (!cam->SeesLayer(e.layer)) continue;
+        auto* filter = e.GetComponent<MeshFilter>();
+        if (!filter || !filter->mesh || filter->mesh->vertices.empty()) continue;
+        const auto& mesh = filter->mesh;
+        Matrix4x4 model = r->GetTransform().LocalToWorldMatrix();
+        Bounds world = TransformBounds(dev.MeshBounds(mesh), model);
+        if (!TestPlanesAABB(frustum, world)) {
+            ++_stats.renderersCulled;
+            continue;
+        }
+        const GlMesh* gpu = dev.PrepareMesh(mesh);
+        if (!gpu) continue;
+        ++_stats.renderersVisible;
+        float dist = glm::length(world.center - camPos);
+        for (size_t i = 0; i < gpu->subMeshes.size(); ++i) {
+            // A sub-mesh without a material is not drawn.
+            const auto& mats = r->sharedMaterials;
+            const Material* mat = i < mats.size() ? mats[i].get() : nullptr;
+            if (!mat || gpu->subMeshes[i].count == 0) continue;
+            items.push_back({mat, gpu, i, -1, model, mat->renderQueue, dist});
+        }
+    }
+    for (ParticleSystem* ps : scene.particles) {
+        if (!cam->SeesLayer(ps->GetEntity().layer) || ps->ParticleCount() == 0) continue;
+        const Material* mat = ps->material ? ps->material.get() : &DefaultParticleMaterial();
+        streamed.push_back(BuildParticles(*ps, camT));
+        items.push_back({mat, nullptr, 0, static_cast<int>(streamed.size() - 1), Matrix4x4(1),
+                         mat->renderQueue, glm::length(ps->GetTransform().Position() - camPos)});
+    }
+    for (LineRenderer* line : scene.lines) {
+        if (!cam->SeesLayer(line->GetEntity().layer) || line->positions.size() < 2) continue;
+        const Material* mat = line->material ? line->material.get() : &DefaultMaterial();
+        streamed.push_back(BuildLine(*line, camPos));
+        items.push_back({mat, nullptr, 0, static_cast<int>(streamed.size() - 1), Matrix4x4(1),
+                         mat->renderQueue, glm::length(line->GetTransform().Position() - camPos)});
+    }
+    // Opaque and cutout front to back (less overdraw), transparent back to front.
+    std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.queue != b.queue) return a.queue < b.queue;
+        if (a.queue >= kQueueTransparent) return a.distance > b.distance;
+        return a.distance < b.distance;
+    });
+
+    // Per-camera values every world draw shares.
+    const RenderSettings& rs = RenderSettings::Current();
+    const float curvature = Shader::GetGlobalFloat("_Curvature").value_or(0);
+    const float fogNear = Shader::GetGlobalFloat("_fogNearClipPlane").value_or(cam->farClipPlane - 7.5f);
+    const float fogDelta = Shader::GetGlobalFloat("_fogDeltaClipPlane").value_or(7.5f);
+    const Vector4 engineFog(rs.fog ? static_cast<float>(rs.fogMode) + 1 : 0, rs.fogStartDistance,
+                            rs.fogEndDistance, rs.fogDensity);
+
+    GlProgram* world = dev.World();
+    GlProgram* sky = dev.Sky();
+    GlProgram* current = nullptr;
+    const Material* lastMaterial = nullptr;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glActiveTexture(GL_TEXTURE0);
+
+    for (const DrawItem& item : items) {
+        const Material& m = *item.material;
+        const ShaderMode mode = ModeOf(m.shader);
+        GlProgram* prog = mode == ShaderMode::Sky ? sky : world;
+        if (!prog) continue;
+        if (prog != current) {
+            current = prog;
+            lastMaterial = nullptr;
+            glUseProgram(prog->id);
+            glUniformMatrix4fv(prog->Location("u_viewProj"), 1, GL_FALSE, &viewProj[0][0]);
+            if (prog == world) {
+                glUniform3fv(prog->Location("u_cameraPos"), 1, &camPos[0]);
+                glUniform4fv(prog->Location("u_fogEngine"), 1, &engineFog[0]);
+                glUniform4fv(prog->Location("u_fogColor"), 1, &rs.fogColor[0]);
+            }
+        }
+        if (&m != lastMaterial) {
+            lastMaterial = &m;
+            const bool transparent = item.queue >= kQueueTransparent;
+            const bool cutout = item.queue >= kQueueCutout && !transparent;
+            const bool isSky = mode == ShaderMode::Sky;
+            if (transparent) {
+                glEnable(GL_BLEND);
+                if (m.shader == shaders::kParticlesAdditive)
+                    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+                else
+                    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            } else {
+                glDisable(GL_BLEND);
+            }
+            glDepthMask(transparent || isSky ? GL_FALSE : GL_TRUE);
+            int cull = static_cast<int>(FloatValue(m, "_Cull", item.stream >= 0 || isSky ? 0.0f : 2.0f));
+            if (cull == 0) {
+                glDisable(GL_CULL_FACE);
+            } else {
+                glEnable(GL_CULL_FACE);
+                glCullFace(cull == 1 ? GL_FRONT : GL_BACK);
+            }
+            if (isSky) {
+                glUniform4fv(prog->Location("u_top"), 1,
+                             &ColorValue(m, "_TopColor", Vector4(0.3f, 0.5f, 0.9f, 1))[0]);
+                glUniform4fv(prog->Location("u_horizon"), 1,
+                             &ColorValue(m, "_HorizonColor", Vector4(0.8f, 0.9f, 1, 1))[0]);
+                glUniform4fv(prog->Location("u_bottom"), 1,
+                             &ColorValue(m, "_BottomColor", Vector4(0.8f, 0.9f, 1, 1))[0]);
+                glUniform1f(prog->Location("u_exponent"), std::max(0.01f, FloatValue(m, "_Exponent", 1)));
+            } else {
+                auto slot = m.textures.find("_MainTex");
+                std::shared_ptr<Texture2D> tex;
+                Vector4 st(1, 1, 0, 0);
+                if (slot != m.textures.end()) {
+                    tex = slot->second.texture;
+                    st = Vector4(slot->second.scale, slot->second.offset);
+                }
+                glBindTexture(GL_TEXTURE_2D, dev.TextureFor(tex));
+                glUniform4fv(prog->Location("u_mainST"), 1, &st[0]);
+                glUniform1i(prog->Location("u_mode"), static_cast<int>(mode));
+                // Character models tint with "_MainColor" on top of "_Color".
+                const Vector4 tint = m.GetColor("_Color", Vector4(1)) * m.GetColor("_MainColor", Vector4(1));
+                glUniform4fv(prog->Location("u_color"), 1, &tint[0]);
+                glUniform1f(prog->Location("u_curvature"), curvature * FloatValue(m, "_UseCurvature", 1));
+                glUniform1f(prog->Location("u_cutoff"), cutout ? FloatValue(m, "_Cutoff", 0.5f) : -1.0f);
+                glUniform1f(prog->Location("u_ambient"), FloatValue(m, "_AmbientLight", 1));
+                glUniform4fv(prog->Location("u_waterColor"), 1,
+                             &ColorValue(m, "_WaterColor", Vector4(1, 1, 1, 0.7f))[0]);
+                glUniform2f(prog->Location("u_border"), FloatValue(m, "_BorderWidth", 0),
+                            FloatValue(m, "_BorderStrength", 0.3f));
+                glUniform3f(prog->Location("u_fogLinear"), KeywordOn(m, "FOG_ON") ? 1.0f : 0.0f, fogNear,
+                            fogDelta);
+            }
+        }
+        glUniformMatrix4fv(prog->Location("u_model"), 1, GL_FALSE, &item.model[0][0]);
+        if (item.stream >= 0) {
+            const Streamed& s = streamed[static_cast<size_t>(item.stream)];
+            dev.DrawStreamed(s.vertices, s.indices);
+        } else {
+            const auto& range = item.mesh->subMeshes[item.subMesh];
+            glBindVertexArray(item.mesh->vao);
+            glDrawElements(GL_TRIANGLES, range.count, item.mesh->indexType,
+                           reinterpret_cast<const void*>(range.offsetBytes));
+        }
+        ++_stats.drawCalls;
+    }
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void Renderer::RenderFrame(Runtime& runtime) {
+    _stats.drawCalls = _stats.renderersVisible = _stats.renderersCulled = 0;
+    _stats.camerasRendered = _stats.uiCommands = _stats.glErrors = 0;
+    if (!_hasContext || !_device || _suspended) return;
+    ++_stats.framesRendered;
+    GlDevice& dev = *_device;
+
+    FrameScene scene;
+    for (Scene* s : runtime.LoadedScenes())
+        for (const auto& root : s->Roots()) Collect(*root, scene);
+    std::stable_sort(scene.cameras.begin(), scene.cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+
+    glFrontFace(GL_CW);  // our faces turn clockwise seen from outside
+    glDisable(GL_SCISSOR_TEST);
+    bool screenCleared = false;
+
+    for (Camera* cam : scene.cameras) {
+        DrawCamera(*cam, scene);
+        const auto f = cam->clearFlags;
+        if (!cam->targetTexture && (f == CameraClearFlags::SolidColor || f == CameraClearFlags::Skybox))
+            screenCleared = true;
+    }
+
+    // The UI over the screen.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, _width, _height);
+    if (!screenCleared) {
+        glClearColor(0, 0, 0, 1);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    UiDrawList ui;
+    UiDrawSource::Collect(ui, _width, _height);
+    if (GlProgram* prog = ui.commands.empty() ? nullptr : dev.Ui()) {
+        std::stable_sort(
+            ui.commands.begin(), ui.commands.end(),
+            [](const UiDrawCommand& a, const UiDrawCommand& b) { return a.sortOrder < b.sortOrder; });
+        glUseProgram(prog->id);
+        glUniform2f(prog->Location("u_screen"), static_cast<float>(_width), static_cast<float>(_height));
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glActiveTexture(GL_TEXTURE0);
+        for (const UiDrawCommand& cmd : ui.commands) {
+            const size_t n = cmd.vertices.size();
+            if (n == 0 || cmd.indices.empty() || cmd.indices.size() % 3 != 0 ||
+                std::any_of(cmd.indices.begin(), cmd.indices.end(), [n](uint32_t i) { return i >= n; }))
+                continue;
+            if (cmd.clip) {
+                glEnable(GL_SCISSOR_TEST);
+                glScissor(static_cast<GLint>(cmd.clipRect.x), static_cast<GLint>(cmd.clipRect.y),
+                          std::max(0, static_cast<GLsizei>(cmd.clipRect.z)),
+                          std::max(0, static_cast<GLsizei>(cmd.clipRect.w)));
+            } else {
+                glDisable(GL_SCISSOR_TEST);
+            }
+            glBindTexture(GL_TEXTURE_2D, dev.TextureFor(cmd.texture));
+            dev.DrawUi(cmd.vertices, cmd.indices);
+            ++_stats.uiCommands;
+            ++_stats.drawCalls;
+        }
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_BLEND);
+        glEnable(GL_DEPTH_TEST);
+    }
+
+    if (_stats.framesRendered % 120 == 0) dev.Sweep();
+    for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) ++_stats.glErrors;
+}
+
+std::shared_ptr<Texture2D> Renderer::CaptureCamera(Camera& camera) {
+    Runtime* rt = Runtime::Current();
+    if (!_hasContext || !_device || !rt) return nullptr;
+    FrameScene scene;
+    for (Scene* s : rt->LoadedScenes())
+        for (const auto& root : s->Roots()) Collect(*root, scene);
+    // Into its own target when it has one, else into a temporary one of the screen's size.
+    auto previous = camera.targetTexture;
+    auto target = previous ? previous : std::make_shared<RenderTexture>(_width, _height);
+    camera.targetTexture = target;
+    glFrontFace(GL_CW);
+    glDisable(GL_SCISSOR_TEST);
+    DrawCamera(camera, scene);
+    camera.targetTexture = previous;
+    auto image = std::make_shared<Texture2D>(ReadPixels(target));
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return image;
+}
+
+Texture2D Renderer::ReadBound(int width, int height) {
+    Texture2D image(width, height);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.MutablePixels().data());
+    return image;
+}
+
+Texture2D Renderer::ReadScreenPixels() {
+    if (!_hasContext) return {};
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return ReadBound(_width, _height);
+}
+
+Texture2D Renderer::ReadPixels(const std::shared_ptr<RenderTexture>& target) {
+    if (!_hasContext || !_device) return {};
+    if (!target) return ReadScreenPixels();
+    _device->FramebufferFor(target);
+    Texture2D image = ReadBound(target->Width(), target->Height());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return image;
+}
+
+bool Renderer::SaveScreenshot(const std::string& path) {
+    Texture2D image = ReadScreenPixels();
+    if (image.Width() == 0) return false;
+    // The screen has no use for alpha; keep the file opaque.
+    for (auto& px : image.MutablePixels()) px.a = 255;
+    return ImageWriter::WritePng(path, image);
+}
+
+}  // namespace engine

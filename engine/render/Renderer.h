@@ -1,0 +1,70 @@
+#pragma once
+// The frame's drawing: every enabled camera in order of depth (opaque, cutout, then transparent
+// back to front), then the UI over the screen. With no GL context nothing is drawn and the scene
+// data is untouched. Main thread only.
+
+#include <memory>
+#include <string>
+
+#include "engine/render/RenderStats.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+class Runtime;
+class GlDevice;
+class Camera;
+struct FrameScene;
+
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Call with a GLES 3.0 context current; false when there is none (nothing will be drawn).
+    bool AttachContext();
+    // Frees the GPU copies; with contextLost the handles are only forgotten.
+    void DetachContext(bool contextLost);
+    bool HasContext() const { return _hasContext; }
+    // After a lost and recreated context: rebuilds every program, mesh, texture and target from
+    // the CPU-side data on the next frame.
+    void RecreateGpuResources(bool oldContextAlive = false);
+
+    // While suspended (the application in the background, no surface) frames draw nothing.
+    void SetSuspended(bool suspended) { _suspended = suspended; }
+    bool Suspended() const { return _suspended; }
+
+    void SetScreenSize(int width, int height);
+    int ScreenWidth() const { return _width; }
+    int ScreenHeight() const { return _height; }
+
+    // Adds the frame's drawing to the runtime (phase Render) under the name "Render".
+    void Install(Runtime& runtime);
+    void RenderFrame(Runtime& runtime);
+
+    const RenderStats& Stats() const { return _stats; }
+
+    // The screen as last drawn (row 0 at the bottom); empty without a context.
+    Texture2D ReadScreenPixels();
+    Texture2D ReadPixels(const std::shared_ptr<RenderTexture>& target);
+    // Writes the screen to a PNG file; false without a context or when the file fails.
+    bool SaveScreenshot(const std::string& path);
+    // Draws one camera of the current runtime off-screen now (into its target texture, else one of
+    // the screen's size) and returns the pixels; null without a context.
+    std::shared_ptr<Texture2D> CaptureCamera(Camera& camera);
+
+private:
+    Texture2D ReadBound(int width, int height);
+    void DrawCamera(Camera& camera, const FrameScene& scene);
+    std::unique_ptr<GlDevice> _device;
+    RenderStats _stats;
+    bool _hasContext = false;
+    bool _suspended = false;
+    int _width = 1, _height = 1;
+    Runtime* _installedOn = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,220 @@
+// What the renderer chooses to draw and upload: culling, layers, sub-meshes, re-uploads,
+// index widths, lost contexts, cameras and targets.
+
+#include "tests/engine/render/RenderFixture.h"
+
+#include "engine/render/MeshPrimitives.h"
+#include "engine/render/RenderTexture.h"
+
+namespace enginetest {
+namespace {
+
+using FrameStats = RenderFixture;
+
+TEST_F(FrameStats, RenderersOutsideTheFrustumOrBeyondFarClipAreNotDrawn) {
+    Camera* cam = PerspectiveCamera(70);
+    auto mat = MakeMaterial(shaders::kUnlitColor);
+    struct Case {
+        const char* what;
+        Vector3 position;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"ahead", {0, 0, 10}, true},
+        {"behind the camera", {0, 0, -10}, false},
+        {"far to the side", {60, 0, 10}, false},
+        {"beyond the far clip", {0, 0, 90}, false},
+        {"straddling the far clip", {0, 0, 70.2f}, true},
+        {"above the view", {0, 40, 10}, false},
+    };
+    for (const Case& c : cases) Drawable(MeshPrimitives::Cube(), {mat}, c.position)->SetName(c.what);
+    rt.Step(1 / 60.f);
+    int drawn = 0, culled = 0;
+    for (const Case& c : cases) (c.drawn ? drawn : culled)++;
+    EXPECT_EQ(renderer.Stats().drawCalls, drawn);
+    EXPECT_EQ(renderer.Stats().renderersVisible, drawn);
+    EXPECT_EQ(renderer.Stats().renderersCulled, culled);
+    EXPECT_EQ(renderer.Stats().camerasRendered, 1);
+
+    // Turning the camera round swaps what is seen.
+    cam->GetTransform().SetEulerAngles({0, 180, 0});
+    rt.Step(1 / 60.f);
+    EXPECT_EQ(renderer.Stats().drawCalls, 1) << "only the one behind";
+}
+
+TEST_F(FrameStats, LayersOutsideTheCullingMaskAndInactiveOrDisabledRenderersAreSkipped) {
+    Camera* cam = PerspectiveCamera();
+    auto mat = MakeMaterial(shaders::kUnlitColor);
+    Drawable(MeshPrimitives::Cube(), {mat}, {0, 0, 5});
+    Drawable(MeshPrimitives::Cube(), {mat}, {1, 0, 5})->layer = 5;
+    Drawable(MeshPrimitives::Cube(), {mat}, {-1, 0, 5})->SetActive(false);
+    Drawable(MeshPrimitives::Cube(), {mat}, {0, 1, 5})->GetComponent<MeshRenderer>()->SetEnabled(false);
+    rt.Step(1 / 60.f);
+    EXPECT_EQ(renderer.Stats().drawCalls, 2);
+    cam->cullingMask = ~(1u << 5);
+    rt.Step(1 / 60.f);
+    EXPECT_EQ(renderer.Stats().drawCalls, 1);
+}
+
+TEST_F(FrameStats, OneDrawPerSubMeshThatHasMaterialAndTriangles) {
+    PerspectiveCamera();
+    auto mesh = QuadMesh(-1, -1, 1, 1, 0);
+    mesh->subMeshes = {{0, 1, 2}, {2, 3, 0}, {}};  // the third (say, water) is empty
+    auto a = MakeMaterial(shaders::kChunkOpaque), b = MakeMaterial(shaders::kChunkCutout, kQueueCutout),
+         c = MakeMaterial(shaders::kChunkWater, kQueueTransparent);
+    struct Case {
+        std::vector<std::shared_ptr<Material>> materials;
+        int draws;
+    };
+    const Case cases[] = {{{a, b, c}, 2}, {{a}, 1}, {{a, nullptr, c}, 1}, {{}, 0}};
+    for (const Case& k : cases) {
+        Entity* e = Drawable(mesh, k.materials, {0, 0, 5});
+        rt.Step(1 / 60.f);
+        EXPECT_EQ(renderer.Stats().drawCalls, k.draws) << k.materials.size() << " materials";
+        rt.DestroyImmediate(e);
+    }
+}
+
+TEST_F(FrameStats, MeshesUploadOnceAndAgainOnlyWhenChanged) {
+    OrthoCamera();
+    auto white = MakeMaterial(shaders::kUnlitColor);
+    auto left = QuadMesh(-1, -1, 0, 1, 5), right = QuadMesh(0, -1, 1, 1, 5);
+    Drawable(left, {white});
+    Drawable(right, {white});
+    rt.Step(1 / 60.f);
+    const long first = renderer.Stats().meshUploads;
+    EXPECT_EQ(first, 2);
+    rt.Step(1 / 60.f);
+    EXPECT_EQ(renderer.Stats().meshUploads, first) << "nothing changed";
+
+    // Move the left face's right edge in to x = -0.5 and announce it.
+    left->vertices[2].x = left->vertices[3].x = -0.5f;
+    left->MarkChanged();
+    Texture2D img = Frame();
+    EXPECT_EQ(renderer.Stats().meshUploads, first + 1);
+    EXPECT_TRUE(Near(At(img, -0.25f, 0), {0, 0, 0, 255})) << "the new shape is on screen";
+    EXPECT_TRUE(Near(At(img, -0.75f, 0), {255, 255, 255, 255}));
+}
+
+TEST_F(FrameStats, LostContextRebuildsEveryResourceFromTheCpuCopies) {
+    OrthoCamera();
+    auto mat = MakeMaterial(shaders::kChunkOpaque);
+    mat->SetTexture("_MainTex", SolidTexture({10, 200, 30, 255}));
+    Drawable(QuadMesh(-1, -1, 1, 1, 5), {mat});
+    Texture2D before = Frame();
+    const RenderStats s = renderer.Stats();
+    renderer.RecreateGpuResources(/*oldContextAlive=*/true);
+    Texture2D after = Frame();
+    EXPECT_EQ(renderer.Stats().meshUploads, s.meshUploads + 1);
+    EXPECT_EQ(renderer.Stats().textureUploads, s.textureUploads + 1);
+    EXPECT_GT(renderer.Stats().programBuilds, s.programBuilds);
+    EXPECT_EQ(renderer.Stats().glErrors, 0);
+    EXPECT_TRUE(Near(At(after, 0, 0), At(before, 0, 0), 0));
+    EXPECT_TRUE(Near(At(after, 0, 0), {10, 200, 30, 255}));
+}
+
+TEST_F(FrameStats, WideIndexMeshesDrawVerticesPastTheSixteenBitRange) {
+    OrthoCamera();
+    auto mesh = std::make_shared<Mesh>();
+    mesh->vertices.assign(70000, Vector3(50, 50, 50));  // far off screen
+    mesh->colors.assign(70000, Color32{255, 255, 255, 255});
+    // The visible face uses the last four vertices.
+    const uint32_t n = 70000 - 4;
+    mesh->vertices[n] = {-1, -1, 5};
+    mesh->vertices[n + 1] = {-1, 1, 5};
+    mesh->vertices[n + 2] = {1, 1, 5};
+    mesh->vertices[n + 3] = {1, -1, 5};
+    mesh->subMeshes = {{n, n + 1, n + 2, n + 2, n + 3, n}};
+    ASSERT_TRUE(mesh->Uses32BitIndices());
+    Drawable(mesh, {MakeMaterial(shaders::kUnlitColor)});
+    Texture2D img = Frame();
+    EXPECT_TRUE(Near(At(img, 0, 0), {255, 255, 255, 255}));
+    EXPECT_EQ(renderer.Stats().glErrors, 0);
+}
+
+TEST_F(FrameStats, SubMeshWithIndicesOutsideTheVerticesIsSkippedNotRead) {
+    OrthoCamera();
+    auto mesh = QuadMesh(-1, -1, 1, 1, 5);
+    mesh->subMeshes = {{0, 1, 2, 2, 3, 0}, {0, 1, 99}};
+    auto m = MakeMaterial(shaders::kUnlitColor);
+    Drawable(mesh, {m, m});
+    Texture2D img = Frame();
+    EXPECT_EQ(renderer.Stats().drawCalls, 1);
+    EXPECT_TRUE(Near(At(img, 0, 0), {255, 255, 255, 255}));
+}
+
+TEST_F(FrameStats, OverlayCameraDrawsAfterTheMainOneAndKeepsItsImage) {
+    Camera* overlay = OrthoCamera();
+    overlay->depth = 1;
+    overlay->clearFlags = CameraClearFlags::Depth;
+    overlay->cullingMask = 1u << 3;
+    Camera* main = OrthoCamera({0, 0, 1, 1});
+    main->cullingMask = 1u;
+    auto red = MakeMaterial(shaders::kUnlitColor);
+    red->SetColor("_Color", {1, 0, 0, 1});
+    auto green = MakeMaterial(shaders::kUnlitColor);
+    green->SetColor("_Color", {0, 1, 0, 1});
+    Drawable(QuadMesh(-1, -1, 0, 1, 2), {red});                   // main, near
+    Drawable(QuadMesh(-0.5f, -1, 1, 1, 50), {green})->layer = 3;  // overlay, far: still on top
+    Texture2D img = Frame();
+    EXPECT_EQ(renderer.Stats().camerasRendered, 2);
+    EXPECT_TRUE(Near(At(img, -0.75f, 0), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(At(img, -0.25f, 0), {0, 255, 0, 255})) << "overlay over the main camera's face";
+    EXPECT_TRUE(Near(At(img, 0.5f, 0), {0, 255, 0, 255}));
+}
+
+TEST_F(FrameStats, CameraWithTargetTextureDrawsOffScreen) {
+    Camera* screen = OrthoCamera({0, 0, 1, 1});
+    Camera* offscreen = OrthoCamera({1, 1, 0, 1});
+    offscreen->targetTexture = std::make_shared<RenderTexture>(16, 8);
+    offscreen->depth = -1;
+    auto red = MakeMaterial(shaders::kUnlitColor);
+    red->SetColor("_Color", {1, 0, 0, 1});
+    Drawable(QuadMesh(-1, -1, 0, 1, 5), {red});
+    (void)screen;
+    Texture2D shown = Frame();
+    Texture2D target = renderer.ReadPixels(offscreen->targetTexture);
+    ASSERT_EQ(target.Width(), 16);
+    ASSERT_EQ(target.Height(), 8);
+    // Twice as wide as tall: x from -2 to 2, so the face covers columns 4 to 7.
+    EXPECT_TRUE(Near(target.GetPixel(6, 4), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(target.GetPixel(2, 4), {255, 255, 0, 255}));
+    EXPECT_TRUE(Near(target.GetPixel(13, 4), {255, 255, 0, 255}));
+    EXPECT_TRUE(Near(At(shown, 0.5f, 0), {0, 0, 255, 255})) << "the screen keeps its own background";
+}
+
+TEST_F(FrameStats, CaptureCameraDrawsOneCameraOffScreenAtScreenSize) {
+    Camera* cam = OrthoCamera({0, 0, 1, 1});
+    auto red = MakeMaterial(shaders::kUnlitColor);
+    red->SetColor("_Color", {1, 0, 0, 1});
+    Drawable(QuadMesh(-1, -1, 0, 1, 5), {red});
+    auto shot = renderer.CaptureCamera(*cam);
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->Width(), kScreen);
+    EXPECT_EQ(shot->Height(), kScreen);
+    EXPECT_TRUE(Near(At(*shot, -0.5f, 0), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(At(*shot, 0.5f, 0), {0, 0, 255, 255}));
+    EXPECT_EQ(cam->targetTexture, nullptr) << "the camera keeps drawing to the screen";
+}
+
+TEST(RendererWithoutContext, KeepsTheSceneAndDrawsNothing) {
+    Runtime rt;
+    Renderer renderer;  // never attached: no window
+    renderer.Install(rt);
+    Entity* e = Entity::Create("Cube");
+    auto mesh = MeshPrimitives::Cube();
+    e->AddComponent<MeshFilter>()->mesh = mesh;
+    e->AddComponent<MeshRenderer>()->sharedMaterials = {std::make_shared<Material>(shaders::kUnlitColor)};
+    Entity::Create("Camera")->AddComponent<Camera>();
+    rt.Step(1 / 60.f);
+    EXPECT_FALSE(renderer.HasContext());
+    EXPECT_EQ(renderer.Stats().drawCalls, 0);
+    EXPECT_EQ(renderer.Stats().meshUploads, 0);
+    EXPECT_EQ(renderer.ReadScreenPixels().Width(), 0);
+    EXPECT_FALSE(renderer.SaveScreenshot("unused.png"));
+    EXPECT_EQ(renderer.CaptureCamera(*rt.FindObjectOfType<Camera>()), nullptr);
+    EXPECT_EQ(mesh->vertices.size(), 24u);
+}
+
+}  // namespace
+}  // namespace enginetest
