@@ -1,0 +1,100 @@
+#pragma once
+// Turns a chunk into its render mesh (opaque, water and cutout sub-meshes with vertex light,
+// atlas and border coordinates) and its collider mesh; and the light engine that computes the
+// light byte of every block. Meshing uses shared lists and runs on the main thread only; the
+// light passes run on the world's lighting worker (or on the main thread while none runs).
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Math.h"
+#include "world/Block.h"
+#include "world/Vector3i.h"
+
+namespace vg {
+
+class Chunk;
+class ChunkObject;
+class World;
+
+class ChunkRenderer {
+public:
+    enum RenderColliderType : int {
+        SolidBlockAndCollider = 0,
+        WaterNoCollider = 1,
+        CutoutNoCollider = 2,
+        ColliderOnly = 3
+    };
+    enum class FaceDirection : int { Top = 0, Bottom = 1, Front = 2, Back = 3, Left = 4, Right = 5 };
+    static constexpr float UvBlockSize = 0.0625f;
+    static constexpr float UvInset = 0.0004f;
+
+    // --- meshing (main thread) ---
+    static void Render(Chunk& chunk, ChunkObject& chunkObject, bool skipCustomModelLight);
+    static void SetupWorld(bool voxelBorder, std::vector<float> worldHeight);
+    static void SetupLightSystem(int lightSpread, float lightAttenuation, bool smoothLight);
+    static std::vector<float>& WorldHeight();
+    static void ClearMesh();
+    static void Free();
+    static int SelectSubMesh(BlockType blockType, bool colliderOnly);
+    static bool IsFaceRenderable(BlockVolume currentBlockVolume, bool currentBlockIsCutout,
+                                 const Block& current, const Block& faceNeighbour,
+                                 FaceDirection faceDirection);
+    static uint8_t GetMaxValue(const uint8_t* bytes, size_t count);
+    static bool VoxelBorder() { return _voxelBorder; }
+    static bool SmoothLight() { return _smoothLight; }
+
+    // --- light engine (any one thread at a time) ---
+    static int LightSpread() { return _lightSpread.load(std::memory_order_relaxed); }
+    static int LightDecay() { return _lightDecay.load(std::memory_order_relaxed); }
+    static int LightDecayInTranslucentBlocks() {
+        return _lightDecayInTranslucentBlocks.load(std::memory_order_relaxed);
+    }
+    static bool BlocksLight(const Block& block);
+    static void UpdateHeightBlock(World& world, Block& block, bool& heightBlockFound);
+    static void UpdateHeightColumn(World& world, int x, int z);
+    static void UpdateHeightMap(World& world, const Vector3i& worldPos) {
+        UpdateHeightMap(world, worldPos, LightSpread());
+    }
+    static void UpdateHeightMap(World& world, const Vector3i& worldPos, int spread);
+    static void ForceUpdateHeightMap(World& world);
+    static void LightningFloodArea(World& world, const Vector3i& worldPos) {
+        LightningFloodArea(world, worldPos, LightSpread());
+    }
+    static void LightningFloodArea(World& world, const Vector3i& worldPos, int spread);
+    static void ForceLightningFloodArea(World& world);
+    static void SetBlockLight(World& world, Block& block);
+    static void DirtyNeighbourChunksIfNeeded(World& world, const Block& block);
+    // The flood from one cell; `firstStep` spreads the block's given light without changing it.
+    static void LightningFlood(World& world, int x, int y, int z, int light, const Block* firstStepBlock);
+
+    struct Face;
+
+private:
+    static void BuildFace(const Face& face, const Block& block, Chunk& chunk, int x, int y, int z);
+    static void CreateSpriteBlock(const Block& top, const Block& front, const Block& left, const Block& back,
+                                  const Block& right, const Block& bottom, const Block& block, int x, int y,
+                                  int z);
+    static void CreateFace(int submesh, engine::Vector2 texUV, const engine::Vector3& pos,
+                           const engine::Vector3* corners, const engine::Color32* colors);
+    static void CalculateUVBorder(const Block& current, const Block& front, const Block& back,
+                                  const Block& left, const Block& right);
+
+    static std::vector<engine::Vector3> _vertices;
+    static std::vector<engine::Color32> _colors;
+    static std::vector<engine::Vector2> _uvs;
+    static std::vector<engine::Vector2> _uvs2;
+    static std::array<std::vector<uint32_t>, 4> _triangles;
+    static std::array<bool, 4> _border;  // front, back, left, right
+    static bool _voxelBorder;
+    static bool _smoothLight;
+    static std::vector<float> _worldHeight;
+    static std::atomic<int> _lightSpread;
+    static std::atomic<int> _lightDecay;
+    static std::atomic<int> _lightDecayInTranslucentBlocks;
+};
+
+}  // namespace vg

@@ -1,0 +1,155 @@
+#pragma once
+// The one live voxel world: a box of blocks cut into 8x8x8 chunks over one flat byte buffer
+// of two bytes per cell (kind, light). The buffer and the chunk grid are allocated once and
+// reused by the next world.
+//
+// Threads: block bytes are read and written through relaxed atomic byte accesses, so the
+// lighting worker, the file loader and the main thread never race on them. Lighting passes
+// run one at a time on the world's worker; saves, loads and teardown wait for it.
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "world/Block.h"
+#include "world/Chunk.h"
+#include "world/LightingWorker.h"
+#include "world/Vector3i.h"
+
+namespace engine {
+class Component;
+class Transform;
+}  // namespace engine
+
+namespace vg {
+
+class ChunkObject;
+
+class World {
+public:
+    static constexpr const char* WorldPersistentDirectoryRelativePath = "/Games/VoxelGame/";
+    static constexpr const char* WorldPersistentTempFilePrefix = "temp";
+    static constexpr const char* WorldFileExtension = "dat";
+    static constexpr const char* WorldEmbeddedFileExtension = "bytes";
+    static constexpr int SizeOfBlockInBytes = 2;
+    static constexpr int MaxX = 24, MaxY = 8, MaxZ = 24;  // chunk grid capacity
+    static constexpr size_t BufferSize = size_t(MaxX * 8) * (MaxY * 8) * (MaxZ * 8) * SizeOfBlockInBytes;
+
+    // Refuses (throws std::invalid_argument) a size outside 1..24 x 1..8 x 1..24 chunks.
+    World(std::string id, std::shared_ptr<const std::vector<uint8_t>> worldAsset,
+          Vector3i visibleSizeInChunks, uint8_t ambientLight);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World* Instance();
+    // Forgets the instance (the buffer and the grid stay for the next world).
+    static void Free();
+    static bool IsValidChunkSize(const Vector3i& chunks);
+    // A pass is queued or running on the current world's worker (main thread).
+    static bool LightningRunning();
+    // Where long-lived routines run; unset means the routine queue manager, and without one the
+    // pass is queued directly.
+    static void SetRoutineHost(engine::Component* host);
+
+    const std::string& Id() const { return _id; }
+    int VisibleX() const { return _visible.x; }
+    int VisibleY() const { return _visible.y; }
+    int VisibleZ() const { return _visible.z; }
+    int WorldVisibleSizeX() const { return _size.x; }
+    int WorldVisibleSizeY() const { return _size.y; }
+    int WorldVisibleSizeZ() const { return _size.z; }
+    size_t UsedLength() const { return size_t(_size.x) * _size.y * _size.z * SizeOfBlockInBytes; }
+
+    engine::Transform* WorldTransform = nullptr;
+    uint8_t AmbientLight = 255;
+
+    // --- cells ---
+    Block Get(int x, int y, int z) const;
+    Block operator()(int x, int y, int z) const { return Get(x, y, z); }
+    Block operator[](const Vector3i& p) const { return Get(p.x, p.y, p.z); }
+    void Set(int x, int y, int z, const Block& block);
+    void UpdateBlockInWorldBytes(const Block& block);
+    std::vector<uint8_t> ToByteArray() const;
+    bool Contains(int x, int y, int z) const {
+        return unsigned(x) < unsigned(_size.x) && unsigned(y) < unsigned(_size.y) &&
+               unsigned(z) < unsigned(_size.z);
+    }
+    size_t CellIndex(int x, int y, int z) const {
+        return size_t(x) + size_t(_size.x) * (size_t(y) + size_t(_size.y) * z);
+    }
+    size_t CellCount() const { return size_t(_size.x) * _size.y * _size.z; }
+    // Raw bytes of an inside cell.
+    uint8_t RawType(size_t cell) const;
+    uint8_t RawLight(size_t cell) const;
+    void WriteRaw(size_t cell, uint8_t type, uint8_t light);
+    void WriteRawType(size_t cell, uint8_t type);
+    void WriteRawLight(size_t cell, uint8_t light);
+    // Fills every cell with one kind and light (generators and tests).
+    void Fill(BlockType type, uint8_t light);
+
+    Chunk* GetChunk(int cx, int cy, int cz) const;
+    Chunk* ChunkAt(const Vector3i& index) const { return GetChunk(index.x, index.y, index.z); }
+
+    // --- chunk refresh ---
+    void RefreshChunkMesh(const Block& block, std::function<void()> complete = {});
+    engine::Routine RefreshChunkAsync(Vector3i position, std::function<void()> complete);
+    void RefreshNeighborChunksIfNeeded(const Vector3i& position);
+    void RefreshAreaNeighborChunksIfNeeded(const Vector3i& a, const Vector3i& b);
+    void RefreshChunkMeshByIndex(const Vector3i& chunkIndex);
+    Vector3i GetChunkIndex(const Vector3i& position) const;
+    static Vector3i WorldToChunkPosition(const Vector3i& position) {
+        return {position.x >> 3, position.y >> 3, position.z >> 3};
+    }
+    void CreateChunkMesh(int x, int y, int z, ChunkObject& chunkObject, bool skipCustomModelLight);
+
+    // --- lighting passes ---
+    // Queues the height pass and flood around the position, then marks the touching chunks dirty
+    // and calls `complete` on the worker.
+    void StartLightingPass(const Vector3i& position, int spread, std::function<void()> complete = {});
+    void WaitForLighting();
+    bool OnLightingThread() const { return _lighting.OnWorkerThread(); }
+    // Flood marks of the one running flood.
+    std::vector<uint64_t>& VisitedMarks() { return _visited; }
+
+    // --- files ---
+    void Delete() const;
+    static std::string DirectoryPath();
+    // Throws WorldSaveException; waits for a running lighting pass first.
+    void SaveSync(bool useDataExtension = true, bool isWorldEditor = false);
+    // Loads "<id>.dat" on a loader thread; `complete` runs there with the result.
+    void LoadAsync(std::function<void(bool)> complete);
+    void WaitForLoad();
+    // Throws WorldLoadException.
+    void Load(const std::string& directoryPath, const std::string& fileName);
+    // Throws WorldLoadException; the buffer is written only when the whole input is valid.
+    void LoadFromStream(std::istream& stream);
+    bool LoadEmbeddedWorld();
+
+private:
+    struct Storage;
+    static Storage& Shared();
+    uint8_t* Bytes() const;
+
+    std::string _id;
+    std::shared_ptr<const std::vector<uint8_t>> _worldAsset;
+    Vector3i _visible;
+    Vector3i _size;
+    Block _worldBoundBlock;
+    Block _unknownBlock;
+    std::vector<uint64_t> _visited;
+    std::mutex _loadThreadLock;
+    std::thread _loadThread;
+    LightingWorker _lighting;
+};
+
+}  // namespace vg
