@@ -1,0 +1,66 @@
+#include "assets/manager/AssetBundleHelper.h"
+
+#include <charconv>
+
+#include <fmt/format.h>
+
+#include "assets/AssetBundleCache.h"
+#include "assets/PathSafety.h"
+#include "engine/core/Log.h"
+#include "engine/storage/DataFolders.h"
+#include "engine/storage/FileUtil.h"
+
+namespace vg {
+
+std::map<std::string, int> AssetBundleHelper::ProcessAvailableAssetBundlesFiles(const std::string& folder) {
+    std::map<std::string, int> table;
+    for (const auto& file : engine::FileUtil::List(folder)) {
+        try {
+            if (file.find('.') != std::string::npos) continue;
+            const std::string path = folder + file;
+            if (!engine::FileUtil::IsFile(path)) continue;
+            if (file.find('-') == std::string::npos) {
+                if (!engine::FileUtil::DeleteFile(path))
+                    engine::Log::Debug("Removing legacy assetBundle files.");
+                continue;
+            }
+            const auto split = file.find("_v");
+            if (split == std::string::npos) continue;
+            const std::string name = file.substr(0, split);
+            const std::string rest = file.substr(split + 2);
+            int version = 0;
+            auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), version);
+            if (ec != std::errc() || end != rest.data() + rest.size()) version = 0;
+            table[name] = version;
+        } catch (const std::exception& e) {
+            engine::Log::Debug(std::string("[AssetBundleHelper] Cant resolve AssetBundleTable: ") + e.what());
+        }
+    }
+    return table;
+}
+
+std::string AssetBundleHelper::FindLatestDownloadedAssetBundle(const std::string& name, int version,
+                                                               const std::map<std::string, int>& table,
+                                                               const std::string& folder) {
+    auto it = table.find(name);
+    if (it == table.end()) return {};
+    engine::Log::Debug(fmt::format("Latest Downloaded {} if {} >= {}", name, it->second, version));
+    const std::string fileName = fmt::format("{}_v{}", name, it->second);
+    // The name comes from data: it must not reach outside the folder.
+    if (!PathSafety::IsSafeFileName(fileName)) return {};
+    if (it->second >= version) return fileName;
+    const std::string path = fmt::format("{}{}_v{}", folder, name, it->second);
+    engine::FileUtil::DeleteFile(path);
+    engine::Log::Debug("Removing obsolete assetBundle : " + path);
+    return {};
+}
+
+bool AssetBundleHelper::IsAssetBundleAvailable(const std::string& name) {
+    return AssetBundleCache::IsAssetBundleCached(name);
+}
+
+std::string AssetBundleHelper::DownloadedAssetBundlesPath(const std::string& version) {
+    return engine::DataFolders::PersistentDataPath() + "/DownloadedAssetBundles/" + version + "/";
+}
+
+}  // namespace vg
