@@ -16,7 +16,23 @@ public:
     const std::vector<std::shared_ptr<Material>>& SharedMaterials() const { return sharedMaterials; }
     void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
         sharedMaterials = std::move(materials);
+        _instanced.clear();
     }
+
+    // This renderer's own copy of material i, made from the shared one on first access, so that
+    // changing it leaves every other renderer alone. Null when there is no such material.
+    std::shared_ptr<Material> InstanceMaterial(size_t index = 0) {
+        if (index >= sharedMaterials.size() || !sharedMaterials[index]) return nullptr;
+        if (_instanced.size() < sharedMaterials.size()) _instanced.resize(sharedMaterials.size(), false);
+        if (!_instanced[index]) {
+            sharedMaterials[index] = std::make_shared<Material>(*sharedMaterials[index]);
+            _instanced[index] = true;
+        }
+        return sharedMaterials[index];
+    }
+
+private:
+    std::vector<bool> _instanced;
 };
 
 }  // namespace engine

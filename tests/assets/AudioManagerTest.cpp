@@ -6,9 +6,11 @@
 #include "app/GameSettings.h"
 #include "app/bus/MessageBroadcaster.h"
 #include "assets/audio/AudioDataCollection.h"
+#include "assets/audio/AudioExtensions.h"
 #include "assets/audio/AudioManager.h"
 #include "assets/audio/PlaySound.h"
 #include "assets/audio/SoundManager.h"
+#include "assets/audio/UiSoundComponents.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -17,6 +19,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Settings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
 
 using namespace vg;
 using engine::AudioClip;
@@ -243,4 +247,41 @@ TEST(PlaySoundWithoutManager, IsSkipped) {
     auto* play = entity->AddComponent<PlaySound>();
     play->_playOnEnable = true;
     play->_audioClip = Clip("beep", 1);
+}
+
+TEST_F(AudioManagerTest, MuteAndUnmuteTheWholeGame) {
+    manager->PlayBackgroundMusic(Clip("music", 30));
+    Frames(30);
+    AudioExtensions::MuteGame();
+    EXPECT_FLOAT_EQ(engine::AudioListener::Volume(), 0.0f);
+    rt.Step(kFrame);
+    EXPECT_FALSE(manager->IsBackgroundMusicPlaying());
+    AudioExtensions::UnmuteGame();
+    rt.Step(kFrame);
+    EXPECT_FLOAT_EQ(engine::AudioListener::Volume(), 1.0f);
+    EXPECT_TRUE(manager->IsBackgroundMusicPlaying());
+}
+
+TEST_F(AudioManagerTest, InterfaceSoundComponentsPlayTheirIds) {
+    collection->Sounds.push_back({"PopupOpen", Clip("popup", 1), 1});
+    collection->OnCreate();
+    auto* entity = engine::Entity::Create("Window");
+    engine::Button* button = nullptr;
+    engine::Toggle* toggle = nullptr;
+    {
+        engine::Runtime::BuildScope scope(rt);
+        button = entity->AddComponent<engine::Button>();
+        toggle = entity->AddComponent<engine::Toggle>();
+        entity->AddComponent<PlaySoundOnButtonClick>()->_mappedSound = MappedUiSounds::Click;
+        entity->AddComponent<PlaySoundOnToggle>()->_mappedSound = MappedUiSounds::Click;
+        entity->AddComponent<PlaySoundOnEnable>()->_mappedSound = MappedUiSounds::PopupOpen;
+    }
+    EXPECT_TRUE(manager->SoundPlaying("PopupOpen"));
+    rt.Step(kFrame);  // OnStart binds the listeners
+    button->onClick.Invoke();
+    EXPECT_TRUE(manager->SoundPlaying("Click"));
+    manager->StopAllSounds();
+    rt.Step(kFrame);
+    toggle->onValueChanged.Invoke(false);
+    EXPECT_TRUE(manager->SoundPlaying("Click")) << "a change to off plays too";
 }

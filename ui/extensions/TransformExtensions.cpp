@@ -1,5 +1,7 @@
 #include "ui/extensions/TransformExtensions.h"
 
+#include "engine/ui/RectTransform.h"
+
 #include "engine/core/Entity.h"
 
 namespace vg {
@@ -24,6 +26,13 @@ void TransformExtensions::SetParentAndCopyTransform(engine::Transform& child, en
     child.SetLocalPosition(position);
     child.SetLocalScale(scale);
     child.SetLocalRotation(rotation);
+}
+
+void TransformExtensions::StretchInBothAxis(engine::RectTransform& rectTransform) {
+    rectTransform.anchorMin = engine::Vector2(0, 0);
+    rectTransform.anchorMax = engine::Vector2(1, 1);
+    rectTransform.pivot = engine::Vector2(0.5f, 0.5f);
+    rectTransform.sizeDelta = engine::Vector2(0, 0);
 }
 
 }  // namespace vg
