@@ -1,0 +1,49 @@
+#pragma once
+// A static triangle-mesh collider. Its triangles come from a shared mesh (every sub-mesh's index
+// list, in order) or from plain arrays. They are read again when the collider is enabled, on
+// Rebuild(), and when the mesh's version has changed at the next fixed step or SyncTransforms();
+// its entity's moves are picked up at those points too.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/physics/Collider.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+class MeshCollider : public Collider {
+public:
+    std::shared_ptr<Mesh> sharedMesh;
+
+    // Uses these triangles instead of a mesh (sharedMesh is cleared).
+    void SetTriangles(std::vector<Vector3> vertices, std::vector<uint32_t> indices);
+    // Reads the triangles (and the entity's transform) again now.
+    void Rebuild();
+
+    // The triangles as last read; triangles with an index out of range are dropped.
+    const std::vector<Vector3>& Vertices() const { return _vertices; }
+    const std::vector<int>& Indices() const { return _indices; }
+    size_t TriangleCount() const { return _indices.size() / 3; }
+
+    ColliderShape Shape() const override;
+    void PrepareShape() override;
+    void OnEnable() override;
+
+private:
+    void ReadTriangles(const std::vector<Vector3>& vertices,
+                       const std::vector<const std::vector<uint32_t>*>& lists);
+
+    std::vector<Vector3> _vertices;
+    std::vector<int> _indices;
+    const Mesh* _readMesh = nullptr;
+    uint64_t _readVersion = 0;
+    uint64_t _revision = 0;
+    bool _dirty = true;
+    bool _ownTriangles = false;
+    std::vector<Vector3> _plainVertices;
+    std::vector<uint32_t> _plainIndices;
+};
+
+}  // namespace engine
