@@ -34,8 +34,15 @@ struct FadeFixture : ::testing::Test {
 }  // namespace
 
 TEST_F(FadeFixture, SpeedFadesEndExactly) {
-    EXPECT_EQ(RunToEnd(UIUtils::FadeIn(*group, 3.0f)), 3);  // 0.3, 0.6, 0.9 then past 1
-    EXPECT_FLOAT_EQ(group->alpha, 1.0f);
+    rt.Step(0.1f);  // the first step adds the last frame's time
+    auto handle = group->StartRoutine(UIUtils::FadeIn(*group, 3.0f));
+    EXPECT_NEAR(group->alpha, 0.3f, 1e-4);
+    rt.Step(0.1f);
+    EXPECT_NEAR(group->alpha, 0.6f, 1e-4);
+    rt.Step(0.1f);
+    rt.Step(0.1f);
+    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_FLOAT_EQ(group->alpha, 1.0f) << "ends on exactly 1, not past it";
     RunToEnd(UIUtils::FadeOut(*group, 3.0f));
     EXPECT_FLOAT_EQ(group->alpha, 0.0f);
 }
