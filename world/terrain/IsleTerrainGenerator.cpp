@@ -1,0 +1,58 @@
+#include "world/terrain/IsleTerrainGenerator.h"
+
+#include "world/Block.h"
+#include "world/World.h"
+
+namespace vg {
+
+int IsleTerrainGenerator::ColumnHeight(const World& world, int x, int z) {
+    const float n = _simplexNoise3D->CoherentNoise(float(x), 0, float(z), 1, 10, 0.5f, 2, 0.9f);
+    const float fx = float(x) / float(world.WorldVisibleSizeX());
+    const float fz = float(z) / float(world.WorldVisibleSizeZ());
+    return NearestEven((n * 10 + _terrainHeight) * _terrainCurve.Evaluate(fx) * _terrainCurveZ.Evaluate(fz) *
+                       2);
+}
+
+engine::Routine IsleTerrainGenerator::CreateWorldFromSeed(World& world) {
+    BeginGeneration(true);
+    _aheadX = _aheadZ = -1;
+    co_await GenerateColumns(world, [this, &world](int x, int z) { return ColumnHeight(world, x, z); });
+}
+
+void IsleTerrainGenerator::CreateColumn(World& world, int x, int y, int z, int h) {
+    if ((y == 2 || y == 3) && x == _aheadX && z == _aheadZ) return;
+    const bool land = _waterHeight < h;
+    const uint8_t ambient = Block::AmbientLight();
+    if (y <= 0) {
+        Put(world, x, y, z, land ? _baseFloor : _oceanBaseFloor, Block::MinLight);
+    } else if (y == 1) {
+        if (land) {
+            Put(world, x, y, z, BlockType::Block_002, Block::MinLight);
+        } else {
+            Put(world, x, 1, z, BlockType::Block_013, Block::MinLight);
+            Put(world, x, 2, z, BlockType::Water, Block::MaxLight);
+            Put(world, x, 3, z, BlockType::Height, Block::MaxLight);
+            _aheadX = x;
+            _aheadZ = z;
+        }
+    } else if (y <= h - 4) {
+        // Cave air is dark until the light pass reaches it.
+        const int density = _simplexNoise3D->GetDensity({float(x), float(y), float(z)});
+        Put(world, x, y, z, density == 0 ? BlockType::Air : _aboveBaseFloor, Block::MinLight);
+    } else if (y <= h - 2) {
+        Put(world, x, y, z, BlockType::Block_000, Block::MinLight);
+    } else if (y == h - 1) {
+        if (y >= _dirtHeight) {
+            Put(world, x, y, z, _surface, Block::MinLight);
+            OfferTree(x, y, z);
+        } else {
+            Put(world, x, y, z, _waterHeight + 1 < h ? _bellowSurface : _oceanBellowSurface, Block::MinLight);
+        }
+    } else if (y == h) {
+        Put(world, x, y, z, BlockType::Height, ambient);
+    } else {
+        Put(world, x, y, z, BlockType::Air, ambient);
+    }
+}
+
+}  // namespace vg

@@ -1,0 +1,31 @@
+#include "world/terrain/PlaneTerrainGenerator.h"
+
+#include "world/Block.h"
+#include "world/World.h"
+
+namespace vg {
+
+engine::Routine PlaneTerrainGenerator::CreateWorldFromSeed(World& world) {
+    BeginGeneration(false);
+    co_await GenerateColumns(world, [](int, int) { return UnusedSurfaceHeight; });
+}
+
+void PlaneTerrainGenerator::CreateColumn(World& world, int x, int y, int z, int) {
+    const int d = _dirtHeight;
+    if (y <= 0) {
+        Put(world, x, y, z, _baseFloor, Block::MinLight);
+    } else if (y == 1) {
+        Put(world, x, y, z, _aboveBaseFloor, Block::MinLight);
+    } else if (y < d) {
+        Put(world, x, y, z, _bellowSurface, Block::MinLight);
+    } else if (y == d) {
+        Put(world, x, y, z, _surface, Block::MinLight);
+        OfferTree(x, y, z);
+    } else if (y == d + 1) {
+        Put(world, x, y, z, BlockType::Height, Block::AmbientLight());
+    } else {
+        Put(world, x, y, z, BlockType::Air, Block::AmbientLight());
+    }
+}
+
+}  // namespace vg

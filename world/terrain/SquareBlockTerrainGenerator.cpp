@@ -1,0 +1,45 @@
+#include "world/terrain/SquareBlockTerrainGenerator.h"
+
+#include <algorithm>
+
+#include "world/Block.h"
+#include "world/World.h"
+
+namespace vg {
+
+int SquareBlockTerrainGenerator::ColumnHeight(const World& world, int x, int z) {
+    const float n = _simplexNoise3D->CoherentNoise(float(x), 0, float(z), 1, 50, 0.5f, 2, 0.9f);
+    return std::min(world.WorldVisibleSizeY() - 1, NearestEven(n * 50 + _terrainHeight));
+}
+
+engine::Routine SquareBlockTerrainGenerator::CreateWorldFromSeed(World& world) {
+    BeginGeneration(true);
+    co_await GenerateColumns(world, [this, &world](int x, int z) { return ColumnHeight(world, x, z); });
+}
+
+void SquareBlockTerrainGenerator::CreateColumn(World& world, int x, int y, int z, int h) {
+    if (y <= 0) {
+        Put(world, x, y, z, _baseFloor, Block::MinLight);
+    } else if (y == 1) {
+        Put(world, x, y, z, _aboveBaseFloor, Block::MinLight);
+    } else if (y <= h - 5) {
+        // Cave air is dark until the light pass reaches it.
+        const int density = _simplexNoise3D->GetDensity({float(x), float(y), float(z)});
+        Put(world, x, y, z, density == 0 ? BlockType::Air : _aboveBaseFloor, Block::MinLight);
+    } else if (y <= h - 3) {
+        Put(world, x, y, z, _bellowSurface, Block::MinLight);
+    } else if (y == h) {
+        if (y >= _dirtHeight) {
+            Put(world, x, y, z, _surface, Block::MinLight);
+            OfferTree(x, y, z);
+        } else {
+            Put(world, x, y, z, _bellowSurface, Block::MinLight);
+        }
+    } else if (y == h + 1) {
+        Put(world, x, y, z, BlockType::Height, Block::AmbientLight());
+    } else {
+        Put(world, x, y, z, BlockType::Air, Block::AmbientLight());
+    }
+}
+
+}  // namespace vg

@@ -1,0 +1,92 @@
+#include "world/terrain/TerrainGenerator.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "world/Block.h"
+#include "world/World.h"
+#include "world/terrain/PropRelighter.h"
+#include "world/terrain/TreeProp.h"
+#include "world/terrain/WorldGuard.h"
+
+namespace vg {
+
+namespace {
+constexpr const char* kLogPrefix = "<color=cyan>[Voxel]</color> ";
+}
+
+int NearestEven(float v) {
+    return int(std::nearbyint(v));
+}
+
+engine::Routine TerrainGenerator::CreateWorldFromSeed(World&) {
+    co_await engine::NextFrame{};
+}
+
+void TerrainGenerator::CreateColumn(World&, int, int, int, int) {}
+
+VoxelProp* TerrainGenerator::Prop(VoxelProp::PropType type) const {
+    auto it = _voxelProps.find(type);
+    return it == _voxelProps.end() ? nullptr : it->second.get();
+}
+
+void TerrainGenerator::BeginGeneration(bool withNoise) {
+    _voxelProps.clear();
+    _voxelProps.emplace(VoxelProp::PropType::Tree, std::make_unique<TreeProp>(_propRandom));
+    if (withNoise) _simplexNoise3D = std::make_unique<SimplexNoise3D>(_seed);
+    engine::Log::Debug(fmt::format("{}Creating World Data", kLogPrefix));
+}
+
+void TerrainGenerator::OfferTree(int x, int y, int z) {
+    if (VoxelProp* tree = Prop(VoxelProp::PropType::Tree)) tree->TryAdd(x, y, z);
+}
+
+void TerrainGenerator::Put(World& world, int x, int y, int z, BlockType type, uint8_t light) {
+    if (world.Contains(x, y, z)) world.WriteRaw(world.CellIndex(x, y, z), ToByte(type), light);
+}
+
+engine::Routine TerrainGenerator::GenerateColumns(World& world, std::function<int(int x, int z)> height) {
+    engine::Ref<TerrainGenerator> self(this);
+    const WorldGuard::Token target = WorldGuard::Take(&world);
+    // Cells are written on the main thread only between passes of the lighting worker.
+    co_await WorldGuard::UntilLightingIdle();
+    if (!self || !WorldGuard::Alive(target)) co_return;
+    const int sx = world.WorldVisibleSizeX(), sy = world.WorldVisibleSizeY(), sz = world.WorldVisibleSizeZ();
+    for (int x = 0; x < sx; ++x) {
+        for (int z = 0; z < sz; ++z) {
+            const int h = height(x, z);
+            for (int y = 0; y < sy; ++y) CreateColumn(world, x, y, z, h);
+        }
+        if (x % SlicesPerFrame == 0 && x + 1 < sx) {
+            co_await engine::NextFrame{};
+            co_await WorldGuard::UntilLightingIdle();
+            if (!self || !WorldGuard::Alive(target)) co_return;
+        }
+    }
+}
+
+engine::Routine TerrainGenerator::DrawProps(World& world) {
+    if (!_createProps || _voxelProps.empty()) {
+        co_await engine::NextFrame{};
+        co_return;
+    }
+    engine::Ref<TerrainGenerator> self(this);
+    const WorldGuard::Token target = WorldGuard::Take(&world);
+    engine::Log::Debug(fmt::format("{}Creating World Props", kLogPrefix));
+    for (auto& [type, prop] : _voxelProps) {
+        co_await WorldGuard::UntilLightingIdle();
+        if (!self || !WorldGuard::Alive(target)) co_return;
+        engine::Log::Debug(fmt::format("{}Creating {}", kLogPrefix, PropTypeName(type)));
+        prop->Draw(world);
+        if (type == VoxelProp::PropType::Tree)
+            PropRelighter::Relight(world, prop->Position(), TreeProp::CrownRadius,
+                                   TreeProp::MaxTrunkHeight + 2);
+        co_await engine::NextFrame{};
+        if (!self || !WorldGuard::Alive(target)) co_return;
+    }
+}
+
+}  // namespace vg

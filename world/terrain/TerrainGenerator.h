@@ -1,0 +1,68 @@
+#pragma once
+// The base of the terrain generators: fills a world from a seed in frame-stepped slices and
+// draws the props (trees) recorded on the way once the world is meshed.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "world/BlockType.h"
+#include "world/terrain/PropRandom.h"
+#include "world/terrain/SimplexNoise3D.h"
+#include "world/terrain/VoxelProp.h"
+
+namespace vg {
+
+class World;
+
+class TerrainGenerator : public engine::Component {
+public:
+    // A generation yields one frame after every x-slice that is a multiple of this.
+    static constexpr int SlicesPerFrame = 5;
+
+    // Configured fields.
+    std::string _seed;
+    int _dirtHeight = 0;
+    int _waterHeight = 0;
+    float _terrainHeight = 10;
+    bool _createProps = true;
+
+    const std::string& Seed() const { return _seed; }
+
+    // Fills every cell of the world (type and light). The base yields once and changes nothing.
+    virtual engine::Routine CreateWorldFromSeed(World& world);
+    // Decides and stores the single cell (x, y, z) of a column whose surface is `surfaceHeight`.
+    virtual void CreateColumn(World& world, int x, int y, int z, int surfaceHeight);
+
+    // Draws the props of the latest generation, then relights and re-meshes them in one batch
+    // per area.
+    engine::Routine DrawProps(World& world);
+
+    // Trees drawn from this source from the next generation on (the engine's shared one by default).
+    void SetPropRandom(PropRandom random) { _propRandom = std::move(random); }
+    VoxelProp* Prop(VoxelProp::PropType type) const;
+    SimplexNoise3D* Noise() const { return _simplexNoise3D.get(); }
+
+protected:
+    // The common start: a fresh props dictionary, the noise from the seed when asked, the log line.
+    void BeginGeneration(bool withNoise);
+    // The common loop: every column's height from `height`, every y through CreateColumn, a yield
+    // after each slice whose x is a multiple of SlicesPerFrame. Ends early when the world or this
+    // generator goes away.
+    engine::Routine GenerateColumns(World& world, std::function<int(int x, int z)> height);
+    void OfferTree(int x, int y, int z);
+    // Writes type and light of an inside cell.
+    static void Put(World& world, int x, int y, int z, BlockType type, uint8_t light);
+
+    std::unique_ptr<SimplexNoise3D> _simplexNoise3D;
+    std::map<VoxelProp::PropType, std::unique_ptr<VoxelProp>> _voxelProps;
+    PropRandom _propRandom;
+};
+
+// Taken to the nearest integer, halves to the even neighbour.
+int NearestEven(float v);
+
+}  // namespace vg
