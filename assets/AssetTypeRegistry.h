@@ -27,12 +27,16 @@ class AssetTypeRegistry {
 public:
     using JsonFactory = std::function<std::shared_ptr<void>(const nlohmann::json&)>;
     using BinaryFactory = std::function<std::shared_ptr<void>(std::span<const std::uint8_t>)>;
+    // Binary kinds that keep the entry's path (clips and textures carry a name).
+    using NamedBinaryFactory =
+        std::function<std::shared_ptr<void>(const std::string& path, std::span<const std::uint8_t>)>;
 
     struct TypeInfo {
         std::string kindName;
         AssetKind kind = AssetKind::Configuration;
-        JsonFactory fromJson;     // configuration kinds
-        BinaryFactory fromBytes;  // every other kind
+        JsonFactory fromJson;               // configuration kinds
+        BinaryFactory fromBytes;            // every other kind
+        NamedBinaryFactory fromNamedBytes;  // used instead of fromBytes when set
     };
 
     // from_json may throw (nlohmann's errors or any std::exception); the asset is then refused
@@ -63,15 +67,17 @@ public:
         Add(std::type_index(typeid(T)), std::move(info));
     }
 
-    // For binary kinds whose decoder makes the object itself (types without a default state).
+    // For binary kinds whose decoder makes the object itself (types without a default state);
+    // `make(path, bytes)` gets the entry's path in the bundle.
     template <class T, class MakeFromBytes>
     static void RegisterBinaryFactory(const std::string& kindName, AssetKind kind, MakeFromBytes make) {
         TypeInfo info;
         info.kindName = kindName;
         info.kind = kind;
-        info.fromBytes = [make](std::span<const std::uint8_t> bytes) -> std::shared_ptr<void> {
-            std::shared_ptr<T> value = make(bytes);
-            if (!value) throw std::runtime_error("the " + std::string(typeid(T).name()) + " cannot be decoded");
+        info.fromNamedBytes = [make, kindName](const std::string& path,
+                                               std::span<const std::uint8_t> bytes) -> std::shared_ptr<void> {
+            std::shared_ptr<T> value = make(path, bytes);
+            if (!value) throw std::runtime_error("the " + kindName + " cannot be decoded");
             return value;
         };
         Add(std::type_index(typeid(T)), std::move(info));

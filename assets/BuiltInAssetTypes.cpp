@@ -7,6 +7,7 @@
 #include "assets/TextAsset.h"
 #include "assets/localization/LocalizationData.h"
 #include "assets/manager/AssetBundlesConfiguration.h"
+#include "assets/media/MediaAssetTypes.h"
 
 namespace vg {
 
@@ -29,6 +30,7 @@ void RegisterBuiltInAssetTypes() {
     AssetTypeRegistry::Register<AssetBundleInformation>(
         "AssetBundleInformation",
         [](const nlohmann::json& j, AssetBundleInformation& info) { from_json(j, info); });
+    RegisterMediaAssetTypes();
 }
 
 }  // namespace vg

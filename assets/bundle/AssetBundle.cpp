@@ -123,7 +123,8 @@ std::shared_ptr<void> AssetBundle::LoadAsset(std::type_index type, const std::st
                                                      typeName->get<std::string>(), info->kindName));
             value = info->fromJson(json);
         } else {
-            value = info->fromBytes(payload);
+            value =
+                info->fromNamedBytes ? info->fromNamedBytes(entry->path, payload) : info->fromBytes(payload);
         }
     } catch (const std::exception& e) {
         SetError(error, fmt::format("{}/{}: malformed asset: {}", _name, entry->path, e.what()));

@@ -1,0 +1,150 @@
+#include "assets/media/MediaAssetTypes.h"
+
+#include <stb/stb_image.h>
+
+#include <climits>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "assets/AssetTypeRegistry.h"
+#include "assets/audio/AudioData.h"
+#include "assets/media/JsonValues.h"
+#include "assets/media/ReferencedAsset.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture2D.h"
+
+namespace vg {
+
+namespace {
+
+constexpr int kMaxTextureSide = 8192;
+
+struct StbImage {
+    stbi_uc* pixels = nullptr;
+    ~StbImage() {
+        if (pixels) stbi_image_free(pixels);
+    }
+};
+
+void TextureSlotFromJson(const std::string& key, const nlohmann::json& j, engine::Material& material) {
+    if (!j.is_object()) throw std::runtime_error("texture \"" + key + "\" must be an object");
+    engine::TextureSlot slot;
+    slot.texture = LoadReferencedAsset<engine::Texture2D>(j, "texture", true);
+    if (auto it = j.find("offset"); it != j.end()) slot.offset = Vector2FromJson(*it);
+    if (auto it = j.find("scale"); it != j.end()) slot.scale = Vector2FromJson(*it);
+    // Sampling belongs to the image in the renderer; the material that uses it says how.
+    if (auto it = j.find("filter"); it != j.end()) {
+        const auto filter = it->get<std::string>();
+        if (filter == "Point")
+            slot.texture->filter = engine::FilterMode::Point;
+        else if (filter == "Bilinear")
+            slot.texture->filter = engine::FilterMode::Bilinear;
+        else
+            throw std::runtime_error("texture \"" + key + "\": unknown filter \"" + filter + "\"");
+    }
+    if (auto it = j.find("wrap"); it != j.end()) {
+        const auto wrap = it->get<std::string>();
+        if (wrap == "Repeat")
+            slot.texture->wrap = engine::WrapMode::Repeat;
+        else if (wrap == "Clamp")
+            slot.texture->wrap = engine::WrapMode::Clamp;
+        else
+            throw std::runtime_error("texture \"" + key + "\": unknown wrap \"" + wrap + "\"");
+    }
+    material.textures[key] = std::move(slot);
+}
+
+}  // namespace
+
+std::string StemOf(const std::string& path) {
+    auto slash = path.rfind('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    auto dot = name.rfind('.');
+    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+}
+
+std::shared_ptr<engine::Texture2D> DecodePngTexture(const std::string& path,
+                                                    std::span<const std::uint8_t> bytes) {
+    if (bytes.size() < 8 || bytes[0] != 0x89 || bytes[1] != 'P' || bytes[2] != 'N' || bytes[3] != 'G')
+        throw std::runtime_error("not a PNG image");
+    if (bytes.size() > size_t(INT_MAX)) throw std::runtime_error("the image is too large");
+    int w = 0, h = 0, comp = 0;
+    if (!stbi_info_from_memory(bytes.data(), int(bytes.size()), &w, &h, &comp))
+        throw std::runtime_error(std::string("the PNG cannot be read: ") + stbi_failure_reason());
+    if (w <= 0 || h <= 0 || w > kMaxTextureSide || h > kMaxTextureSide)
+        throw std::runtime_error("the PNG is " + std::to_string(w) + "x" + std::to_string(h) +
+                                 ", outside 1.." + std::to_string(kMaxTextureSide));
+    StbImage image;
+    image.pixels = stbi_load_from_memory(bytes.data(), int(bytes.size()), &w, &h, &comp, 4);
+    if (!image.pixels)
+        throw std::runtime_error(std::string("the PNG cannot be decoded: ") + stbi_failure_reason());
+    auto texture = std::make_shared<engine::Texture2D>(w, h);
+    auto& out = texture->MutablePixels();
+    // The file's first row is the top one; textures keep the bottom row first.
+    for (int y = 0; y < h; ++y) {
+        const stbi_uc* row = image.pixels + size_t(h - 1 - y) * size_t(w) * 4;
+        for (int x = 0; x < w; ++x)
+            out[size_t(y) * size_t(w) + size_t(x)] = {row[x * 4], row[x * 4 + 1], row[x * 4 + 2],
+                                                      row[x * 4 + 3]};
+    }
+    texture->name = StemOf(path);
+    texture->MarkChanged();
+    return texture;
+}
+
+std::shared_ptr<engine::AudioClip> DecodeAudioClip(const std::string& path,
+                                                   std::span<const std::uint8_t> bytes) {
+    std::vector<uint8_t> copy(bytes.begin(), bytes.end());
+    // Sources find their clip by name, so the clip takes its file's name.
+    auto clip = engine::AudioClip::FromBytes(StemOf(path), copy);
+    if (!clip) throw std::runtime_error("not a readable WAV or OGG clip");
+    return clip;
+}
+
+void MaterialFromJson(const nlohmann::json& j, engine::Material& material) {
+    material.name = j.value("name", std::string());
+    material.shader = j.at("shader").get<std::string>();
+    if (material.shader.empty()) throw std::runtime_error("\"shader\" is empty");
+    material.renderQueue = j.value("renderQueue", int(engine::kQueueOpaque));
+    if (auto it = j.find("colors"); it != j.end())
+        for (const auto& [key, value] : it->items()) material.colors[key] = ColorFromJson(value);
+    if (auto it = j.find("floats"); it != j.end())
+        for (const auto& [key, value] : it->items()) {
+            if (!value.is_number()) throw std::runtime_error("float \"" + key + "\" is not a number");
+            material.floats[key] = value.get<float>();
+        }
+    if (auto it = j.find("textures"); it != j.end())
+        for (const auto& [key, value] : it->items()) TextureSlotFromJson(key, value, material);
+    if (auto it = j.find("keywords"); it != j.end())
+        for (const auto& keyword : *it) material.keywords.insert(keyword.get<std::string>());
+}
+
+void AudioDataListFromJson(const nlohmann::json& j, AudioDataList& list) {
+    const auto& sounds = j.at("Sounds");
+    if (!sounds.is_array()) throw std::runtime_error("\"Sounds\" must be an array");
+    for (size_t i = 0; i < sounds.size(); ++i) {
+        const auto& s = sounds[i];
+        AudioData data;
+        try {
+            data.Id = s.at("Id").get<std::string>();
+            data.Audio = LoadReferencedAsset<engine::AudioClip>(s, "Audio", true);
+            data.Volume = s.value("Volume", 1.0f);
+        } catch (const std::exception& e) {
+            throw std::runtime_error("Sounds[" + std::to_string(i) + "]: " + e.what());
+        }
+        list.Sounds.push_back(std::move(data));
+    }
+}
+
+void RegisterMediaAssetTypes() {
+    AssetTypeRegistry::RegisterBinaryFactory<engine::Texture2D>("Texture2D", AssetKind::Texture,
+                                                                DecodePngTexture);
+    AssetTypeRegistry::RegisterBinaryFactory<engine::AudioClip>("AudioClip", AssetKind::AudioClip,
+                                                                DecodeAudioClip);
+    AssetTypeRegistry::Register<engine::Material>("Material", MaterialFromJson);
+    AssetTypeRegistry::Register<AudioDataList>("AudioDataList", AudioDataListFromJson);
+}
+
+}  // namespace vg
