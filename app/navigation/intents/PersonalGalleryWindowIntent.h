@@ -1,0 +1,22 @@
+#pragma once
+// Opens the personal gallery window; the stack counters travel from view to view.
+
+#include "app/navigation/WindowNavigationIntent.h"
+
+namespace vg {
+
+class PersonalGalleryWindowIntent : public WindowNavigationIntent {
+public:
+    explicit PersonalGalleryWindowIntent(int currentStack = 0, int currentSceneStack = 0)
+        : _currentStack(currentStack), _currentSceneStack(currentSceneStack) {}
+    int CurrentStack() const { return _currentStack; }
+    int CurrentSceneStack() const { return _currentSceneStack; }
+    WindowId Id() const override { return WindowId::PersonalGallery; }
+    WindowType Type() const override { return WindowType::FullScreen; }
+
+private:
+    int _currentStack;
+    int _currentSceneStack;
+};
+
+}  // namespace vg

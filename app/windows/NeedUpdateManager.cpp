@@ -1,0 +1,58 @@
+#include "app/windows/NeedUpdateManager.h"
+
+#include <memory>
+#include <stdexcept>
+
+#include "app/navigation/NavigationManager.h"
+#include "app/navigation/intents/GameStartSceneIntent.h"
+#include "app/navigation/intents/GenericModalIntent.h"
+#include "app/windows/ShellTexts.h"
+#include "app/windows/VersionNumber.h"
+#include "engine/core/Log.h"
+#include "services/RemoteConfigurationManager.h"
+
+namespace vg {
+
+void NeedUpdateManager::VerifyVersion() {
+    std::string remote = RemoteConfigurationManager::GetPrimitiveParameter<std::string>(RemoteVersionKey);
+    try {
+        if (VersionNumber::CurrentVersion() < VersionNumber(remote)) AskForUpdate();
+    } catch (const std::invalid_argument& error) {
+        engine::Log::Warning(std::string("[NeedUpdateManager] ") + error.what());
+    }
+}
+
+void NeedUpdateManager::AskForUpdate() {
+    auto* nav = NavigationManager::Instance();
+    if (!nav) return;
+    nav->NavigateToNextView(
+        std::make_shared<GenericModalIntent>(
+            ShellTexts::Get("UpdatePopupTitleKey"), ShellTexts::Get("UpdatePopupMessageKey"),
+            ShellTexts::Get("UpdatePopupUpdateButtonKey"), [] { OpenStore(); }, AlertIcon::AlertType::NONE,
+            nullptr, ShellTexts::Get("UpdatePopupLaterButtonKey"), [] { LaterAction(); }, nullptr,
+            MappedUiSounds::PopupOpen),
+        true, false);
+}
+
+void NeedUpdateManager::OpenStore() {
+    if (StorePageOpener()) StorePageOpener()();
+    LaterAction();
+}
+
+void NeedUpdateManager::LaterAction() {
+    auto* nav = NavigationManager::Instance();
+    if (!nav) return;
+    const auto& stack = nav->SceneStack();
+    // Back to the start scene already on the stack rather than a second copy of it.
+    if (!stack.empty() && std::dynamic_pointer_cast<GameStartSceneIntent>(stack.back())) {
+        if (nav->HasSomeWindowOnStack()) nav->Back();  // closes the pop-up over it
+        return;
+    }
+    if (!stack.empty() && std::dynamic_pointer_cast<GameStartSceneIntent>(stack.front())) {
+        nav->BackToFirstSceneIntent();
+        return;
+    }
+    nav->NavigateToNextView(std::make_shared<GameStartSceneIntent>(), true, false);
+}
+
+}  // namespace vg

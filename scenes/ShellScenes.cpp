@@ -1,0 +1,179 @@
+#include "scenes/ShellScenes.h"
+
+#include "app/navigation/InGameResetConfirmationController.h"
+#include "app/navigation/NavigationManager.h"
+#include "app/navigation/testviews/TestModalWindowController.h"
+#include "app/navigation/testviews/TestSceneController.h"
+#include "app/navigation/testviews/TestWindowController.h"
+#include "app/windows/GenericModalController.h"
+#include "app/windows/LoadingWindowController.h"
+#include "app/windows/Spinner.h"
+#include "app/windows/SpinnerController.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "scenes/ShellIcons.h"
+#include "scenes/UiBuild.h"
+
+namespace vg {
+
+using engine::Color32;
+using engine::Entity;
+using engine::Vector2;
+namespace b = ui_build;
+
+namespace {
+
+WindowData Row(WindowId id, const std::string& templateName, bool warmUp) {
+    WindowData row;
+    row._id = id;
+    row._warmUp = warmUp;
+    row._windowTemplate = ResourceInfo{"windows/" + templateName, "windows", templateName + ".template"};
+    return row;
+}
+
+void BuildNavigationRoot(Entity& root) {
+    auto* manager = root.AddComponent<NavigationManager>();
+    auto* windows = root.AddComponent<WindowNavigationController>();
+    engine::Canvas* canvas = b::ScreenCanvas("NavigationCanvas", 100, &root);
+    Entity& canvasEntity = canvas->GetEntity();
+
+    auto& parent = b::Stretch("Windows", &canvasEntity);
+
+    auto& blocker = b::Stretch("ClickBlocker", &canvasEntity);
+    blocker.GetEntity().AddComponent<engine::Image>()->color = Color32{0, 0, 0, 0};
+    blocker.GetEntity().SetActive(false);
+
+    auto& panel = b::Stretch("TransitionPanel", &canvasEntity);
+    panel.GetEntity().AddComponent<engine::Image>()->color = Color32{0, 0, 0, 255};
+    panel.GetEntity().AddComponent<engine::CanvasGroup>()->alpha = 0;
+    panel.GetEntity().SetActive(false);
+
+    windows->_windowHolderPrefab = ShellScenes::WindowHolder;
+    windows->_windowParent = &parent.GetEntity();
+    windows->_windowTemplateReferences = ShellScenes::WindowTable();
+    manager->_windowNavigationController = windows;
+    manager->_clickBlocker = &blocker.GetEntity();
+    manager->_transitionObject = &panel.GetEntity();
+}
+
+void BuildWindowHolder(Entity& root) {
+    b::StretchOver(root.UseTransform<engine::RectTransform>());
+    root.AddComponent<engine::CanvasGroup>();
+}
+
+void BuildLoadingWindow(Entity& root) {
+    auto* loading = root.AddComponent<LoadingWindowController>();
+    engine::Canvas* canvas = b::ScreenCanvas("LoadingCanvas", 200, &root);
+    auto& overlay = b::Stretch("Overlay", &canvas->GetEntity());
+    overlay.GetEntity().AddComponent<engine::Image>()->color = Color32{0, 0, 0, 140};
+    auto* group = overlay.GetEntity().AddComponent<engine::CanvasGroup>();
+    group->alpha = 0;
+    group->blocksRaycasts = false;
+    engine::Image* wheel =
+        b::Panel("Spinner", &overlay.GetEntity(), {0, 0}, {96, 96}, Color32{255, 255, 255, 255});
+    auto* spinner = overlay.GetEntity().AddComponent<SpinnerController>();
+    spinner->_spinnerCanvasGroup = group;
+    spinner->_spinner = &wheel->GetEntity();
+    loading->_spinner = spinner;
+}
+
+template <class Controller>
+void BuildTestWindow(Entity& root, bool modal) {
+    b::StretchOver(root.UseTransform<engine::RectTransform>());
+    Entity* body = &root;
+    if (modal) {
+        body = &b::Panel("Body", &root, {0, 0}, {640, 420}, Color32{250, 230, 170, 255})->GetEntity();
+    } else {
+        root.AddComponent<engine::Image>()->color = Color32{200, 225, 250, 255};
+    }
+    auto* controller = root.AddComponent<Controller>();
+    controller->_text = b::Label("Text", body, "", {0, 150}, {600, 60}, 32);
+    controller->_nextWindowButton =
+        b::LabeledButton("NextWindow", body, "Next Window", {-200, 40}, {180, 60});
+    controller->_modalWindowButton =
+        b::LabeledButton("ModalWindow", body, "Modal Window", {0, 40}, {180, 60});
+    controller->_backButton = b::LabeledButton("Back", body, "Back", {200, 40}, {180, 60});
+    controller->_backSceneButton = b::LabeledButton("BackScene", body, "Back Scene", {-100, -60}, {180, 60});
+    controller->_nextSceneButton = b::LabeledButton("NextScene", body, "Next Scene", {100, -60}, {180, 60});
+}
+
+void BuildTestScene(engine::Scene&) {
+    engine::Canvas* canvas = b::ScreenCanvas("TestSceneCanvas", 0);
+    Entity& root = canvas->GetEntity();
+    root.AddComponent<engine::Image>()->color = Color32{235, 240, 235, 255};
+    auto* controller = root.AddComponent<TestSceneController>();
+    controller->_text = b::Label("Text", &root, "", {0, 200}, {700, 60}, 36);
+    controller->_nextButton = b::LabeledButton("Next", &root, "Next", {-220, 0}, {200, 70});
+    controller->_backButton = b::LabeledButton("Back", &root, "Back", {0, 0}, {200, 70});
+    controller->_openWindowButton = b::LabeledButton("OpenWindow", &root, "Open Window", {220, 0}, {200, 70});
+}
+
+void BuildResetConfirmation(Entity& root) {
+    b::StretchOver(root.UseTransform<engine::RectTransform>());
+    root.AddComponent<engine::Image>()->color = Color32{0, 0, 0, 160};
+    Entity& body = b::Panel("Body", &root, {0, 0}, {620, 360}, Color32{255, 255, 255, 255})->GetEntity();
+    b::Label("Title", &body, "Start this world again?", {0, 90}, {560, 80}, 34);
+    auto* controller = root.AddComponent<InGameResetConfirmationController>();
+    controller->_cancelButton = b::LabeledButton("Cancel", &body, "Cancel", {-130, -90}, {220, 70});
+    controller->_confirmButton =
+        b::LabeledButton("Confirm", &body, "Reset", {130, -90}, {220, 70}, Color32{220, 80, 70, 255});
+}
+
+void BuildGenericModal(Entity& root) {
+    b::StretchOver(root.UseTransform<engine::RectTransform>());
+    root.AddComponent<engine::Image>()->color = Color32{0, 0, 0, 150};
+    Entity& body = b::Panel("Body", &root, {0, 0}, {720, 480}, Color32{255, 255, 255, 255})->GetEntity();
+    auto* controller = root.AddComponent<GenericModalController>();
+    controller->_iconImage = b::Panel("Icon", &body, {0, 160}, {120, 120}, Color32{255, 255, 255, 0});
+    controller->_iconImage->raycastTarget = false;
+    controller->_title = b::Label("Title", &body, "", {0, 60}, {660, 60}, 40, Color32{40, 40, 60, 255});
+    controller->_title->fontStyle = engine::Text::FontStyle::Bold;
+    controller->_text = b::Label("Text", &body, "", {0, -30}, {640, 110}, 28, Color32{70, 70, 80, 255});
+
+    auto& row = b::Rect("Buttons", &body, {0, -170}, {660, 84});
+    auto* layout = row.GetEntity().AddComponent<engine::HorizontalLayoutGroup>();
+    layout->spacing = 40;
+    layout->childAlignment = engine::TextAnchor::MiddleCenter;
+    layout->childControlWidth = false;
+    layout->childControlHeight = false;
+    layout->childForceExpandWidth = false;
+    layout->childForceExpandHeight = false;
+    controller->_firstButton = b::LabeledButton("FirstButton", &row.GetEntity(), "", {0, 0}, {260, 80});
+    controller->_firstButtonText =
+        controller->_firstButton->GetEntity().Find("Text")->GetComponent<engine::Text>();
+    controller->_secondButton = b::LabeledButton("SecondButton", &row.GetEntity(), "", {0, 0}, {260, 80},
+                                                 Color32{150, 160, 175, 255});
+    controller->_secondButtonText =
+        controller->_secondButton->GetEntity().Find("Text")->GetComponent<engine::Text>();
+    controller->_closeButton =
+        b::LabeledButton("CloseButton", &body, "X", {320, 200}, {64, 64}, Color32{226, 76, 64, 255});
+    controller->_icons = ShellIcons::AlertIcons();
+}
+
+}  // namespace
+
+std::vector<WindowData> ShellScenes::WindowTable() {
+    return {
+        Row(WindowId::TestWindow, "TestWindow", false),
+        Row(WindowId::TestWindowModal, "TestWindowModal", false),
+        Row(WindowId::InGameResetConfirmation, "InGameResetConfirmation", false),
+        Row(WindowId::FriendlyPopup, "FriendlyPopup", true),
+    };
+}
+
+void ShellScenes::Register(engine::Runtime& runtime) {
+    runtime.RegisterTemplate(NavigationRoot, BuildNavigationRoot);
+    runtime.RegisterTemplate(WindowHolder, BuildWindowHolder);
+    runtime.RegisterTemplate(LoadingWindow, BuildLoadingWindow);
+    runtime.RegisterTemplate("TestWindow",
+                             [](Entity& root) { BuildTestWindow<TestWindowController>(root, false); });
+    runtime.RegisterTemplate("TestWindowModal",
+                             [](Entity& root) { BuildTestWindow<TestModalWindowController>(root, true); });
+    runtime.RegisterTemplate("InGameResetConfirmation", BuildResetConfirmation);
+    runtime.RegisterTemplate("FriendlyPopup", BuildGenericModal);
+    runtime.RegisterScene("TestScene", BuildTestScene);
+    // Almost empty on purpose: loading it unloads the scene being left.
+    runtime.RegisterScene("TransitionScene", [](engine::Scene&) { Entity::Create("TransitionScene"); });
+}
+
+}  // namespace vg

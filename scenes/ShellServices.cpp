@@ -1,0 +1,69 @@
+#include "scenes/ShellServices.h"
+
+#include <memory>
+
+#include "app/navigation/SceneBundles.h"
+#include "app/navigation/WindowData.h"
+#include "app/navigation/intents/BrimvalePlayerSceneIntent.h"
+#include "app/windows/ShellTexts.h"
+#include "assets/SceneReferenceAsset.h"
+#include "assets/audio/AudioManager.h"
+#include "assets/loading/Resources.h"
+#include "assets/localization/LocationProvider.h"
+#include "assets/manager/AssetBundleManager.h"
+#include "engine/core/Exception.h"
+#include "engine/core/Log.h"
+#include "ui/animation/UiSound.h"
+#include "world/WorldSaveFileController.h"
+
+namespace vg {
+
+namespace {
+
+engine::Routine NoBundleManager(std::string name) {
+    engine::Log::Error("[NavigationManager] No bundle manager to load " + name);
+    co_return;
+}
+
+}  // namespace
+
+void ShellServices::Install() {
+    SceneBundles::Installed().load = [](const std::string& name) -> engine::Routine {
+        AssetBundleManager* manager = AssetBundleManager::Instance();
+        if (!manager) return NoBundleManager(name);
+        return manager->LoadEmbeddedAssetBundle(name, true);
+    };
+    SceneBundles::Installed().unload = [](const std::string& name) {
+        if (AssetBundleManager* manager = AssetBundleManager::Instance()) manager->UnloadBundle(name);
+    };
+    WindowData::TemplateLoader() = [](const ResourceInfo& info) -> std::shared_ptr<WindowTemplate> {
+        try {
+            auto reference = Resources::Load<SceneReferenceAsset>(info.AssetName(), info.AssetBundleName());
+            if (!reference) return nullptr;
+            return std::make_shared<WindowTemplate>(WindowTemplate{reference->builderName});
+        } catch (...) {
+            engine::LogCurrentException("WindowData.WindowTemplate");
+            return nullptr;
+        }
+    };
+    ShellTexts::Installed() = [](const std::string& key) {
+        LocationProvider* provider = LocationProvider::Instance();
+        return provider ? provider->GetLocalizedString(key) : key;
+    };
+    UiSound::Installed() = [](const std::string& id, bool loop, float pitch) {
+        if (AudioManager* audio = AudioManager::Instance()) audio->Play(id, loop, pitch);
+    };
+    BrimvalePlayerSceneIntent::DeleteLocalSave() = [](const std::string& worldId) {
+        WorldSaveFileController::DeleteLocalSave(worldId);
+    };
+}
+
+void ShellServices::Uninstall() {
+    SceneBundles::Installed() = {};
+    WindowData::TemplateLoader() = {};
+    ShellTexts::Installed() = {};
+    UiSound::Installed() = {};
+    BrimvalePlayerSceneIntent::DeleteLocalSave() = {};
+}
+
+}  // namespace vg
