@@ -119,6 +119,8 @@ World* World::Instance() {
     return g_instance;
 }
 
+uint64_t World::Generation() { return g_generation; }
+
 void World::Free() {
     if (g_instance) g_instance->_lighting.Stop();
     g_instance = nullptr;

@@ -52,6 +52,9 @@ public:
     World& operator=(const World&) = delete;
 
     static World* Instance();
+    // Changes whenever a world is made, freed or replaced: a routine that waited compares it to
+    // tell a new world at a freed one's address from the one it started on.
+    static uint64_t Generation();
     // Forgets the instance (the buffer and the grid stay for the next world).
     static void Free();
     static bool IsValidChunkSize(const Vector3i& chunks);

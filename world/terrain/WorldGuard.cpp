@@ -21,13 +21,14 @@ WorldGuard::Token WorldGuard::Take(const World* world) {
         WorldGone();
         return {};
     }
-    return live == world ? Token{world, Generation()} : Token{};
+    return live == world ? Token{world, Generation(), World::Generation()} : Token{};
 }
 
 bool WorldGuard::Alive(const Token& token) {
     const World* live = World::Instance();
     if (!live) WorldGone();
-    return token.world && live == token.world && token.generation == Generation();
+    return token.world && live == token.world && token.generation == Generation() &&
+           token.worldGeneration == World::Generation();
 }
 
 World* WorldGuard::WorldOf(const Block& block) {

@@ -19,6 +19,7 @@ public:
     struct Token {
         const World* world = nullptr;
         uint64_t generation = 0;
+        uint64_t worldGeneration = 0;  // World::Generation() when taken
     };
 
     // The token of the live world when `world` is it; an empty token otherwise.
@@ -26,8 +27,8 @@ public:
     static bool Alive(const Token& token);
     // The world of a chunk-bound block, when it is still the live one; else null.
     static World* WorldOf(const Block& block);
-    // Called by whoever frees or replaces a world without a frame in between. A check that finds
-    // no live world counts as such a call too.
+    // The world core's own generation covers every world made, freed or replaced; this extra
+    // mark lets tests and tools say so too. A check that finds no live world counts as one.
     static void WorldGone();
     // Returns once no lighting pass is queued or running (at once when none is).
     static engine::Routine UntilLightingIdle();
