@@ -8,36 +8,14 @@
 
 namespace vg {
 
-const char* MappedUiSoundName(MappedUiSounds sound) {
-    switch (sound) {
-        case MappedUiSounds::Click:
-            return "Click";
-        case MappedUiSounds::Back:
-            return "Back";
-        case MappedUiSounds::DailyRewardOpening:
-            return "DailyRewardOpening";
-        case MappedUiSounds::DailyRewardSuccess:
-            return "DailyRewardSuccess";
-        case MappedUiSounds::EarnedCoinsSound:
-            return "EarnedCoinsSound";
-        case MappedUiSounds::PopupOpen:
-            return "PopupOpen";
-        case MappedUiSounds::ErrorPopupOpen:
-            return "ErrorPopupOpen";
-        case MappedUiSounds::NoSound:
-            return "NoSound";
-    }
-    return "NoSound";
-}
-
 void PlayMappedUiSound(MappedUiSounds sound) {
     AudioManager* manager = AudioManager::Instance();
     if (!manager) {
-        engine::Log::Debug(std::string("Interface sound ") + MappedUiSoundName(sound) +
+        engine::Log::Debug(std::string("Interface sound ") + UiSound::Name(sound) +
                            " skipped: no audio manager");
         return;
     }
-    manager->Play(MappedUiSoundName(sound), false, 1);
+    manager->Play(UiSound::Name(sound), false, 1);
 }
 
 void PlaySoundOnButtonClick::OnStart() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "ui/animation/UiSound.h"
 
 namespace engine {
 class Button;
@@ -13,18 +14,6 @@ class Toggle;
 
 namespace vg {
 
-enum class MappedUiSounds {
-    Click = 0,
-    Back = 1,
-    DailyRewardOpening = 2,
-    DailyRewardSuccess = 3,
-    EarnedCoinsSound = 4,
-    PopupOpen = 5,
-    ErrorPopupOpen = 6,
-    NoSound = 7
-};
-
-const char* MappedUiSoundName(MappedUiSounds sound);
 // Plays the sound's id through the audio manager; skipped (with a log line) without one.
 void PlayMappedUiSound(MappedUiSounds sound);
 
