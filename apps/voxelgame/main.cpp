@@ -1,12 +1,18 @@
 #include <cstdio>
 #include <string>
 
-#include "apps/voxelgame/TestScene.h"
+#include "assets/BuiltInAssetTypes.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/UiSystem.h"
+#include "scenes/ShellScenes.h"
+#include "scenes/ShellServices.h"
+#include "scenes/player/PlayerScene.h"
+#include "scenes/startup/DevWorldLauncher.h"
+#include "scenes/startup/StartupScenes.h"
 #include "ui/screenshots/ScreenCapture.h"
+#include "world/data/WorldDataAssetTypes.h"
 
 int main(int argc, char** argv) {
     engine::ApplicationOptions options;
@@ -25,11 +31,19 @@ int main(int argc, char** argv) {
         engine::AudioMixer::Instance().OpenDevice();
         engine::AudioMixer::Instance().Install(runtime);
         engine::Renderer& renderer = app.GetRenderer();
-        vg::ScreenCapture::SetReadBack([&renderer](engine::Camera& camera) { return renderer.CaptureCamera(camera); });
+        vg::ScreenCapture::SetReadBack(
+            [&renderer](engine::Camera& camera) { return renderer.CaptureCamera(camera); });
 
-        voxelgame::RegisterTestScene(runtime);
-        runtime.LoadScene("TestScene");
+        vg::RegisterBuiltInAssetTypes();
+        vg::RegisterWorldDataAssetTypes();
+        vg::ShellServices::Install();
+        vg::ShellScenes::Register(runtime);
+        vg::StartupScenes::Register(runtime);
+        vg::PlayerScene::Register(runtime);
+        vg::DevWorldLauncher::RequestedWorldId() = options.worldId;
+        runtime.LoadScene(vg::StartupScenes::StartupScene);
         code = app.Run();
+        vg::ShellServices::Uninstall();
         vg::ScreenCapture::SetReadBack(nullptr);
         engine::AudioMixer::Instance().CloseDevice();
     }

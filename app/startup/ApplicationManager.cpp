@@ -1,0 +1,122 @@
+#include "app/startup/ApplicationManager.h"
+
+#include "app/GameSettings.h"
+#include "app/UserStatistics.h"
+#include "app/navigation/NavigationManager.h"
+#include "app/navigation/intents/GameStartSceneIntent.h"
+#include "app/startup/AccountServiceSettings.h"
+#include "app/windows/NeedUpdateManager.h"
+#include "backend/AccountManager.h"
+#include "backend/VelkoApi.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "services/AdManager.h"
+#include "services/CrashlyticsPluginFactory.h"
+#include "services/DeviceInfoEvent.h"
+#include "services/NotificationManager.h"
+#include "services/RemoteConfigurationManager.h"
+#include "services/UrlSchemeManager.h"
+
+namespace vg {
+
+std::function<void(bool, bool)>& ApplicationManager::MuteSink() {
+    static std::function<void(bool, bool)> sink;
+    return sink;
+}
+
+engine::ScreenOrientation ApplicationManager::GetScreenOrientation() {
+    return engine::Screen::Orientation();
+}
+
+void ApplicationManager::OnCreate() {
+    SceneSingleton::OnCreate();
+    if (IsDuplicate()) return;
+
+    // The hook holds the forwarder, not this component: a line logged on another thread while
+    // the component goes away never reaches a freed object.
+    _exceptions = std::make_shared<ExceptionForwarder>(CrashlyticsPluginFactory::Create());
+    _logHook =
+        engine::Log::AddHook([forwarder = _exceptions](const std::string& condition,
+                                                       const std::string& stackTrace, engine::LogType type) {
+            forwarder->HandleException(condition, stackTrace, type);
+        });
+    UserStatistics::UpdateAppSessionStatistics();
+    DeviceInfoEvent().Send();
+    engine::Log::SetStackTraceEnabled(engine::LogType::Debug, false);
+    engine::Time::SetTargetFrameRate(StartupFrameRate);
+
+    UrlSchemeManager::CompletedStartupOperation() = [self = engine::Ref<ApplicationManager>(this)] {
+        return self && self->CompletedStartupOperation();
+    };
+    StartRoutine(StartupRoutine());
+}
+
+void ApplicationManager::OnDestroy() {
+    if (!IsDuplicate()) {
+        if (_logHook >= 0) engine::Log::RemoveHook(_logHook);
+        _logHook = -1;
+    }
+    SceneSingleton::OnDestroy();
+}
+
+void ApplicationManager::HandleException(const std::string& condition, const std::string& stackTrace,
+                                         engine::LogType type) {
+    if (_exceptions) _exceptions->HandleException(condition, stackTrace, type);
+}
+
+engine::Routine ApplicationManager::StartupRoutine() {
+    _startupStep = 0;
+    co_await engine::NextFrame{};
+
+    _startupStep = 1;
+    RemoteConfigurationManager::Init();
+    co_await engine::NextFrame{};
+
+    _startupStep = 2;
+    NotificationManager::NotificationStartupOperation();
+    co_await engine::NextFrame{};
+
+    _startupStep = 3;
+    AdManager::Setup();
+    co_await engine::NextFrame{};
+
+    _startupStep = 4;
+    _completedStartupOperation = true;
+    UrlSchemeManager::ResolveUrlSchemeIfAvailable();
+    co_await engine::NextFrame{};
+
+    _startupStep = 5;
+    AuthenticateIfNeeded();
+    co_await engine::NextFrame{};
+
+    _startupStep = 6;
+    if (NavigationManager* nav = NavigationManager::Instance())
+        nav->NavigateToNextView(std::make_shared<GameStartSceneIntent>(), true, false);
+    else
+        engine::Log::Error(Tag() + "No navigation manager: the game start scene cannot open");
+    if (MuteSink()) MuteSink()(GameSettings::IsMusicMuted(), GameSettings::IsSfxMuted());
+    co_await engine::WaitForEndOfFrame{};
+
+    _startupStep = 7;
+    NeedUpdateManager::VerifyVersion();
+    _startupFinished = true;
+}
+
+void ApplicationManager::AuthenticateIfNeeded() {
+    const AccountServiceSettings settings = AccountServiceSettings::FromStoredSettings();
+    VelkoApi& api = VelkoApi::Instance(settings.baseUrl, settings.applicationKey, settings.applicationSecret);
+    if (!api.HasAuthToken()) return;
+    AccountManager::Authenticate({});
+}
+
+void ApplicationManager::OnApplicationPause(bool paused) {
+    if (IsDuplicate()) return;
+    if (!paused) UserStatistics::UpdateAppSessionStatistics();
+}
+
+void ApplicationManager::OnApplicationFocus(bool focused) {
+    if (IsDuplicate()) return;
+    if (focused) UrlSchemeManager::ResolveUrlSchemeIfAvailable();
+}
+
+}  // namespace vg

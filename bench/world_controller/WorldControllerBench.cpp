@@ -1,0 +1,124 @@
+// Opening each content world: the time from entering the player scene to the loading screen's
+// fade, beside the baseline of the world core's full relight and mesh of the same world (both
+// in this run). Each reports `vs_baseline`, the opening divided by the baseline.
+//
+// Every iteration opens the world afresh from the content (its save file deleted first), so a
+// generated world is generated each time and a built-in one is read from its map.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "app/navigation/NavigationManager.h"
+#include "assets/BuiltInAssetTypes.h"
+#include "engine/core/Entity.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/storage/DataFolders.h"
+#include "engine/storage/Settings.h"
+#include "engine/ui/UiSystem.h"
+#include "scenes/ShellScenes.h"
+#include "scenes/ShellServices.h"
+#include "scenes/player/PlayerScene.h"
+#include "scenes/startup/DevWorldLauncher.h"
+#include "scenes/startup/StartupScenes.h"
+#include "world/ChunkObject.h"
+#include "world/ChunkRenderer.h"
+#include "world/World.h"
+#include "world/WorldSaveFileController.h"
+#include "world/controller/VoxelWorldController.h"
+#include "world/data/WorldDataAssetTypes.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Opening {
+    double openSeconds = 0;
+    double baselineSeconds = 0;
+    bool ok = false;
+};
+
+Opening OpenWorld(const std::string& worldId) {
+    Opening result;
+    const auto data = std::filesystem::temp_directory_path() / "vg-bench-world-controller";
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    engine::DataFolders::SetPersistentDataPath(data.string());
+    engine::DataFolders::SetEmbeddedDataPath(VG_BENCH_EMBEDDED_DIR);
+    engine::Settings::UseFolder(data.string());
+
+    engine::Runtime rt;
+    engine::UiSystem::Install(rt);
+    vg::ShellScenes::Register(rt);
+    vg::StartupScenes::Register(rt);
+    vg::PlayerScene::Register(rt);
+    vg::DevWorldLauncher::RequestedWorldId() = worldId;
+    Clock::time_point entered{};
+    rt.onSceneLoaded = [&](const std::string& name) {
+        if (name == vg::PlayerScene::SceneName) entered = Clock::now();
+    };
+    rt.LoadScene(vg::StartupScenes::StartupScene);
+    vg::VoxelWorldController* controller = nullptr;
+    for (int frame = 0; frame < 20000; ++frame) {
+        rt.Step(1 / 30.f);
+        if (!controller) controller = rt.FindObjectOfType<vg::VoxelWorldController>();
+        if (controller && controller->FinishedWorldLoad()) break;
+        if (controller && controller->Refused()) break;
+    }
+    if (controller && controller->FinishedWorldLoad()) {
+        result.openSeconds = std::chrono::duration<double>(Clock::now() - entered).count();
+        // The baseline: the world core alone relights the whole world and meshes every chunk.
+        vg::World& world = *controller->GetWorld();
+        const auto start = Clock::now();
+        vg::ChunkRenderer::ForceUpdateHeightMap(world);
+        vg::ChunkRenderer::ForceLightningFloodArea(world);
+        for (auto* object : rt.FindObjectsOfType<vg::ChunkObject>())
+            vg::ChunkRenderer::Render(*object->GetChunk(), *object, true);
+        result.baselineSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+        result.ok = true;
+    }
+    vg::DevWorldLauncher::RequestedWorldId().clear();
+    engine::UiSystem::Uninstall(rt);
+    return result;
+}
+
+void BM_OpenWorld(benchmark::State& state, const std::string& worldId) {
+    double open = 0, baseline = 0;
+    for (auto _ : state) {
+        Opening o = OpenWorld(worldId);
+        if (!o.ok) {
+            state.SkipWithError(("world " + worldId + " did not open").c_str());
+            return;
+        }
+        state.SetIterationTime(o.openSeconds);
+        open += o.openSeconds;
+        baseline += o.baselineSeconds;
+    }
+    const double n = double(state.iterations());
+    state.counters["open_ms"] = open / n * 1000;
+    state.counters["baseline_ms"] = baseline / n * 1000;
+    state.counters["vs_baseline"] = baseline > 0 ? open / baseline : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    engine::Log::SetMinimumStderrType(engine::LogType::Error);
+    vg::RegisterBuiltInAssetTypes();
+    vg::RegisterWorldDataAssetTypes();
+    vg::ShellServices::Install();
+    for (const char* world : {"meadow", "isles", "flatland"})
+        benchmark::RegisterBenchmark((std::string("OpenWorld/") + world).c_str(), BM_OpenWorld,
+                                     std::string(world))
+            ->UseManualTime()
+            ->Iterations(3)
+            ->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    vg::ShellServices::Uninstall();
+    return 0;
+}

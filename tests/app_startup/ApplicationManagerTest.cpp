@@ -1,0 +1,322 @@
+// Start-up frame by frame, the exception hook and the application events.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/GameSettings.h"
+#include "app/UserStatistics.h"
+#include "app/navigation/NavigationManager.h"
+#include "app/startup/AccountServiceSettings.h"
+#include "app/startup/ApplicationManager.h"
+#include "backend/AccountManager.h"
+#include "backend/VelkoApi.h"
+#include "engine/core/Entity.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/storage/Settings.h"
+#include "engine/ui/UiSystem.h"
+#include "scenes/ShellScenes.h"
+#include "services/AdManager.h"
+#include "services/CrashlyticsPluginFactory.h"
+#include "services/NotificationManager.h"
+#include "services/RemoteConfigurationManager.h"
+#include "services/UrlSchemeManager.h"
+
+using namespace vg;
+
+namespace {
+
+// What the stand-in services saw, in order, with the frame each call came in.
+struct Calls {
+    std::mutex mutex;
+    std::vector<std::pair<std::string, long>> log;
+    std::vector<std::pair<std::string, std::string>> crashes;
+    void Add(const std::string& what) {
+        std::lock_guard lock(mutex);
+        log.emplace_back(what, engine::Time::FrameCount());
+    }
+    long FrameOf(const std::string& what) {
+        std::lock_guard lock(mutex);
+        for (auto& [name, frame] : log)
+            if (name == what) return frame;
+        return -1;
+    }
+    int Count(const std::string& what) {
+        std::lock_guard lock(mutex);
+        int n = 0;
+        for (auto& entry : log) n += entry.first == what;
+        return n;
+    }
+};
+
+struct RecordingReporter : ICrashlyticsPlugin {
+    explicit RecordingReporter(Calls& calls) : calls(calls) {}
+    void LogException(const std::string& condition, const std::string& stackTrace) override {
+        std::lock_guard lock(calls.mutex);
+        calls.crashes.emplace_back(condition, stackTrace);
+    }
+    void Log(const std::string&, const std::string&) override {}
+    Calls& calls;
+};
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* tmp = std::getenv("VG_TEST_TMP");
+        _dir = std::filesystem::path(tmp ? tmp : "/tmp") / "app-startup" /
+               ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::remove_all(_dir);
+        std::filesystem::create_directories(_dir);
+        engine::Settings::UseFolder(_dir.string());
+        engine::Screen::Reset();
+        engine::Screen::SetSize(1280, 720);
+        engine::Input::Install(rt);
+        engine::UiSystem::Install(rt);
+        ShellScenes::Register(rt);
+        rt.RegisterScene("GameStartScene", [this](engine::Scene&) {
+            calls.Add("GameStartScene");
+            engine::Entity::Create("GameStart");
+        });
+        RemoteConfigurationManager::InitHandler() = [this] { calls.Add("remote"); };
+        NotificationManager::StartupHandler() = [this] { calls.Add("notifications"); };
+        AdManager::SetupHandler() = [this] { calls.Add("ads"); };
+        UrlSchemeManager::Resolver() = [this] { calls.Add("deeplink"); };
+        AccountManager::AuthenticateHandler() = [this](std::function<void()> callback) {
+            calls.Add(callback ? "auth-with-callback" : "auth");
+        };
+        VelkoApi::TokenSource() = [this](const std::string&) { return token; };
+        ApplicationManager::MuteSink() = [this](bool music, bool sfx) {
+            calls.Add(std::string("mute:") + (music ? "1" : "0") + (sfx ? "1" : "0"));
+        };
+        CrashlyticsPluginFactory::Factory() = [this] { return std::make_unique<RecordingReporter>(calls); };
+        rt.Instantiate(ShellScenes::NavigationRoot);
+    }
+    void TearDown() override {
+        RemoteConfigurationManager::InitHandler() = {};
+        NotificationManager::StartupHandler() = {};
+        AdManager::SetupHandler() = {};
+        UrlSchemeManager::Resolver() = {};
+        UrlSchemeManager::CompletedStartupOperation() = {};
+        AccountManager::AuthenticateHandler() = {};
+        VelkoApi::TokenSource() = {};
+        ApplicationManager::MuteSink() = {};
+        CrashlyticsPluginFactory::Factory() = {};
+        engine::UiSystem::Uninstall(rt);
+        engine::Input::Reset();
+        engine::Screen::Reset();
+        engine::Clock::Reset();
+        engine::Settings::UseFolder("");
+    }
+
+    ApplicationManager& Start() {
+        engine::Entity* e = engine::Entity::Create("ApplicationManager");
+        manager = e->AddComponent<ApplicationManager>();
+        startFrame = engine::Time::FrameCount();
+        return *manager;
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) rt.Step(1 / 60.f);
+    }
+    long Since(const std::string& what) {
+        long f = calls.FrameOf(what);
+        return f < 0 ? -1 : f - startFrame;
+    }
+
+    engine::Runtime rt;
+    Calls calls;
+    std::string token;
+    ApplicationManager* manager = nullptr;
+    long startFrame = 0;
+    std::filesystem::path _dir;
+};
+
+TEST_F(StartupTest, EachStepRunsOneFrameAfterTheOneBefore) {
+    GameSettings::SetIsMusicMuted(true);
+    Start();
+    EXPECT_EQ(manager->StartupStep(), 0) << "step 0 runs inside the start call";
+    EXPECT_EQ(engine::Time::TargetFrameRate(), 60);
+    EXPECT_EQ(UserStatistics::NumberOfDeviceSessions(), 1) << "creation counts the session";
+
+    for (int frame = 1; frame <= 5; ++frame) {
+        Frames(1);
+        EXPECT_EQ(manager->StartupStep(), frame);
+    }
+    EXPECT_FALSE(manager->StartupFinished());
+    Frames(1);
+    EXPECT_EQ(manager->StartupStep(), 7) << "the forced-update check ends the sixth frame";
+    EXPECT_TRUE(manager->StartupFinished());
+
+    EXPECT_EQ(Since("remote"), 1);
+    EXPECT_EQ(Since("notifications"), 2);
+    EXPECT_EQ(Since("ads"), 3);
+    EXPECT_EQ(Since("deeplink"), 4) << "the pending link is resolved once start-up completed";
+    EXPECT_EQ(Since("mute:10"), 6);
+    EXPECT_TRUE(manager->CompletedStartupOperation());
+    EXPECT_EQ(calls.Count("auth"), 0) << "no stored token: no account request";
+
+    Frames(10);
+    EXPECT_EQ(calls.Count("GameStartScene"), 1);
+    ASSERT_FALSE(NavigationManager::Instance()->SceneStack().empty());
+    EXPECT_EQ(NavigationManager::Instance()->SceneStack().back()->SceneName(), "GameStartScene");
+}
+
+TEST_F(StartupTest, AStoredTokenStartsAuthenticationWithoutWaiting) {
+    token = "session-token";
+    Start();
+    Frames(5);
+    EXPECT_EQ(Since("auth"), 5);
+    EXPECT_EQ(calls.Count("auth-with-callback"), 0);
+    Frames(1);
+    EXPECT_TRUE(manager->StartupFinished()) << "the routine never waits for the account service";
+}
+
+TEST_F(StartupTest, DeepLinksWaitForStartupAndFollowTheFocus) {
+    Start();
+    rt.SendApplicationFocus(true);
+    EXPECT_EQ(calls.Count("deeplink"), 0) << "before step 4 nothing is resolved";
+    Frames(6);
+    EXPECT_EQ(calls.Count("deeplink"), 1);
+    rt.SendApplicationFocus(false);
+    EXPECT_EQ(calls.Count("deeplink"), 1);
+    rt.SendApplicationFocus(true);
+    EXPECT_EQ(calls.Count("deeplink"), 2);
+}
+
+TEST_F(StartupTest, ResumingAddsASessionAndPausingDoesNot) {
+    Start();
+    ASSERT_EQ(UserStatistics::NumberOfDeviceSessions(), 1);
+    rt.SendApplicationPause(true);
+    EXPECT_EQ(UserStatistics::NumberOfDeviceSessions(), 1);
+    rt.SendApplicationPause(false);
+    EXPECT_EQ(UserStatistics::NumberOfDeviceSessions(), 2);
+}
+
+TEST_F(StartupTest, ASecondManagerIsDestroyedAndStartsNothing) {
+    Start();
+    ApplicationManager* first = manager;
+    engine::Entity::Create("Another")->AddComponent<ApplicationManager>();
+    Frames(8);
+    EXPECT_EQ(ApplicationManager::Instance(), first);
+    EXPECT_EQ(calls.Count("remote"), 1);
+    EXPECT_EQ(calls.Count("GameStartScene"), 1);
+    EXPECT_EQ(UserStatistics::NumberOfDeviceSessions(), 1);
+    engine::Log::Exception("boom", "at A");
+    std::lock_guard lock(calls.mutex);
+    EXPECT_EQ(calls.crashes.size(), 1u) << "one hook, not two";
+}
+
+TEST_F(StartupTest, RepeatedExceptionsReachTheReporterOncePerRun) {
+    Start();
+    struct Case {
+        const char* name;
+        std::vector<std::pair<engine::LogType, std::string>> lines;  // type, stack trace
+        size_t expected;
+    };
+    using T = engine::LogType;
+    const std::vector<Case> cases = {
+        {"same twice", {{T::Exception, "at A"}, {T::Exception, "at A"}}, 1},
+        {"A B A", {{T::Exception, "at A"}, {T::Exception, "at B"}, {T::Exception, "at A"}}, 3},
+        {"other types ignored", {{T::Error, "at E"}, {T::Warning, "at W"}, {T::Debug, "at D"}}, 0},
+        {"an error between keeps the run",
+         {{T::Exception, "at A"}, {T::Error, "at B"}, {T::Exception, "at A"}},
+         1},
+    };
+    for (const Case& c : cases) {
+        // A fresh run each case: a different stack trace ends the previous one.
+        engine::Log::Exception("reset", "reset-" + std::string(c.name));
+        {
+            std::lock_guard lock(calls.mutex);
+            calls.crashes.clear();
+        }
+        for (auto& [type, stack] : c.lines) engine::Log::Write(type, std::string("line ") + c.name, stack);
+        std::lock_guard lock(calls.mutex);
+        EXPECT_EQ(calls.crashes.size(), c.expected) << c.name;
+        for (auto& [condition, stack] : calls.crashes)
+            EXPECT_NE(condition.find(c.name), std::string::npos) << c.name;
+    }
+}
+
+TEST_F(StartupTest, ExceptionsFromManyThreadsAreEachSentOnceInARow) {
+    Start();
+    {
+        std::lock_guard lock(calls.mutex);
+        calls.crashes.clear();
+    }
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([] {
+            for (int i = 0; i < 200; ++i) engine::Log::Exception("same", "at worker");
+        });
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(manager->LastStackTrace(), "at worker");
+    std::lock_guard lock(calls.mutex);
+    EXPECT_EQ(calls.crashes.size(), 1u);
+}
+
+// A reporter that itself logs an exception (as a failing plugin may) re-enters the hook.
+struct LoggingReporter : ICrashlyticsPlugin {
+    explicit LoggingReporter(Calls& calls) : calls(calls) {}
+    void LogException(const std::string& condition, const std::string& stackTrace) override {
+        {
+            std::lock_guard lock(calls.mutex);
+            calls.crashes.emplace_back(condition, stackTrace);
+        }
+        if (!reentered.exchange(true)) engine::Log::Exception("reporter failed", "at reporter");
+    }
+    void Log(const std::string&, const std::string&) override {}
+    Calls& calls;
+    std::atomic<bool> reentered{false};
+};
+
+TEST_F(StartupTest, AReporterThatLogsDoesNotDeadlockTheHook) {
+    CrashlyticsPluginFactory::Factory() = [this] { return std::make_unique<LoggingReporter>(calls); };
+    Start();
+    engine::Log::Exception("boom", "at boom");
+    std::lock_guard lock(calls.mutex);
+    ASSERT_EQ(calls.crashes.size(), 2u);
+    EXPECT_EQ(calls.crashes[1].second, "at reporter");
+}
+
+TEST_F(StartupTest, TheHookOutlivesNoManager) {
+    Start();
+    rt.DestroyImmediate(&manager->GetEntity());
+    engine::Log::SetStderrEnabled(false);
+    std::thread logger([] {
+        for (int i = 0; i < 50; ++i) engine::Log::Exception("late", "at late " + std::to_string(i));
+    });
+    logger.join();
+    engine::Log::SetStderrEnabled(true);
+    std::lock_guard lock(calls.mutex);
+    for (auto& [condition, stack] : calls.crashes) EXPECT_NE(condition, "late");
+}
+
+TEST_F(StartupTest, AccountSecretsAreSettingsNeverLogged) {
+    engine::Settings::SetString(AccountServiceSettings::BaseUrlKey, "https://accounts.invalid");
+    engine::Settings::SetString(AccountServiceSettings::ApplicationSecretKey, "s3cr3t-value");
+    std::vector<std::string> lines;
+    std::mutex m;
+    int hook = engine::Log::AddHook([&](const std::string& line, const std::string&, engine::LogType) {
+        std::lock_guard lock(m);
+        lines.push_back(line);
+    });
+    token = "t";
+    Start();
+    Frames(8);
+    engine::Log::RemoveHook(hook);
+    EXPECT_EQ(AccountServiceSettings::FromStoredSettings().applicationSecret, "s3cr3t-value");
+    std::lock_guard lock(m);
+    for (auto& line : lines) EXPECT_EQ(line.find("s3cr3t-value"), std::string::npos) << line;
+}
+
+}  // namespace
