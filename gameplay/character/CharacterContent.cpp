@@ -1,0 +1,277 @@
+#include "gameplay/character/CharacterContent.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Entity.h"
+#include "engine/core/Runtime.h"
+#include "engine/math/AnimationCurve.h"
+#include "engine/math/Color.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshPrimitives.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "gameplay/character/CharacterCatalogue.h"
+#include "gameplay/character/CharacterPropertiesHolder.h"
+#include "gameplay/character/PlayerBaseAnimationController.h"
+#include "gameplay/character/PlayerModelRendersHolder.h"
+#include "gameplay/movement/DefaultHorizontalMovement.h"
+#include "gameplay/movement/DefaultVerticalMovement.h"
+#include "gameplay/movement/FlyMovement.h"
+#include "gameplay/movement/SwimMovement.h"
+
+namespace vg {
+
+using engine::Vector3;
+
+namespace {
+
+// A short decaying tone: the generated stand-in for a recorded effect.
+std::shared_ptr<engine::AudioClip> Tone(const std::string& name, float hz, float seconds, float noise) {
+    const int rate = 22050;
+    std::vector<float> samples(size_t(seconds * rate));
+    uint32_t seed = 12345u + uint32_t(hz);
+    for (size_t i = 0; i < samples.size(); ++i) {
+        float t = float(i) / rate;
+        seed = seed * 1664525u + 1013904223u;
+        float n = (float(seed >> 8) / float(1u << 24)) * 2 - 1;
+        float env = std::exp(-t * 8 / seconds);
+        samples[i] = env * ((1 - noise) * std::sin(2 * engine::kPi * hz * t) + noise * n) * 0.5f;
+    }
+    return std::make_shared<engine::AudioClip>(name, std::move(samples), 1, rate);
+}
+
+ModelActionSound Sounds(float pitch) {
+    ModelActionSound s;
+    s.GrassFootStepSound = Tone("step_grass", 180 * pitch, 0.12f, 0.8f);
+    s.SandFootStepSound = Tone("step_sand", 140 * pitch, 0.12f, 0.9f);
+    s.StoneFootStepSound = Tone("step_stone", 320 * pitch, 0.08f, 0.5f);
+    s.WaterFootStepSound = Tone("step_water", 90 * pitch, 0.3f, 0.95f);
+    s.JumpSound = Tone("jump", 520 * pitch, 0.2f, 0.1f);
+    s.LandSound = Tone("land", 110 * pitch, 0.15f, 0.6f);
+    s.LandWaterSound = Tone("land_water", 70 * pitch, 0.4f, 0.95f);
+    s.StartFlySound = Tone("start_fly", 660 * pitch, 0.35f, 0.2f);
+    s.FlyingSound = Tone("flying", 240 * pitch, 0.5f, 0.7f);
+    return s;
+}
+
+std::shared_ptr<engine::AnimationClip> Swing(const std::string& name, const std::string& path,
+                                             float amplitude, float length, bool loop, float phase = 0) {
+    auto clip = std::make_shared<engine::AnimationClip>(name, length, loop);
+    std::vector<engine::Keyframe> keys;
+    for (int i = 0; i <= 4; ++i) {
+        float t = length * float(i) / 4;
+        keys.emplace_back(t, amplitude * std::sin(2 * engine::kPi * (float(i) / 4 + phase)));
+    }
+    clip->SetCurve(path, engine::AnimatedProperty::LocalEulerX, engine::AnimationCurve(keys));
+    return clip;
+}
+
+// The states behind the parameters the animation controller sets.
+std::shared_ptr<engine::AnimatorController> Controller() {
+    using engine::AnimatorConditionMode;
+    using engine::AnimatorParameterType;
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->name = "Character";
+    for (const char* b : {"isMoving", "onAir", "onFloor", "onWater", "Falling", "Drill"})
+        c->AddParameter(b, AnimatorParameterType::Bool);
+    c->AddParameter("Speed", AnimatorParameterType::Float);
+    c->AddParameter("Jump", AnimatorParameterType::Trigger);
+    c->AddParameter("Tool", AnimatorParameterType::Trigger);
+
+    auto& base = c->AddLayer("Base");
+    base.AddState("Idle", Swing("idle", "ArmR", 3, 2, true));
+    auto walk = Swing("walk", "LegL", 30, 0.6f, true);
+    walk->SetCurve("LegR", engine::AnimatedProperty::LocalEulerX,
+                   engine::AnimationCurve({{0, 0}, {0.15f, -30}, {0.3f, 0}, {0.45f, 30}, {0.6f, 0}}));
+    walk->AddEvent({0.15f, "PlayStepSound"});
+    walk->AddEvent({0.45f, "PlayStepSound"});
+    base.AddState("Walk", walk);
+    base.AddState("Jump", Swing("jump", "ArmL", 60, 0.4f, false));
+    base.AddState("Fall", Swing("fall", "ArmL", 20, 0.5f, true));
+    base.AddState("Fly", Swing("fly", "ArmR", 10, 1, true));
+    auto swim = Swing("swim", "ArmL", 45, 1, true);
+    swim->AddEvent({0.5f, "PlaySwimmingSound"});
+    base.AddState("Swim", swim);
+    base.defaultState = "Idle";
+    auto to = [](const char* dest, std::vector<engine::AnimatorCondition> cond) {
+        engine::AnimatorTransition t;
+        t.destination = dest;
+        t.conditions = std::move(cond);
+        t.duration = 0.1f;
+        return t;
+    };
+    base.anyStateTransitions.push_back(to("Jump", {{AnimatorConditionMode::If, "Jump"}}));
+    base.anyStateTransitions.push_back(to("Swim", {{AnimatorConditionMode::If, "onWater"}}));
+    base.anyStateTransitions.push_back(to("Fly", {{AnimatorConditionMode::If, "onAir"}}));
+    base.anyStateTransitions.push_back(to("Fall", {{AnimatorConditionMode::If, "Falling"}}));
+    base.FindState("Idle")->transitions.push_back(to("Walk", {{AnimatorConditionMode::If, "isMoving"}}));
+    base.FindState("Walk")->transitions.push_back(to("Idle", {{AnimatorConditionMode::IfNot, "isMoving"}}));
+    for (const char* s : {"Jump", "Fall", "Fly", "Swim"})
+        base.FindState(s)->transitions.push_back(to("Idle", {{AnimatorConditionMode::If, "onFloor"}}));
+
+    auto& tool = c->AddLayer("Tool", 0);
+    tool.AddState("Empty");
+    tool.AddState("Use", Swing("use", "ArmL", 70, 0.35f, false));
+    tool.anyStateTransitions.push_back(to("Use", {{AnimatorConditionMode::If, "Tool"}}));
+    engine::AnimatorTransition back;
+    back.destination = "Empty";
+    back.hasExitTime = true;
+    tool.FindState("Use")->transitions.push_back(back);
+
+    auto& drill = c->AddLayer("Drill", 0);
+    drill.AddState("Empty");
+    drill.AddState("Hold", Swing("drill", "ArmL", 5, 0.2f, true));
+    drill.anyStateTransitions.push_back(to("Hold", {{AnimatorConditionMode::If, "Drill"}}));
+    return c;
+}
+
+struct Palette {
+    engine::Color32 skin, shirt, trousers, extra;
+};
+
+engine::Entity* Part(engine::Entity& parent, const char* name, Vector3 position, Vector3 size,
+                     engine::Color32 color, int layer) {
+    auto* e = engine::Entity::Create(name, &parent);
+    e->layer = layer;
+    e->GetTransform().SetLocalPosition(position);
+    auto* mesh = engine::Entity::Create(std::string(name) + "Mesh", e);
+    mesh->layer = layer;
+    mesh->GetTransform().SetLocalScale(size);
+    mesh->GetTransform().SetLocalPosition(
+        {0, -size.y * 0.5f + (std::string(name) == "Head" ? size.y : 0), 0});
+    mesh->AddComponent<engine::MeshFilter>()->mesh = engine::MeshPrimitives::Cube(color);
+    auto material = std::make_shared<engine::Material>("character");
+    material->SetFloat("_AmbientLight", 1);
+    mesh->AddComponent<engine::MeshRenderer>()->sharedMaterials = {material};
+    return e;
+}
+
+void BuildModel(engine::Entity& root, const Palette& p, bool wings) {
+    int layer = engine::LayerMask::NameToLayer("Character");
+    if (layer < 0) layer = 0;
+    root.layer = layer;
+    auto* body = Part(root, "Body", {0, 1.4f, 0}, {0.5f, 0.6f, 0.3f}, p.shirt, layer);
+    Part(root, "Head", {0, 1.4f, 0}, {0.45f, 0.45f, 0.45f}, p.skin, layer);
+    auto* armL = Part(root, "ArmL", {-0.35f, 1.4f, 0}, {0.18f, 0.6f, 0.18f}, p.skin, layer);
+    Part(root, "ArmR", {0.35f, 1.4f, 0}, {0.18f, 0.6f, 0.18f}, p.skin, layer);
+    Part(root, "LegL", {-0.13f, 0.8f, 0}, {0.22f, 0.8f, 0.22f}, p.trousers, layer);
+    Part(root, "LegR", {0.13f, 0.8f, 0}, {0.22f, 0.8f, 0.22f}, p.trousers, layer);
+    auto* hand = engine::Entity::Create("LeftHand", armL);
+    hand->GetTransform().SetLocalPosition({0, -0.55f, 0.1f});
+    auto* shadow = engine::Entity::Create("BlobMesh", &root);
+    shadow->GetTransform().SetLocalScale({0.8f, 0.01f, 0.8f});
+    shadow->AddComponent<engine::MeshFilter>()->mesh = engine::MeshPrimitives::Cube({0, 0, 0, 90});
+    shadow->AddComponent<engine::MeshRenderer>()->sharedMaterials = {
+        std::make_shared<engine::Material>("unlit")};
+
+    auto* properties = root.AddComponent<CharacterPropertiesHolder>();
+    properties->_leftHand = hand;
+    for (float side : {-1.0f, 1.0f}) {
+        auto* anchor = engine::Entity::Create(side < 0 ? "TrailL" : "TrailR", body);
+        anchor->GetTransform().SetLocalPosition({side * 0.15f, -0.3f, -0.2f});
+        properties->_trailAnchor.emplace_back(anchor);
+        if (wings) Part(*anchor, "Wing", {side * 0.3f, 0.3f, 0}, {0.5f, 0.4f, 0.05f}, p.extra, layer);
+    }
+    root.AddComponent<PlayerModelRendersHolder>();
+    root.AddComponent<PlayerAmbientLightController>();
+    auto* animator = root.AddComponent<engine::Animator>();
+    animator->controller = Controller();
+    auto* source = root.AddComponent<engine::AudioSource>();
+    auto* animation = root.AddComponent<PlayerBaseAnimationController>();
+    animation->_animator = animator;
+    animation->_audioSource = source;
+}
+
+}  // namespace
+
+void CharacterContent::Register(engine::Runtime& runtime) {
+    struct Entry {
+        const char* id;
+        Palette palette;
+        bool wings;
+    };
+    const Entry entries[] = {
+        {WalkerId, {{236, 188, 150, 255}, {40, 110, 200, 255}, {50, 50, 70, 255}, {0, 0, 0, 0}}, false},
+        {FlyerId,
+         {{210, 170, 140, 255}, {240, 240, 240, 255}, {200, 180, 60, 255}, {255, 255, 255, 255}},
+         true},
+        {LimitedFlyerId,
+         {{190, 150, 120, 255}, {200, 60, 40, 255}, {60, 60, 60, 255}, {120, 120, 130, 255}},
+         true},
+    };
+    for (const auto& e : entries) {
+        Palette palette = e.palette;
+        bool wings = e.wings;
+        runtime.RegisterTemplate(ModelTemplateName(e.id), [palette, wings](engine::Entity& root) {
+            BuildModel(root, palette, wings);
+        });
+    }
+    runtime.RegisterTemplate(TrailTemplate, [](engine::Entity& root) {
+        auto* trail = root.AddComponent<engine::ParticleSystem>();
+        trail->playOnAwake = false;
+        trail->emissionRate = 30;
+        trail->startLifetime = 0.4f;
+        trail->startSpeed = 0.5f;
+        trail->startSize = 0.1f;
+    });
+
+    // Walker: swims, cannot fly.
+    auto walker = std::make_shared<CharacterConfigData>();
+    walker->_characterId = WalkerId;
+    walker->_modelTemplate = ModelTemplateName(WalkerId);
+    walker->_horizontalMovement = std::make_shared<DefaultHorizontalMovement>();
+    walker->_verticalMovement = std::make_shared<DefaultVerticalMovement>();
+    walker->_swimMovement = std::make_shared<SwimMovement>();
+    walker->_defaultSounds = Sounds(1);
+    CharacterCatalogue::Register(walker);
+
+    // Unlimited flyer, with a double jump.
+    auto flyer = std::make_shared<CharacterConfigData>();
+    flyer->_characterId = FlyerId;
+    flyer->_modelTemplate = ModelTemplateName(FlyerId);
+    auto flyerHorizontal = std::make_shared<DefaultHorizontalMovement>();
+    flyerHorizontal->MaxGroundSpeedMultiplier = 1.2f;
+    flyer->_horizontalMovement = flyerHorizontal;
+    auto flyerVertical = std::make_shared<DefaultVerticalMovement>();
+    flyerVertical->MaxJumpAmount = 2;
+    flyerVertical->CharacterWeightType = DefaultVerticalMovement::WeightType::Light;
+    flyer->_verticalMovement = flyerVertical;
+    flyer->_swimMovement = std::make_shared<SwimMovement>();
+    flyer->_flyMovement = std::make_shared<FlyMovement>();
+    flyer->_flyParticlesTemplate = TrailTemplate;
+    flyer->_fly = 3;
+    flyer->_run = 2;
+    flyer->_jump = 2;
+    flyer->_defaultSounds = Sounds(1.3f);
+    CharacterCatalogue::Register(flyer);
+
+    // Limited flyer: flies on fuel, jumps high.
+    auto jetpack = std::make_shared<CharacterConfigData>();
+    jetpack->_characterId = LimitedFlyerId;
+    jetpack->_modelTemplate = ModelTemplateName(LimitedFlyerId);
+    jetpack->_horizontalMovement = std::make_shared<DefaultHorizontalMovement>();
+    auto jetpackVertical = std::make_shared<DefaultVerticalMovement>();
+    jetpackVertical->JumpSpeedMultiplier = 1.75f;
+    jetpack->_verticalMovement = jetpackVertical;
+    jetpack->_swimMovement = std::make_shared<SwimMovement>();
+    auto jetpackFly = std::make_shared<FlyMovement>();
+    jetpackFly->SpeedMultiplier = 1.2f;
+    jetpack->_flyMovement = jetpackFly;
+    jetpack->_hasLimitedFlight = true;
+    jetpack->_flyParticlesTemplate = TrailTemplate;
+    jetpack->_fly = 2;
+    jetpack->_run = 1;
+    jetpack->_jump = 3;
+    jetpack->_defaultSounds = Sounds(0.8f);
+    CharacterCatalogue::Register(jetpack);
+}
+
+}  // namespace vg

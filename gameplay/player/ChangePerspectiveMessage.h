@@ -1,0 +1,10 @@
+#pragma once
+// Asks the player controller to switch between first and third person.
+
+#include "app/bus/IMessage.h"
+
+namespace vg {
+
+struct ChangePerspectiveMessage : IMessage {};
+
+}  // namespace vg

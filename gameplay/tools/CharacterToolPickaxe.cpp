@@ -1,0 +1,100 @@
+#include "gameplay/tools/CharacterToolPickaxe.h"
+
+#include "app/bus/MessageBroadcaster.h"
+#include "gameplay/tools/CharacterSoundController.h"
+#include "world/Block.h"
+#include "world/BlockBase.h"
+#include "world/BlockTypes.h"
+#include "world/World.h"
+
+namespace vg {
+
+using State = CharacterToolPickaxe::CharacterToolPickaxeState;
+
+void CharacterToolPickaxe::Setup(CharacterSoundController* soundController,
+                                 CharacterOverlapTrigger* overlapTrigger,
+                                 CubeSelectionSign* cubeSelectionSign,
+                                 ToolTwoStepController* twoStepController, engine::Transform* cameraTransform,
+                                 std::shared_ptr<engine::Texture2D> worldTexture,
+                                 std::shared_ptr<engine::Texture2D> emissiveWorldTexture) {
+    CharacterTool::Setup(soundController, overlapTrigger, cubeSelectionSign, twoStepController,
+                         cameraTransform, worldTexture, emissiveWorldTexture);
+    MessageBroadcaster::Instance().Subscribe<BlockChangedMessage>(this);
+    for (auto* m : {_topMaterial.get(), _bottomMaterial.get(), _leftMaterial.get(), _rightMaterial.get(),
+                    _frontMaterial.get(), _backMaterial.get()}) {
+        if (!m) continue;
+        m->SetTexture("_MainTex", worldTexture);
+        m->SetTexture("_EmissiveTex", emissiveWorldTexture);
+    }
+}
+
+void CharacterToolPickaxe::OnDestroy() {
+    MessageBroadcaster::Instance().Unsubscribe<BlockChangedMessage>(this);
+}
+
+bool CharacterToolPickaxe::CreateBlock(World& world, Block& resultBlock, BlockType blockType,
+                                       std::function<void(Block&)> onBlockCreated) {
+    if (!resultBlock.Create(blockType, onBlockCreated, true)) return false;
+    Play();
+    if (_soundController) _soundController->PlayCreateBlock();
+    StartRefresh(world, resultBlock);
+    return true;
+}
+
+engine::Routine CharacterToolPickaxe::DestroyBlock(World& world, Block selectedBlock,
+                                                   BlocksDestroyed onBlocksDestroyed, uint8_t blockLight) {
+    BlockType type = selectedBlock.Type();
+    if (selectedBlock.Destroy(blockLight)) {
+        Play();
+        if (_soundController) _soundController->PlayDestroyBlock();
+        std::map<BlockType, int> destroyed{{type, 1}};
+        if (onBlocksDestroyed) onBlocksDestroyed(destroyed);
+        StartRefresh(world, selectedBlock);
+    }
+    co_await engine::NextFrame{};
+}
+
+State CharacterToolPickaxe::StateFor(BlockType type) {
+    auto t = unsigned(type);
+    if (t >= 111 && t <= 244) return State::Custom3DModel;
+    if (t >= 7 && t <= 10) return State::AsteriskBlock;
+    if (t >= 80 && t <= 85) return State::HalfBlock;
+    return State::FullBlock;
+}
+
+void CharacterToolPickaxe::OnMessageReceived(const BlockChangedMessage& message) {
+    ShowPreview(message.BlockTypeSelected);
+}
+
+void CharacterToolPickaxe::ShowPreview(BlockType type) {
+    _state = StateFor(type);
+    if (auto* e = _fullBlockMeshRenderer.Get()) e->SetActive(_state == State::FullBlock);
+    if (auto* e = _halfBlockMeshRenderer.Get()) e->SetActive(_state == State::HalfBlock);
+    if (auto* e = _extrudedBlockMeshRenderer.Get()) e->SetActive(_state == State::AsteriskBlock);
+    if (auto* e = _customModelParticle.Get()) e->SetActive(_state == State::Custom3DModel);
+    const BlockBase* base = BlockTypes::Find(type);
+    struct Face {
+        engine::Material* material;
+        engine::Vector2 tile;
+    };
+    engine::Vector2 none(0);
+    Face faces[] = {{_topMaterial.get(), base ? base->TextureTopUV() : none},
+                    {_bottomMaterial.get(), base ? base->TextureBottomUV() : none},
+                    {_leftMaterial.get(), base ? base->TextureLeftUV() : none},
+                    {_rightMaterial.get(), base ? base->TextureRightUV() : none},
+                    {_frontMaterial.get(), base ? base->TextureFrontUV() : none},
+                    {_backMaterial.get(), base ? base->TextureBackUV() : none}};
+    bool emissive = type == BlockType::Lamp || type == BlockType::Light;
+    for (auto& f : faces) {
+        if (!f.material) continue;
+        auto& slot = f.material->textures["_MainTex"];
+        slot.offset = f.tile;
+        slot.scale = {0.0625f, 0.0625f};
+        f.material->SetFloat("_Emissive", emissive ? 1.0f : 0.0f);
+    }
+    if (_leftMaterial)
+        _leftMaterial->SetColor("_Color", _state == State::AsteriskBlock ? engine::Vector4(1, 1, 1, 0)
+                                                                         : engine::Vector4(1, 1, 1, 1));
+}
+
+}  // namespace vg
