@@ -3,8 +3,13 @@
 #include <algorithm>
 
 #include "engine/physics/Physics.h"
+#include "gameplay/player/PlayerController.h"
 
 namespace vg {
+
+void PlayerTrigger::TeleportPlayer(const engine::Vector3& position) {
+    if (auto* player = _playerController.Get()) player->TeleportPlayer(position);
+}
 
 void CharacterOverlapTrigger::OnCreate() {
     _isInsideCollider = false;

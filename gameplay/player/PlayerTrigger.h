@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ITriggerListener.h"
+#include "world/portal/IPlayerTrigger.h"
 
 namespace vg {
 
@@ -16,13 +17,14 @@ class PlayerController;
 
 // On the player's trigger colliders (tagged "PlayerTrigger"); portals react only to one that is
 // not a pre-trigger.
-class PlayerTrigger : public engine::Component {
+class PlayerTrigger : public engine::Component, public IPlayerTrigger {
 public:
     engine::Ref<PlayerController> _playerController;
     bool _isPreTrigger = true;
 
     PlayerController* GetPlayerController() const { return _playerController.Get(); }
-    bool IsPreTrigger() const { return _isPreTrigger; }
+    bool IsPreTrigger() const override { return _isPreTrigger; }
+    void TeleportPlayer(const engine::Vector3& position) override;
 };
 
 class CharacterOverlapTrigger : public engine::Component, public engine::ITriggerListener {

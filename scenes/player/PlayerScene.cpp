@@ -7,6 +7,9 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/motor/KinematicCharacterMotor.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
@@ -14,19 +17,34 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "gameplay/camera/OrbitCamera.h"
+#include "gameplay/camera/PerspectiveChangerController.h"
+#include "gameplay/character/CharacterModelController.h"
+#include "gameplay/input/HudControls.h"
+#include "gameplay/input/JumpButtonHandler.h"
+#include "gameplay/input/VoxelInputEvents.h"
+#include "gameplay/motor/MotorInterface.h"
+#include "gameplay/movement/DefaultHorizontalMovement.h"
+#include "gameplay/movement/DefaultVerticalMovement.h"
+#include "gameplay/player/FlyFuelController.h"
+#include "gameplay/player/PlayerController.h"
+#include "gameplay/player/PlayerSceneContent.h"
+#include "gameplay/player/PlayerTrigger.h"
+#include "gameplay/skills/CharacterSkills.h"
+#include "gameplay/tools/ToolContent.h"
 #include "scenes/UiBuild.h"
-#include "scenes/player/FixedSpawnCamera.h"
 #include "scenes/player/LoadingScreenStandIn.h"
 #include "scenes/player/SceneTerrainGenerators.h"
 #include "scenes/player/StandInTerrainGenerator.h"
 #include "world/ChunkObject.h"
-#include "world/MeshColliderData.h"
 #include "world/controller/VoxelWorldController.h"
 #include "world/data/MapData.h"
 #include "world/data/WorldObjectsFactory.h"
 #include "world/effects/PerformanceManager.h"
 #include "world/effects/Skydome.h"
 #include "world/effects/WorldPresentation.h"
+#include "world/physics/ChunkMeshCollider.h"
 #include "world/terrain/FlatLandTerrainGenerator.h"
 #include "world/terrain/IsleTerrainGenerator.h"
 #include "world/terrain/PlaneTerrainGenerator.h"
@@ -43,8 +61,128 @@ using engine::Entity;
 void BuildChunk(Entity& root) {
     auto* object = root.AddComponent<ChunkObject>();
     object->chunkMesh = root.AddComponent<engine::MeshFilter>();
-    object->chunkCollider = root.AddComponent<MeshColliderData>();
     object->chunkRenderer = root.AddComponent<engine::MeshRenderer>();
+    ChunkMeshCollider::Attach(*object);
+}
+
+// The gameplay code finds the model and the tools in hand by these layer names.
+void NameLayers() {
+    engine::LayerMask::SetLayerName(PlayerScene::CharacterLayer, "Character");
+    engine::LayerMask::SetLayerName(PlayerScene::ToolsLayer, "Tools");
+}
+
+struct PlayerParts {
+    PlayerController* controller = nullptr;
+    CharacterSkills* skills = nullptr;
+    CharacterModelController* models = nullptr;
+};
+
+// The character (motor, follow point, model anchor, trigger box), the orbit camera on the main
+// camera with a camera for the tools in hand in first person, the skills with the pickaxe and
+// the player controller.
+PlayerParts BuildPlayer(engine::Entity& cameraEntity, engine::Camera& camera, VoxelInputEvents* surface) {
+    constexpr uint32_t characterBits = (1u << PlayerScene::CharacterLayer) | (1u << PlayerScene::ToolsLayer);
+
+    Entity* player = Entity::Create("Player");
+    player->tag = "Player";
+    player->layer = PlayerScene::CharacterLayer;
+    auto* motor = player->AddComponent<engine::KinematicCharacterMotor>();
+    motor->CapsuleRadius = 0.4f;
+    motor->CapsuleHeight = 1.8f;
+    motor->CapsuleYOffset = 0.9f;
+    auto* motorInterface = player->AddComponent<MotorInterface>();
+    motorInterface->_motor = motor;
+    Entity* follow = Entity::Create("Follow", player);
+    follow->GetTransform().SetLocalPosition({0, 1.6f, 0});
+    Entity* modelAnchor = Entity::Create("Model", player);
+
+    auto* orbit = cameraEntity.AddComponent<OrbitCamera>();
+    orbit->_thirdPersonFollow = follow;
+    orbit->_firstPersonFollow = follow;
+    orbit->_followTransform = follow;
+    // The character's own capsule and model never push the camera in.
+    orbit->ObstructionLayers = orbit->AlphaLayer = int(~characterBits);
+
+    Entity* toolsCameraEntity = Entity::Create("ToolsCamera", &cameraEntity);
+    auto* toolsCamera = toolsCameraEntity->AddComponent<engine::Camera>();
+    toolsCamera->clearFlags = engine::CameraClearFlags::Depth;
+    toolsCamera->cullingMask = 1u << PlayerScene::ToolsLayer;
+    toolsCamera->nearClipPlane = 0.05f;
+    toolsCamera->depth = camera.depth + 1;
+    Entity* handAnchor = Entity::Create("FirstPersonTools", &cameraEntity);
+    handAnchor->GetTransform().SetLocalPosition({0.45f, -0.45f, 0.9f});
+
+    Entity* skillsEntity = Entity::Create("CharacterSkills");
+    auto* skills = skillsEntity->AddComponent<CharacterSkills>();
+    skills->_camera = &camera;
+    skills->_motorTransform = player;
+    skills->_characterEvents = surface;
+    skills->_toolsController._firstPersonTools._anchor = handAnchor;
+    // The model moves this anchor into its hand.
+    skills->_toolsController._thirdPersonTools._anchor = Entity::Create("ThirdPersonTools", player);
+    for (auto [set, name] :
+         {std::pair{&skills->_toolsController._firstPersonTools, ToolContent::PickaxeFirstPerson},
+          std::pair{&skills->_toolsController._thirdPersonTools, ToolContent::PickaxeThirdPerson}}) {
+        ToolData pickaxe;
+        pickaxe._toolType = ToolData::Tools::Pickaxe;
+        pickaxe._characterTool = name;
+        set->_tools.push_back(pickaxe);
+    }
+
+    Entity* controllerEntity = Entity::Create("PlayerController");
+    auto* controller = controllerEntity->AddComponent<PlayerController>();
+    controller->_camera = orbit;
+    controller->_firstPersonToolsCamera = toolsCamera;
+    controller->_motorInterface = motorInterface;
+    controller->_skills = skills;
+    controller->_defaultHorizontalMovement = std::make_shared<DefaultHorizontalMovement>();
+    controller->_defaultVerticalMovement = std::make_shared<DefaultVerticalMovement>();
+    controller->_flyFuel = controllerEntity->AddComponent<FlyFuelController>();
+    auto* models = controllerEntity->AddComponent<CharacterModelController>();
+    models->_playerController = controller;
+    models->_modelAnchor = modelAnchor;
+
+    // What the world's portals and trigger volumes react to.
+    Entity* triggerEntity = Entity::Create("PlayerTrigger", player);
+    triggerEntity->tag = "PlayerTrigger";
+    triggerEntity->layer = PlayerScene::CharacterLayer;
+    auto* box = triggerEntity->AddComponent<engine::BoxCollider>();
+    box->isTrigger = true;
+    box->center = {0, 0.9f, 0};
+    box->size = {0.8f, 1.8f, 0.8f};
+    auto* trigger = triggerEntity->AddComponent<PlayerTrigger>();
+    trigger->_playerController = controller;
+    trigger->_isPreTrigger = false;
+    return {controller, skills, models};
+}
+
+struct HudParts {
+    VoxelInputEvents* surface = nullptr;
+    JumpButtonHandler* jump = nullptr;
+    OnlyJumpButtonHandler* onlyJump = nullptr;
+    FlyButtonHandler* fly = nullptr;
+};
+
+// The movement controls over the world; the gesture surface first so the buttons sit on top.
+HudParts BuildHud() {
+    // Touches reach the HUD only through an event system.
+    if (!engine::EventSystem::Current()) Entity::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    engine::Canvas* canvas = b::ScreenCanvas("Hud", 10);
+    Entity& root = canvas->GetEntity();
+    engine::Runtime& rt = engine::Runtime::Get();
+    HudParts hud;
+    if (Entity* surface = rt.Instantiate(HudControls::GestureSurface, &root))
+        hud.surface = surface->GetComponent<VoxelInputEvents>();
+    rt.Instantiate(HudControls::Joystick, &root);
+    if (Entity* jump = rt.Instantiate(HudControls::JumpButtons, &root))
+        hud.jump = jump->GetComponent<JumpButtonHandler>();
+    if (Entity* onlyJump = rt.Instantiate(HudControls::JumpOnlyButton, &root))
+        hud.onlyJump = onlyJump->GetComponent<OnlyJumpButtonHandler>();
+    if (Entity* fly = rt.Instantiate(HudControls::FlyButtons, &root))
+        hud.fly = fly->GetComponent<FlyButtonHandler>();
+    if (Entity* perspective = rt.Instantiate(HudControls::PerspectiveButton, &root))
+        if (auto* changer = perspective->GetComponent<PerspectiveChangerController>()) changer->Setup();
+    return hud;
 }
 
 LoadingScreenStandIn* BuildLoadingScreen() {
@@ -90,9 +228,9 @@ void BuildPlayerScene(engine::Scene&) {
 
     LoadingScreenStandIn* loading = BuildLoadingScreen();
 
-    Entity* playerEntity = Entity::Create("Player");
-    auto* player = playerEntity->AddComponent<FixedSpawnCamera>();
-    player->_camera = camera;
+    NameLayers();
+    HudParts hud = BuildHud();
+    PlayerParts player = BuildPlayer(*cameraEntity, *camera, hud.surface);
 
     Entity* worldEntity = Entity::Create("World");
     auto* worldObjects = Entity::Create("WorldObjects")->AddComponent<WorldObjectsFactory>();
@@ -110,7 +248,12 @@ void BuildPlayerScene(engine::Scene&) {
     controller->_performanceManager = presentation;
     controller->_worldObjectsesFactory = worldObjects;
     controller->_loadingScreen = loading;
-    controller->_playerController = player;
+    controller->_playerController = player.controller;
+    controller->_character = player.skills;
+    controller->_characterModelController = player.models;
+    if (hud.jump) controller->_jumpMode = hud.jump;
+    if (hud.onlyJump) controller->_onlyJumpMode = hud.onlyJump;
+    if (hud.fly) controller->_flyMode = hud.fly;
     controller->_autoSaveWorld = true;
     controller->_saveInterval = 60;
     engine::Ref<VoxelWorldController> self = controller;
@@ -153,6 +296,8 @@ std::optional<WorldSelection> PlayerScene::SelectionFromNavigation() {
 }
 
 void PlayerScene::Register(engine::Runtime& runtime) {
+    NameLayers();
+    PlayerSceneContent::Register(runtime);
     runtime.RegisterTemplate(ChunkTemplate, BuildChunk);
     runtime.RegisterScene(SceneName, BuildPlayerScene);
     VoxelWorldController::SelectionSource() = SelectionFromNavigation;

@@ -1,7 +1,7 @@
 #pragma once
 // The game scene ("BrimvalePlayer") and its chunk template ("Chunk"): the world controller
-// with the scene's terrain generator, the camera, sky and fog, and the loading screen. Until
-// the character arrives a camera fixed at the spawn point stands in for the player.
+// with the scene's terrain generator, the camera, sky and fog, the loading screen, the player
+// (character, orbit camera, skills) and the HUD's movement controls.
 
 #include <optional>
 
@@ -16,7 +16,11 @@ namespace vg {
 struct PlayerScene {
     static constexpr const char* SceneName = "BrimvalePlayer";
     static constexpr const char* ChunkTemplate = "Chunk";
+    static constexpr int CharacterLayer = 9;
+    static constexpr int ToolsLayer = 10;
 
+    // Also registers the player's content (characters, pickaxe, HUD templates) and names the
+    // "Character" and "Tools" layers.
     static void Register(engine::Runtime& runtime);
     // The selection of the player-scene intent on the navigation stack; none without one. Takes
     // the intent's open-store request, so it is honoured once.

@@ -25,7 +25,6 @@
 #include "world/BlockTypes.h"
 #include "world/ChunkObject.h"
 #include "world/ChunkRenderer.h"
-#include "world/MeshColliderData.h"
 #include "world/ThemeData.h"
 #include "world/World.h"
 #include "world/WorldBoundings.h"
@@ -33,6 +32,7 @@
 #include "world/data/BlockTypeNames.h"
 #include "world/data/MapData.h"
 #include "world/data/WorldData.h"
+#include "world/physics/ChunkMeshCollider.h"
 
 namespace vg {
 namespace {
@@ -366,8 +366,8 @@ void VoxelWorldController::CreateChunkMesh(int x, int y, int z, bool skipCustomM
         entity = engine::Entity::Create("Chunk", parent);
         object = entity->AddComponent<ChunkObject>();
         object->chunkMesh = entity->AddComponent<engine::MeshFilter>();
-        object->chunkCollider = entity->AddComponent<MeshColliderData>();
         object->chunkRenderer = entity->AddComponent<engine::MeshRenderer>();
+        ChunkMeshCollider::Attach(*object);
     }
     ChunkObject::Setup(*object, *_themeData);
     entity->SetName(fmt::format("Chunk[{},{},{}]", x, y, z));

@@ -38,6 +38,7 @@
 #include "world/controller/Seam.h"
 #include "world/controller/WorldGenerator.h"
 #include "world/controller/WorldSelection.h"
+#include "world/effects/IWorldViewSource.h"
 
 namespace vg {
 
@@ -50,6 +51,7 @@ struct ThemeData;
 class VoxelWorldController : public BaseGameController,
                              public IBlockListener,
                              public INPCListener,
+                             public IWorldViewSource,
                              public IMessageSubscriber<ToolChangedMessage>,
                              public IMessageSubscriber<EquippedCharacterChangedMessage>,
                              public IMessageSubscriber<OnCharacterSubmergeMessage>,
@@ -117,12 +119,12 @@ public:
     void OnMessageReceived(const OnCharacterSubmergeMessage& message) override;
     void OnMessageReceived(const OnCharacterAscendMessage& message) override;
 
-    bool FinishedWorldLoad() const { return _finishedWorldLoad; }
+    bool FinishedWorldLoad() const override { return _finishedWorldLoad; }
     bool WorldLoaded() const { return _worldLoaded; }
     bool Refused() const { return _refused; }
     bool IsGamePlayMap() const { return _selection.IsGamePlayMap; }
     engine::Vector4 GetWaterColor() const;
-    engine::Vector4 GetUnderwaterColor() const;
+    engine::Vector4 GetUnderwaterColor() const override;
     void JumpEnable();
     void FlyEnable();
     void SetIfCharacterCanFly(bool state, bool hasLimitedFlight);
