@@ -1,0 +1,444 @@
+// More scripted play of the real game: climbing a step in a generated world, swimming in the
+// meadow's pond, flying a limited flyer until its fuel runs out, and turning the camera by dragging.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "assets/AssetBundleCache.h"
+#include "assets/BuiltInAssetTypes.h"
+#include "economy/PlayerDataManager.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/physics/motor/KinematicCharacterMotor.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Shader.h"
+#include "engine/storage/DataFolders.h"
+#include "engine/storage/Settings.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+#include "gameplay/camera/OrbitCamera.h"
+#include "gameplay/input/JumpButtonHandler.h"
+#include "gameplay/input/VirtualJoystickController.h"
+#include "gameplay/player/FlyFuelController.h"
+#include "gameplay/player/PlayerController.h"
+#include "gameplay/skills/CharacterSkills.h"
+#include "scenes/ShellScenes.h"
+#include "scenes/ShellServices.h"
+#include "scenes/player/PlayerScene.h"
+#include "scenes/startup/DevWorldLauncher.h"
+#include "scenes/startup/StartupScenes.h"
+#include "tests/engine/render/GlDriverSanitizers.h"
+#include "world/Block.h"
+#include "world/World.h"
+#include "world/controller/VoxelWorldController.h"
+#include "world/data/WorldDataAssetTypes.h"
+
+// The GL driver suppressions are defined once for this executable, in PlaythroughTest.cpp.
+
+namespace {
+
+using engine::TouchPhase;
+using engine::Vector2;
+using engine::Vector3;
+using vg::Block;
+using vg::BlockType;
+using vg::Vector3i;
+
+constexpr float kStep = 1 / 30.f;
+constexpr int kWidth = 1280, kHeight = 720;
+
+class PlaythroughMoreTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        vg::RegisterBuiltInAssetTypes();
+        vg::RegisterWorldDataAssetTypes();
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);  // never a real window from a test
+        window = std::make_unique<engine::Window>();
+        engine::WindowOptions o;
+        o.width = kWidth;
+        o.height = kHeight;
+        o.resizable = false;
+        window->Open(o);
+        enginetest::KeepGlDriverLoaded();
+    }
+    static void TearDownTestSuite() { window.reset(); }
+
+    void SetUp() override {
+        const char* tmp = std::getenv("VG_TEST_TMP");
+        _dir = (std::filesystem::path(tmp ? tmp : "/tmp") / "playthrough-more").string();
+        std::filesystem::remove_all(_dir);
+        std::filesystem::create_directories(_dir);
+        engine::DataFolders::SetPersistentDataPath(_dir);
+        engine::DataFolders::SetEmbeddedDataPath(VG_TEST_EMBEDDED_DIR);
+        engine::Settings::UseFolder(_dir);
+        vg::ShellServices::Install();
+    }
+    void TearDown() override {
+        vg::DevWorldLauncher::RequestedWorldId().clear();
+        vg::PlayerDataManager::EquippedSource() = nullptr;
+        vg::ShellServices::Uninstall();
+        vg::AssetBundleCache::UnloadAll();
+        engine::Settings::UseFolder("");
+        engine::DataFolders::ResetToDefaults();
+        engine::Shader::ClearGlobals();
+        engine::RenderSettings::Reset();
+    }
+
+    void Start(engine::Runtime& rt, const char* worldId) {
+        engine::Screen::Reset();
+        engine::Screen::SetSize(kWidth, kHeight);
+        engine::Camera::SetScreenPixelSize(kWidth, kHeight);
+        engine::Input::Install(rt);
+        engine::UiSystem::Install(rt);
+        vg::ShellScenes::Register(rt);
+        vg::StartupScenes::Register(rt);
+        vg::PlayerScene::Register(rt);
+        vg::DevWorldLauncher::RequestedWorldId() = worldId;
+        rt.LoadScene(vg::StartupScenes::StartupScene);
+    }
+    void Stop(engine::Runtime& rt) {
+        engine::UiSystem::Uninstall(rt);
+        engine::Input::Reset();
+        engine::Screen::Reset();
+    }
+
+    // Steps until the world's loading screen has faded; the file loader and the relight take
+    // real time, so the limit is a wall-clock one. Null when it never did.
+    static vg::VoxelWorldController* WaitForWorld(engine::Runtime& rt) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (std::chrono::steady_clock::now() < deadline) {
+            rt.Step(kStep);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            auto* controller = rt.FindObjectOfType<vg::VoxelWorldController>();
+            if (controller && controller->FinishedWorldLoad()) return controller;
+        }
+        return nullptr;
+    }
+    // Steps (calling `each` before every frame) until `done` holds, at most `frames` frames.
+    static bool StepUntil(engine::Runtime& rt, int frames, const std::function<bool()>& done,
+                          const std::function<void()>& each = {}) {
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            if (each) each();
+            rt.Step(kStep);
+        }
+        return done();
+    }
+    static void Run(engine::Runtime& rt, int frames) {
+        for (int i = 0; i < frames; ++i) rt.Step(kStep);
+    }
+    // Steps until the main camera holds still for a few frames (at most 150 frames).
+    static void SettleCamera(engine::Runtime& rt) {
+        engine::Camera* camera = engine::Camera::Main();
+        if (!camera) return;
+        int still = 0;
+        Vector3 last = camera->GetTransform().Position();
+        engine::Quaternion turn = camera->GetTransform().Rotation();
+        for (int i = 0; i < 150 && still < 5; ++i) {
+            rt.Step(kStep);
+            Vector3 now = camera->GetTransform().Position();
+            engine::Quaternion nowTurn = camera->GetTransform().Rotation();
+            const bool held =
+                glm::distance(now, last) < 1e-3f && std::abs(glm::dot(nowTurn, turn)) > 1 - 1e-6f;
+            still = held ? still + 1 : 0;
+            last = now;
+            turn = nowTurn;
+        }
+    }
+    static Vector2 ScreenCentre(engine::Component& widget) {
+        auto& rect = static_cast<engine::RectTransform&>(widget.GetEntity().GetTransform());
+        return rect.WorldRect().Center();
+    }
+    static void Tap(engine::Runtime& rt, Vector2 at) {
+        engine::Input::InjectTouch(0, TouchPhase::Began, at);
+        rt.Step(kStep);
+        engine::Input::InjectTouch(0, TouchPhase::Ended, at);
+        rt.Step(kStep);
+    }
+
+    static inline std::unique_ptr<engine::Window> window;
+    std::string _dir;
+
+    // Starts the game into `worldId` and steps until the character stands on the ground.
+    struct Play {
+        vg::VoxelWorldController* world = nullptr;
+        vg::PlayerController* player = nullptr;
+        engine::KinematicCharacterMotor* motor = nullptr;
+        bool Grounded() const { return motor->GroundingStatus().IsStableOnGround; }
+    };
+    Play Enter(engine::Runtime& rt, const char* worldId) {
+        Play play;
+        Start(rt, worldId);
+        play.world = WaitForWorld(rt);
+        if (!play.world) return play;
+        play.player = rt.FindObjectOfType<vg::PlayerController>();
+        play.motor = rt.FindObjectOfType<engine::KinematicCharacterMotor>();
+        if (!play.player || !play.motor) return play;
+        if (StepUntil(rt, 300, [&] { return play.Grounded(); })) Run(rt, 10);
+        return play;
+    }
+    // The screen centre of the HUD button `name` under the panel `panel`.
+    static std::optional<Vector2> ButtonAt(engine::Component& panel, const char* name) {
+        engine::Entity* button = panel.GetEntity().Find(name);
+        if (!button || !button->ActiveInHierarchy()) return std::nullopt;
+        return static_cast<engine::RectTransform&>(button->GetTransform()).WorldRect().Center();
+    }
+};
+
+TEST_F(PlaythroughMoreTest, WalksAndJumpsOntoAStepInAGeneratedWorld) {
+    engine::Runtime rt;
+    Play play = Enter(rt, "flatland");
+    ASSERT_NE(play.world, nullptr) << "the flatland never finished loading";
+    ASSERT_TRUE(play.player && play.motor) << "the scene has no player";
+    ASSERT_TRUE(play.Grounded()) << "the character never landed";
+    auto* skills = rt.FindObjectOfType<vg::CharacterSkills>();
+    ASSERT_NE(skills, nullptr);
+    vg::World& voxels = *play.world->GetWorld();
+    engine::KinematicCharacterMotor& motor = *play.motor;
+    const Vector3 feet = motor.TransientPosition();
+    const int groundCell = int(std::floor(feet.y + 0.01f));
+
+    // The step: the first block a tap reaches a few blocks off whose top is one above the ground
+    // the character stands on, with room above it to stand. Where the ground ahead is level, a
+    // tap builds one on it.
+    SettleCamera(rt);
+    auto open = [&](int x, int y, int z) { return !Block::IsSolid(voxels.Get(x, y, z).Type()); };
+    Vector3i step{0, 0, 0};
+    std::optional<Vector2> buildAt;
+    bool found = false;
+    for (float y = 340; y >= 80 && !found; y -= 10)
+        for (float x : {640.f, 600.f, 680.f, 560.f, 720.f}) {
+            engine::RaycastHit hit;
+            Block block = skills->GetBlock(hit, {x, y}, true, true);
+            if (!block.GetChunk()) continue;
+            const Vector3i cell = block.Position();
+            const float away = std::hypot(cell.x + 0.5f - feet.x, cell.z + 0.5f - feet.z);
+            if (away < 1.8f || !open(cell.x, cell.y, cell.z) || open(cell.x, cell.y - 1, cell.z)) continue;
+            if (cell.y == groundCell + 1 && open(cell.x, cell.y + 1, cell.z)) {
+                step = {cell.x, cell.y - 1, cell.z};
+            } else if (cell.y == groundCell && open(cell.x, cell.y + 1, cell.z) &&
+                       open(cell.x, cell.y + 2, cell.z)) {
+                step = cell;
+                buildAt = Vector2(x, y);
+            } else {
+                continue;
+            }
+            found = true;
+            break;
+        }
+    ASSERT_TRUE(found) << "no step and no open cell on the ground in front of the character";
+    if (buildAt) {
+        Tap(rt, *buildAt);
+        ASSERT_TRUE(StepUntil(rt, 10, [&] { return !open(step.x, step.y, step.z); }))
+            << "the tap placed no block";
+        Run(rt, 40);
+    }
+
+    // Walk at it with the joystick, steering through the camera's view, and jump when close.
+    auto* stick = rt.FindObjectOfType<vg::VirtualJoystickController>();
+    auto* jumpButton = rt.FindObjectOfType<vg::OnlyJumpButtonHandler>();
+    ASSERT_TRUE(stick && jumpButton);
+    ASSERT_TRUE(jumpButton->GetEntity().ActiveInHierarchy());
+    const Vector2 stickCentre = ScreenCentre(*stick);
+    const Vector2 jumpAt = ScreenCentre(*jumpButton);
+    const Vector3 stepCentre(step.x + 0.5f, 0, step.z + 0.5f);
+    auto onTop = [&] {
+        Vector3 p = motor.TransientPosition();
+        return p.y > feet.y + 0.9f && std::abs(p.x - stepCentre.x) < 0.5f &&
+               std::abs(p.z - stepCentre.z) < 0.5f;
+    };
+    auto stickFor = [&] {
+        engine::Camera* camera = engine::Camera::Main();
+        Vector3 to = stepCentre - motor.TransientPosition();
+        to.y = 0;
+        Vector3 forward = camera->GetTransform().Forward(), right = camera->GetTransform().Right();
+        forward.y = right.y = 0;
+        Vector2 dir(glm::dot(to, glm::normalize(right)), glm::dot(to, glm::normalize(forward)));
+        if (glm::length(dir) < 1e-3f) return stickCentre;
+        return stickCentre + glm::normalize(dir) * 120.f;
+    };
+    engine::Input::InjectTouch(1, TouchPhase::Began, stickCentre);
+    rt.Step(kStep);
+    Vector2 pushed = stickCentre;
+    int jumpFrames = 0, sinceJump = 100;
+    const bool climbed = StepUntil(rt, 600, onTop, [&] {
+        pushed = stickFor();
+        engine::Input::InjectTouch(1, TouchPhase::Moved, pushed);
+        Vector3 p = motor.TransientPosition();
+        const float dist = std::hypot(p.x - stepCentre.x, p.z - stepCentre.z);
+        ++sinceJump;
+        if (jumpFrames > 0) {
+            if (--jumpFrames == 0)
+                engine::Input::InjectTouch(2, TouchPhase::Ended, jumpAt);
+            else
+                engine::Input::InjectTouch(2, TouchPhase::Stationary, jumpAt);
+        } else if (dist < 1.6f && sinceJump > 30 && play.Grounded()) {
+            engine::Input::InjectTouch(2, TouchPhase::Began, jumpAt);
+            jumpFrames = 3;
+            sinceJump = 0;
+        }
+    });
+    if (jumpFrames > 0) engine::Input::InjectTouch(2, TouchPhase::Ended, jumpAt);
+    engine::Input::InjectTouch(1, TouchPhase::Ended, pushed);
+    ASSERT_TRUE(climbed) << "the character never got onto the step at " << step.x << "," << step.y << ","
+                         << step.z;
+    ASSERT_TRUE(StepUntil(rt, 300, [&] { return play.Grounded(); }));
+    Run(rt, 10);
+    EXPECT_TRUE(play.Grounded());
+    EXPECT_NEAR(motor.TransientPosition().y, feet.y + 1, 0.1f) << "the feet did not rise by one block";
+    Stop(rt);
+}
+
+TEST_F(PlaythroughMoreTest, SwimsInThePondAndWalksOutOfIt) {
+    engine::Runtime rt;
+    Play play = Enter(rt, "meadow");
+    ASSERT_NE(play.world, nullptr) << "the meadow never finished loading";
+    ASSERT_TRUE(play.player && play.motor) << "the scene has no player";
+    ASSERT_TRUE(play.Grounded()) << "the character never landed";
+    EXPECT_FALSE(play.player->IsSwimming());
+    const Vector3 land = play.motor->TransientPosition();
+    vg::World& voxels = *play.world->GetWorld();
+
+    // The deepest water column of the pond.
+    std::optional<Vector3i> bottom;
+    int deepest = 0;
+    for (int x = 0; x <= 24; ++x)
+        for (int z = 24; z <= 48; ++z) {
+            int depth = 0;
+            for (int y = 127; y >= 0; --y) {
+                if (Block::IsWater(voxels.Get(x, y, z).Type())) {
+                    ++depth;
+                    if (depth > deepest) {
+                        deepest = depth;
+                        bottom = Vector3i{x, y, z};
+                    }
+                } else if (depth > 0) {
+                    break;
+                }
+            }
+        }
+    ASSERT_TRUE(bottom) << "no pond around the spawn";
+    ASSERT_GE(deepest, 2) << "the pond is too shallow to swim in";
+
+    play.player->TeleportPlayer(Vector3(bottom->x + 0.5f, bottom->y + 0.1f, bottom->z + 0.5f));
+    EXPECT_TRUE(StepUntil(rt, 120, [&] { return play.player->IsSwimming(); }))
+        << "in the water the swim movement was not put to use";
+    const Vector3 inWater = play.motor->TransientPosition();
+    EXPECT_TRUE(Block::IsWater(
+        voxels.Get(int(std::floor(inWater.x)), int(std::floor(inWater.y)) + 1, int(std::floor(inWater.z)))
+            .Type()))
+        << "the character is not in the water";
+    Run(rt, 60);
+    EXPECT_TRUE(play.player->IsSwimming()) << "the character left the swim movement while in the water";
+    EXPECT_FALSE(play.player->IsFlying());
+
+    // Back onto the beach at the spawn.
+    play.player->TeleportPlayer(land + Vector3(0, 0.5f, 0));
+    EXPECT_TRUE(StepUntil(rt, 300, [&] { return !play.player->IsSwimming() && play.Grounded(); }))
+        << "out of the water the character did not walk again";
+    Run(rt, 10);
+    EXPECT_FALSE(play.player->IsSwimming());
+    EXPECT_FALSE(play.player->IsFlying());
+    EXPECT_TRUE(play.Grounded());
+    Stop(rt);
+}
+
+TEST_F(PlaythroughMoreTest, LimitedFlyerRisesRunsOutOfFuelAndLands) {
+    vg::PlayerDataManager::EquippedSource() = [] { return std::string("initial_jetpack_01"); };
+    engine::Runtime rt;
+    Play play = Enter(rt, "meadow");
+    ASSERT_NE(play.world, nullptr) << "the meadow never finished loading";
+    ASSERT_TRUE(play.player && play.motor) << "the scene has no player";
+    ASSERT_TRUE(play.Grounded()) << "the character never landed";
+    vg::PlayerController& player = *play.player;
+    engine::KinematicCharacterMotor& motor = *play.motor;
+    ASSERT_TRUE(player.HasLimitedFlight()) << "the jetpack is not a limited flyer";
+    const float groundY = motor.TransientPosition().y;
+    auto* fuel = rt.FindObjectOfType<vg::FlyFuelController>();
+    ASSERT_NE(fuel, nullptr);
+
+    // The flyer's jump panel has the button that starts flying.
+    auto* jumpPanel = rt.FindObjectOfType<vg::JumpButtonHandler>();
+    ASSERT_NE(jumpPanel, nullptr);
+    std::optional<Vector2> enable = ButtonAt(*jumpPanel, "FlyEnable");
+    ASSERT_TRUE(enable) << "a flyer shows no fly button";
+    Tap(rt, *enable);
+    ASSERT_TRUE(StepUntil(rt, 10, [&] { return player.IsFlying(); }))
+        << "the fly button did not start flight";
+
+    // Hold the ascend button for a while.
+    auto* flyPanel = rt.FindObjectOfType<vg::FlyButtonHandler>();
+    ASSERT_NE(flyPanel, nullptr);
+    std::optional<Vector2> ascend = ButtonAt(*flyPanel, "Ascend");
+    ASSERT_TRUE(ascend) << "flying shows no ascend button";
+    engine::Input::InjectTouch(3, TouchPhase::Began, *ascend);
+    rt.Step(kStep);
+    float peak = groundY;
+    StepUntil(
+        rt, 60, [] { return false; },
+        [&] {
+            engine::Input::InjectTouch(3, TouchPhase::Stationary, *ascend);
+            peak = std::max(peak, motor.TransientPosition().y);
+        });
+    engine::Input::InjectTouch(3, TouchPhase::Ended, *ascend);
+    rt.Step(kStep);
+    EXPECT_GT(peak, groundY + 2) << "the ascend button did not lift the flyer";
+    EXPECT_TRUE(player.IsFlying());
+
+    // The tank lasts seconds, not minutes: flight ends on its own.
+    EXPECT_TRUE(StepUntil(
+        rt, 900, [&] { return !player.IsFlying(); },
+        [&] { peak = std::max(peak, motor.TransientPosition().y); }))
+        << "the fuel never ran out";
+    // It hovered until the tank was dry, not dropped early.
+    EXPECT_LE(fuel->CurrentFuel(), 0.f);
+    EXPECT_EQ(fuel->State(), vg::FlyFuelController::FlyFuelControllerState::Refill);
+    EXPECT_GT(motor.TransientPosition().y, groundY + 2);
+    EXPECT_TRUE(StepUntil(rt, 600, [&] { return play.Grounded() && motor.TransientPosition().y < peak - 1; }))
+        << "the flyer did not come down";
+    Run(rt, 10);
+    EXPECT_TRUE(play.Grounded());
+    EXPECT_FALSE(player.IsFlying());
+    EXPECT_NEAR(motor.TransientPosition().y, groundY, 1.05f);
+    Stop(rt);
+}
+
+TEST_F(PlaythroughMoreTest, DraggingOnTheViewTurnsTheCamera) {
+    engine::Runtime rt;
+    Play play = Enter(rt, "meadow");
+    ASSERT_NE(play.world, nullptr) << "the meadow never finished loading";
+    auto* camera = rt.FindObjectOfType<vg::OrbitCamera>();
+    ASSERT_NE(camera, nullptr);
+    SettleCamera(rt);
+    const float yaw = camera->Yaw();
+
+    // A finger on an empty part of the view, dragged sideways over a few frames.
+    Vector2 at(900, 500);
+    engine::Input::InjectTouch(0, TouchPhase::Began, at);
+    rt.Step(kStep);
+    for (int i = 0; i < 20; ++i) {
+        at.x += 10;
+        engine::Input::InjectTouch(0, TouchPhase::Moved, at);
+        rt.Step(kStep);
+    }
+    engine::Input::InjectTouch(0, TouchPhase::Ended, at);
+    rt.Step(kStep);
+    SettleCamera(rt);
+    const float turned = std::remainder(camera->Yaw() - yaw, 360.f);
+    EXPECT_GT(std::abs(turned), 5.f) << "the drag did not turn the camera";
+    Stop(rt);
+}
+
+}  // namespace
