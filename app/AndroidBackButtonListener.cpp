@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/bus/MessageBroadcaster.h"
-#include "app/messages/AndroidBackButtonClickedMessage.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "vocabulary/bus/MessageBroadcaster.h"
+#include "vocabulary/messages/AndroidBackButtonClickedMessage.h"
 
 namespace vg {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/BackButtonAvailableInSceneData.h"
-#include "app/SceneSingleton.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace vg {
 

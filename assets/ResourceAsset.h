@@ -10,9 +10,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "assets/ResourceInfo.h"
 #include "assets/loading/Resources.h"
 #include "engine/core/Routine.h"
+#include "vocabulary/ResourceInfo.h"
 
 namespace vg {
 

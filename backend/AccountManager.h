@@ -1,6 +1,6 @@
 #pragma once
-// The account session as the shell sees it. The account subsystem replaces the login-state
-// source; until then nobody is signed in by e-mail.
+// The account session as start-up sees it. Until the account subsystem arrives, authentication
+// goes to a replaceable handler.
 
 #include <functional>
 
@@ -8,8 +8,6 @@ namespace vg {
 
 class AccountManager {
 public:
-    static bool IsEmailLoggedIn() { return EmailLoginSource() ? EmailLoginSource()() : false; }
-
     // Renews the session from the stored token; `callback` (may be empty) runs when done. Until
     // the account subsystem arrives it goes to a replaceable handler.
     static void Authenticate(std::function<void()> callback) {
@@ -21,11 +19,6 @@ public:
     static std::function<void(std::function<void()>)>& AuthenticateHandler() {
         static std::function<void(std::function<void()>)> handler;
         return handler;
-    }
-
-    static std::function<bool()>& EmailLoginSource() {
-        static std::function<bool()> source;
-        return source;
     }
 };
 

@@ -11,12 +11,24 @@ function(vg_apply_flags target)
   endif()
 endfunction()
 
-# vg_library(<target> [DEPS <targets...>]) builds every .cpp under the calling folder
-# (sub-folders included) into one static library whose include root is the repository.
+# vg_library(<target> [DEPS <targets...>] [PRIVATE_DEPS <targets...>]) builds every .cpp under the
+# calling folder into one static library whose include root is the repository. A sub-folder with a
+# CMakeLists.txt of its own declares its own library and is left out. Platform forms (desktop/,
+# android/) are added by the folder that owns them.
+#
+# Every call is also recorded for the layer check (tools/layer_check): the library, its folder and
+# the project libraries it depends on. Those declarations are the one list of the layers.
 function(vg_library target)
   cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/desktop/|/android/")
+  file(GLOB_RECURSE nested LIST_DIRECTORIES false ${CMAKE_CURRENT_SOURCE_DIR}/CMakeLists.txt)
+  foreach(nested_file IN LISTS nested)
+    get_filename_component(nested_dir ${nested_file} DIRECTORY)
+    if(NOT nested_dir STREQUAL CMAKE_CURRENT_SOURCE_DIR)
+      list(FILTER sources EXCLUDE REGEX "^${nested_dir}/")
+    endif()
+  endforeach()
   if(sources)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
@@ -27,6 +39,29 @@ function(vg_library target)
     target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
     target_link_libraries(${target} INTERFACE ${ARG_DEPS})
   endif()
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  set_property(GLOBAL APPEND PROPERTY VG_LAYER_LIBRARIES ${target})
+  set_property(GLOBAL PROPERTY VG_LAYER_FOLDER_${target} ${folder})
+  set_property(GLOBAL PROPERTY VG_LAYER_DEPS_${target} ${ARG_DEPS} ${ARG_PRIVATE_DEPS})
+endfunction()
+
+# Writes the layer manifest the include check reads: one line per library,
+# "<library> <folder> <project libraries it depends on...>".
+function(vg_write_layer_manifest path)
+  get_property(libraries GLOBAL PROPERTY VG_LAYER_LIBRARIES)
+  set(text "")
+  foreach(library IN LISTS libraries)
+    get_property(folder GLOBAL PROPERTY VG_LAYER_FOLDER_${library})
+    get_property(deps GLOBAL PROPERTY VG_LAYER_DEPS_${library})
+    set(line "${library} ${folder}")
+    foreach(dep IN LISTS deps)
+      if(dep IN_LIST libraries)
+        string(APPEND line " ${dep}")
+      endif()
+    endforeach()
+    string(APPEND text "${line}\n")
+  endforeach()
+  file(GENERATE OUTPUT ${path} CONTENT "${text}")
 endfunction()
 
 # vg_test(<target> DEPS <targets...>) builds every .cpp in the calling folder into one

@@ -7,8 +7,8 @@
 #include <map>
 #include <string>
 
-#include "gameplay/ToolData.h"
 #include "services/BaseAnalyticsEvent.h"
+#include "vocabulary/ToolKind.h"
 
 namespace vg {
 
@@ -33,17 +33,17 @@ public:
     }
     bool Flying() const { return _flying; }
 
-    void BlockAdded(const std::string& blockType, ToolData::Tools tool) {
+    void BlockAdded(const std::string& blockType, ToolKind tool) {
         ++_blocksAdded;
         ++_blockGroup[blockType];
         ++_toolGroup[ToolName(tool)];
     }
-    void BlockRemoved(const std::string& blockType, ToolData::Tools tool) {
+    void BlockRemoved(const std::string& blockType, ToolKind tool) {
         ++_blocksRemoved;
         ++_blockGroup[blockType];
         ++_toolGroup[ToolName(tool)];
     }
-    void MultipleBlocksRemoved(const std::map<std::string, int>& destroyCount, ToolData::Tools tool) {
+    void MultipleBlocksRemoved(const std::map<std::string, int>& destroyCount, ToolKind tool) {
         int sum = 0;
         for (const auto& [kind, count] : destroyCount) {
             sum += count;
@@ -56,7 +56,7 @@ public:
         ++_npcInteractions;
         ++_npcGroup[npc];
     }
-    void ToolSelected(ToolData::Tools tool) { ++_toolUses[ToolName(tool)]; }
+    void ToolSelected(ToolKind tool) { ++_toolUses[ToolName(tool)]; }
     void CharacterEquipped(const std::string& characterId) { ++_equipGroup[characterId]; }
 
     void SendAnalyticsEvents(const std::string& worldId, float farClipPlane) {
@@ -82,7 +82,7 @@ public:
     int BlocksAdded() const { return _blocksAdded; }
     int BlocksRemoved() const { return _blocksRemoved; }
 
-    static std::string ToolName(ToolData::Tools tool) {
+    static std::string ToolName(ToolKind tool) {
         static const char* names[] = {"None",       "Pickaxe",       "TNT",      "Drill",
                                       "MultiBlock", "TNTFuturistic", "RobotHand"};
         int i = static_cast<int>(tool);

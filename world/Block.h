@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "engine/math/Math.h"
-#include "world/BlockType.h"
+#include "vocabulary/BlockType.h"
+#include "vocabulary/Vector3i.h"
 #include "world/BlockTypes.h"
-#include "world/Vector3i.h"
 
 namespace vg {
 

@@ -9,8 +9,8 @@
 #include "engine/math/Bounds.h"
 #include "engine/math/Math.h"
 #include "engine/render/Material.h"
-#include "world/BlockType.h"
-#include "world/Vector3i.h"
+#include "vocabulary/BlockType.h"
+#include "vocabulary/Vector3i.h"
 
 namespace engine {
 class Transform;

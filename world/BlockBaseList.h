@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "vocabulary/BlockType.h"
 #include "world/BlockBase.h"
-#include "world/BlockType.h"
 
 namespace vg {
 

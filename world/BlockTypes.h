@@ -8,7 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
 #include "engine/render/Material.h"
-#include "world/BlockType.h"
+#include "vocabulary/BlockType.h"
 
 namespace vg {
 

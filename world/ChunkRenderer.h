@@ -11,8 +11,8 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Math.h"
+#include "vocabulary/Vector3i.h"
 #include "world/Block.h"
-#include "world/Vector3i.h"
 
 namespace vg {
 

@@ -20,10 +20,10 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "vocabulary/Vector3i.h"
 #include "world/Block.h"
 #include "world/Chunk.h"
 #include "world/LightingWorker.h"
-#include "world/Vector3i.h"
 
 namespace engine {
 class Component;

@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Object.h"
-#include "world/Vector3i.h"
+#include "vocabulary/Vector3i.h"
 
 namespace vg {
 

@@ -1,7 +1,7 @@
 #include "app/navigation/NavigationManager.h"
 
-#include "app/ActionExtensions.h"
 #include "app/windows/LoadingWindowController.h"
+#include "engine/core/ActionExtensions.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "services/ScreenAppearedEvent.h"

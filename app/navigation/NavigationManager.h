@@ -10,12 +10,12 @@
 #include <string_view>
 #include <vector>
 
-#include "app/SceneSingleton.h"
 #include "app/navigation/SceneNavigationController.h"
 #include "app/navigation/SceneNavigationIntent.h"
 #include "app/navigation/WindowNavigationController.h"
 #include "app/navigation/WindowNavigationIntent.h"
 #include "engine/core/Entity.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace vg {
 

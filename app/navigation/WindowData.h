@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/navigation/WindowId.h"
-#include "assets/ResourceInfo.h"
+#include "vocabulary/ResourceInfo.h"
 
 namespace vg {
 

@@ -1,7 +1,5 @@
 #include "app/startup/ApplicationManager.h"
 
-#include "app/GameSettings.h"
-#include "app/UserStatistics.h"
 #include "app/navigation/NavigationManager.h"
 #include "app/navigation/intents/GameStartSceneIntent.h"
 #include "app/startup/AccountServiceSettings.h"
@@ -10,12 +8,14 @@
 #include "backend/VelkoApi.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/storage/GameSettings.h"
 #include "services/AdManager.h"
 #include "services/CrashlyticsPluginFactory.h"
 #include "services/DeviceInfoEvent.h"
 #include "services/NotificationManager.h"
 #include "services/RemoteConfigurationManager.h"
 #include "services/UrlSchemeManager.h"
+#include "services/UserStatistics.h"
 
 namespace vg {
 

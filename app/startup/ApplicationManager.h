@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/SceneSingleton.h"
 #include "app/startup/ExceptionForwarder.h"
 #include "engine/core/Routine.h"
+#include "engine/core/SceneSingleton.h"
 #include "engine/platform/Screen.h"
 
 namespace vg {

@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "app/bus/MessageBroadcaster.h"
 #include "app/navigation/NavigationManager.h"
 #include "app/navigation/intents/GenericModalIntent.h"
+#include "app/navigation/intents/InsufficientBalancePopupIntent.h"
 #include "app/windows/ShellTexts.h"
-#include "economy/InsufficientBalancePopupIntent.h"
+#include "vocabulary/bus/MessageBroadcaster.h"
 
 namespace vg {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/SceneSingleton.h"
-#include "app/bus/IMessageSubscriber.h"
 #include "app/windows/SimpleErrorController.h"
-#include "backend/BrimbleCloudsErrorMessages.h"
+#include "engine/core/SceneSingleton.h"
+#include "vocabulary/bus/IMessageSubscriber.h"
+#include "vocabulary/messages/BrimbleCloudsErrorMessages.h"
 
 namespace vg {
 

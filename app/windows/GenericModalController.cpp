@@ -1,7 +1,7 @@
 #include "app/windows/GenericModalController.h"
 
-#include "app/ActionExtensions.h"
 #include "app/navigation/NavigationManager.h"
+#include "engine/core/ActionExtensions.h"
 #include "engine/core/Entity.h"
 
 namespace vg {

@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "app/SceneSingleton.h"
 #include "app/windows/SpinnerController.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace vg {
 

@@ -1,10 +1,10 @@
 #include "app/windows/WhatsNewChecker.h"
 
-#include "app/UserStatistics.h"
-#include "app/bus/MessageBroadcaster.h"
-#include "app/messages/OpenBlockGroupListMessage.h"
-#include "app/messages/UsingToolMessage.h"
 #include "engine/core/Runtime.h"
+#include "services/UserStatistics.h"
+#include "vocabulary/bus/MessageBroadcaster.h"
+#include "vocabulary/messages/OpenBlockGroupListMessage.h"
+#include "vocabulary/messages/UsingToolMessage.h"
 
 namespace vg {
 

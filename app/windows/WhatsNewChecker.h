@@ -2,12 +2,12 @@
 // Shows the what's-new pop-up once per notice version, after the first world that finishes
 // loading (never in the "tryNeon" world).
 
-#include "app/bus/IMessageSubscriber.h"
-#include "app/messages/WorldCreationFinishedMessage.h"
 #include "app/windows/WhatsNewPopupUIController.h"
 #include "engine/core/Component.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Routine.h"
+#include "vocabulary/bus/IMessageSubscriber.h"
+#include "vocabulary/messages/WorldCreationFinishedMessage.h"
 
 namespace vg {
 

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/SceneSingleton.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace engine {
 class AudioClip;

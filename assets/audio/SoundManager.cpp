@@ -1,10 +1,10 @@
 #include "assets/audio/SoundManager.h"
 
-#include "app/GameSettings.h"
-#include "app/bus/MessageBroadcaster.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Time.h"
+#include "engine/storage/GameSettings.h"
+#include "vocabulary/bus/MessageBroadcaster.h"
 
 namespace vg {
 

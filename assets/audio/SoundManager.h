@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/bus/IMessageSubscriber.h"
-#include "app/messages/SoundsMuteChangedMessage.h"
 #include "engine/core/Component.h"
+#include "vocabulary/bus/IMessageSubscriber.h"
+#include "vocabulary/messages/SoundsMuteChangedMessage.h"
 
 namespace engine {
 class AudioClip;

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/SceneSingleton.h"
 #include "assets/localization/IRegionResolver.h"
 #include "assets/localization/LocalizationData.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace vg {
 

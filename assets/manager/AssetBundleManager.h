@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/SceneSingleton.h"
 #include "assets/manager/AssetBundleManagerHelper.h"
 #include "engine/core/Routine.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace vg {
 

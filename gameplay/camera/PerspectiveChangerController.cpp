@@ -1,7 +1,7 @@
 #include "gameplay/camera/PerspectiveChangerController.h"
 
-#include "app/bus/MessageBroadcaster.h"
 #include "gameplay/player/ChangePerspectiveMessage.h"
+#include "vocabulary/bus/MessageBroadcaster.h"
 
 namespace vg {
 

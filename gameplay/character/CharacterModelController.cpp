@@ -1,7 +1,5 @@
 #include "gameplay/character/CharacterModelController.h"
 
-#include "app/bus/MessageBroadcaster.h"
-#include "economy/PlayerDataManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "gameplay/character/CharacterCatalogue.h"
@@ -9,12 +7,15 @@
 #include "gameplay/character/PlayerBaseAnimationController.h"
 #include "gameplay/character/PlayerModelRendersHolder.h"
 #include "gameplay/player/PlayerController.h"
+#include "vocabulary/bus/MessageBroadcaster.h"
 #include "world/controller/VoxelWorldController.h"
 
 namespace vg {
 
 void CharacterModelController::Init(bool trialEquippedCharacter) {
-    std::string id = trialEquippedCharacter ? _trialCharacterId : PlayerDataManager::GetEquippedCharacter();
+    std::string id = trialEquippedCharacter
+                         ? _trialCharacterId
+                         : (_equippedCharacterSource ? _equippedCharacterSource() : std::string());
     MessageBroadcaster::Instance().Subscribe<EquippedCharacterChangedMessage>(this);
     const auto& all = CharacterCatalogue::GetAllCharacterConfigurations();
     if (id.empty() && !all.empty()) id = all.front()->CharacterId();

@@ -3,15 +3,16 @@
 // out its sounds for this world and hands it to the player controller; swaps it when another
 // character is equipped.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/bus/IMessageSubscriber.h"
-#include "app/messages/EquippedCharacterChangedMessage.h"
 #include "engine/core/Component.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Object.h"
+#include "vocabulary/bus/IMessageSubscriber.h"
+#include "vocabulary/messages/EquippedCharacterChangedMessage.h"
 #include "world/controller/ICharacterModelController.h"
 
 namespace vg {
@@ -27,6 +28,9 @@ public:
     engine::Ref<engine::Entity> _modelAnchor;
     // The character a store try-out asks for.
     std::string _trialCharacterId;
+    // The id of the character the player wears; the player data lives above gameplay, so the
+    // scene builder installs the source.
+    std::function<std::string()> _equippedCharacterSource;
 
     void Init(bool trialEquippedCharacter) override;
     // False when the catalogue has nothing to load.

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "app/GameSettings.h"
-#include "app/bus/MessageBroadcaster.h"
-#include "app/messages/OnCharacterAscendMessage.h"
-#include "app/messages/OnCharacterSubmergeMessage.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
+#include "engine/storage/GameSettings.h"
 #include "gameplay/motor/MotorInterface.h"
+#include "vocabulary/bus/MessageBroadcaster.h"
+#include "vocabulary/messages/OnCharacterAscendMessage.h"
+#include "vocabulary/messages/OnCharacterSubmergeMessage.h"
 
 namespace vg {
 
@@ -194,7 +194,7 @@ void PlayerBaseAnimationController::PlaySwimmingSound() {
 }
 
 void PlayerBaseAnimationController::OnMessageReceived(const ToolChangedMessage& message) {
-    bool drill = message.ToolTypeSelected == ToolData::Tools::Drill;
+    bool drill = message.ToolTypeSelected == ToolKind::Drill;
     ForAnimators([drill](engine::Animator& a) {
         int layer = a.GetLayerIndex(DrillLayer);
         if (layer >= 0) a.SetLayerWeight(layer, drill ? 1.0f : 0.0f);

@@ -5,9 +5,6 @@
 
 #include <vector>
 
-#include "app/bus/IMessageSubscriber.h"
-#include "app/messages/SoundsMuteChangedMessage.h"
-#include "app/messages/ToolChangedMessage.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/IAnimationEventReceiver.h"
 #include "engine/audio/AudioSource.h"
@@ -15,6 +12,9 @@
 #include "engine/core/Object.h"
 #include "gameplay/character/ModelActionSound.h"
 #include "gameplay/motor/MotorEvent.h"
+#include "vocabulary/bus/IMessageSubscriber.h"
+#include "vocabulary/messages/SoundsMuteChangedMessage.h"
+#include "vocabulary/messages/ToolChangedMessage.h"
 
 namespace vg {
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "app/ActionExtensions.h"
-#include "app/bus/MessageBroadcaster.h"
+#include "engine/core/ActionExtensions.h"
 #include "engine/core/Entity.h"
 #include "engine/input/VirtualInput.h"
 #include "engine/ui/RectTransform.h"
+#include "vocabulary/bus/MessageBroadcaster.h"
 
 namespace vg {
 

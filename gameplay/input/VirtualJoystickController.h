@@ -4,7 +4,6 @@
 
 #include <functional>
 
-#include "app/bus/IMessageSubscriber.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/math/Math.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
 #include "gameplay/player/ChangeGameInputStateMessage.h"
+#include "vocabulary/bus/IMessageSubscriber.h"
 
 namespace vg {
 

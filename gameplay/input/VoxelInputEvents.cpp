@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "app/ActionExtensions.h"
-#include "app/bus/MessageBroadcaster.h"
+#include "engine/core/ActionExtensions.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/VirtualInput.h"
 #include "engine/platform/Screen.h"
+#include "vocabulary/bus/MessageBroadcaster.h"
 
 namespace vg {
 

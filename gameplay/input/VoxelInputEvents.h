@@ -6,13 +6,13 @@
 #include <functional>
 #include <string>
 
-#include "app/bus/IMessageSubscriber.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/math/Math.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Graphic.h"
 #include "gameplay/player/ChangeGameInputStateMessage.h"
+#include "vocabulary/bus/IMessageSubscriber.h"
 
 namespace vg {
 

@@ -1,7 +1,7 @@
 #include "gameplay/marker/LongPressFeedBackController.h"
 
 #include <algorithm>
-#include "app/ActionExtensions.h"
+#include "engine/core/ActionExtensions.h"
 #include "engine/core/Entity.h"
 
 #include "engine/core/Time.h"

@@ -3,7 +3,7 @@
 
 #include "engine/math/Math.h"
 #include "gameplay/motor/PlayerCharacterInputs.h"
-#include "world/BlockType.h"
+#include "vocabulary/BlockType.h"
 
 namespace engine {
 class KinematicCharacterMotor;

@@ -1,7 +1,7 @@
 #pragma once
 // Turns the joystick and the touch gestures on the world on or off.
 
-#include "app/bus/IMessage.h"
+#include "vocabulary/bus/IMessage.h"
 
 namespace vg {
 

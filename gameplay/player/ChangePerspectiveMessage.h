@@ -1,7 +1,7 @@
 #pragma once
 // Asks the player controller to switch between first and third person.
 
-#include "app/bus/IMessage.h"
+#include "vocabulary/bus/IMessage.h"
 
 namespace vg {
 

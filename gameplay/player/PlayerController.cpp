@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/bus/MessageBroadcaster.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Time.h"
 #include "engine/input/VirtualInput.h"
@@ -22,6 +21,7 @@
 #include "gameplay/movement/VectorOps.h"
 #include "gameplay/player/FlyFuelController.h"
 #include "gameplay/skills/CharacterSkills.h"
+#include "vocabulary/bus/MessageBroadcaster.h"
 #include "world/World.h"
 #include "world/controller/VoxelWorldController.h"
 

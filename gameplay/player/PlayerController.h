@@ -8,7 +8,6 @@
 #include <optional>
 #include <vector>
 
-#include "app/bus/IMessageSubscriber.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/math/AnimationCurve.h"
@@ -19,8 +18,9 @@
 #include "gameplay/player/ChangePerspectiveMessage.h"
 #include "gameplay/player/FlyFuelConfiguration.h"
 #include "gameplay/player/IFlyFuelControllerEventReceiver.h"
+#include "vocabulary/Vector3i.h"
+#include "vocabulary/bus/IMessageSubscriber.h"
 #include "world/Block.h"
-#include "world/Vector3i.h"
 #include "world/controller/IPlayerController.h"
 
 namespace vg {

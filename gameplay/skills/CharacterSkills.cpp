@@ -3,13 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ActionExtensions.h"
-#include "app/bus/MessageBroadcaster.h"
-#include "app/messages/BlockChangedMessage.h"
-#include "app/messages/ToolChangedMessage.h"
-#include "app/messages/UsingToolMessage.h"
 #include "app/navigation/NavigationManager.h"
 #include "app/navigation/intents/BrimvalePlayerSceneIntent.h"
+#include "engine/core/ActionExtensions.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -20,6 +16,10 @@
 #include "gameplay/skills/OnBlockDestroyedMessage.h"
 #include "gameplay/tools/CharacterSoundController.h"
 #include "gameplay/tools/CharacterTool.h"
+#include "vocabulary/bus/MessageBroadcaster.h"
+#include "vocabulary/messages/BlockChangedMessage.h"
+#include "vocabulary/messages/ToolChangedMessage.h"
+#include "vocabulary/messages/UsingToolMessage.h"
 #include "world/BlockBase.h"
 #include "world/BlockTypes.h"
 #include "world/World.h"
@@ -96,14 +96,14 @@ void CharacterSkills::Init(World& world, std::shared_ptr<engine::Material> block
     }
     engine::Camera* camera = PickCamera();
     // A store try-out names the tool to start with.
-    ToolData::Tools toolToTry = _toolToTry;
-    if (toolToTry == ToolData::Tools::None)
+    ToolKind toolToTry = _toolToTry;
+    if (toolToTry == ToolKind::None)
         if (auto* navigation = NavigationManager::Instance())
             if (auto intent = navigation->GetSceneIntentFromStack<BrimvalePlayerSceneIntent>())
                 toolToTry = intent->ToolToTry;
-    _toolsController.SetupTools([this](ToolData::Tools kind) { OnToolSelected(kind); },
-                                _cubeSelectionSign.Get(), _soundController.Get(),
-                                camera ? &camera->GetTransform() : nullptr, texture, emissive, toolToTry);
+    _toolsController.SetupTools([this](ToolKind kind) { OnToolSelected(kind); }, _cubeSelectionSign.Get(),
+                                _soundController.Get(), camera ? &camera->GetTransform() : nullptr, texture,
+                                emissive, toolToTry);
     _currentBlockSelected = BlockType::Block_001;
 }
 
@@ -116,9 +116,9 @@ void CharacterSkills::UnregisterBlockListener(IBlockListener* listener) {
     if (it != _blockListeners.end()) _blockListeners.erase(it);
 }
 
-ToolData::Tools CharacterSkills::CurrentToolSelected() const {
+ToolKind CharacterSkills::CurrentToolSelected() const {
     auto* tool = _toolsController.CurrentTool();
-    return tool ? tool->ToolType() : ToolData::Tools::None;
+    return tool ? tool->ToolType() : ToolKind::None;
 }
 
 float CharacterSkills::ToolRange() const {
@@ -153,7 +153,7 @@ void CharacterSkills::OnMessageReceived(const WorldCreationFinishedMessage&) {
     _worldCreated = true;
 }
 
-void CharacterSkills::OnToolSelected(ToolData::Tools kind) {
+void CharacterSkills::OnToolSelected(ToolKind kind) {
     MessageBroadcaster::Instance().BroadcastMessage(ToolChangedMessage(kind));
 }
 
@@ -340,7 +340,7 @@ void CharacterSkills::CreateBlock(Vector2 position) {
             if (auto* marker = _cubeSelectionSign.Get())
                 marker->Setup(filled, CubeSelectionSign::SelectionType::Normal);
         ActionExtensions::Fire(PlayInteraction, c, true);
-        if (tool->ToolType() != ToolData::Tools::MultiBlock) AnnounceCreated(type);
+        if (tool->ToolType() != ToolKind::MultiBlock) AnnounceCreated(type);
     } else if (IsModelType(type)) {
         if (auto* marker = _cubeSelectionSign.Get())
             marker->Setup(filled, CubeSelectionSign::SelectionType::Error, BlockTypes::Get(type).Bounds());
@@ -371,7 +371,7 @@ void CharacterSkills::DestroyBlock(Vector2 position) {
                      [self](const std::map<BlockType, int>& destroyed) {
                          auto* skills = self.Get();
                          if (!skills) return;
-                         if (skills->CurrentToolSelected() != ToolData::Tools::MultiBlock)
+                         if (skills->CurrentToolSelected() != ToolKind::MultiBlock)
                              skills->AnnounceDestroyed(destroyed);
                      },
                      light),

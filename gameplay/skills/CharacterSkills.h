@@ -7,10 +7,6 @@
 #include <memory>
 #include <vector>
 
-#include "app/bus/IMessageSubscriber.h"
-#include "app/messages/ChangeBlockMessage.h"
-#include "app/messages/ChangeToolMessage.h"
-#include "app/messages/WorldCreationFinishedMessage.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/physics/RaycastHit.h"
@@ -18,6 +14,10 @@
 #include "engine/render/Material.h"
 #include "gameplay/input/VoxelInputEvents.h"
 #include "gameplay/tools/CharacterToolsController.h"
+#include "vocabulary/bus/IMessageSubscriber.h"
+#include "vocabulary/messages/ChangeBlockMessage.h"
+#include "vocabulary/messages/ChangeToolMessage.h"
+#include "vocabulary/messages/WorldCreationFinishedMessage.h"
 #include "world/Block.h"
 #include "world/controller/ICharacterSkills.h"
 
@@ -46,7 +46,7 @@ public:
     engine::Ref<engine::Entity> _motorTransform;  // the player's feet
     engine::Ref<engine::Camera> _camera;          // none: the main camera
     // The tool to start with; None: the player-scene intent's tool to try, else the default kind.
-    ToolData::Tools _toolToTry = ToolData::Tools::None;
+    ToolKind _toolToTry = ToolKind::None;
 
     std::function<void()> RespawnPlayer;
     std::function<void(engine::Vector3, bool)> PlayInteraction;
@@ -59,7 +59,7 @@ public:
     void SetRespawnPlayer(std::function<void()> respawn) override { RespawnPlayer = std::move(respawn); }
     void RegisterBlockListener(IBlockListener* listener) override;
     void UnregisterBlockListener(IBlockListener* listener) override;
-    ToolData::Tools CurrentToolSelected() const override;
+    ToolKind CurrentToolSelected() const override;
     float ToolRange() const;
 
     void EnterFirstPerson(engine::Entity* toolParent);
@@ -94,7 +94,7 @@ public:
 
 private:
     bool IsValidTarget(engine::Vector2 position);
-    void OnToolSelected(ToolData::Tools kind);
+    void OnToolSelected(ToolKind kind);
     void AnnounceCreated(BlockType type);
     void AnnounceDestroyed(const std::map<BlockType, int>& destroyed);
     engine::Camera* PickCamera() const;

@@ -1,8 +1,8 @@
 #pragma once
 // The player placed a block of this kind.
 
-#include "app/bus/IMessage.h"
-#include "world/BlockType.h"
+#include "vocabulary/BlockType.h"
+#include "vocabulary/bus/IMessage.h"
 
 namespace vg {
 

@@ -4,8 +4,8 @@
 #include <map>
 #include <utility>
 
-#include "app/bus/IMessage.h"
-#include "world/BlockType.h"
+#include "vocabulary/BlockType.h"
+#include "vocabulary/bus/IMessage.h"
 
 namespace vg {
 

@@ -14,7 +14,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Texture2D.h"
 #include "gameplay/ToolData.h"
-#include "world/BlockType.h"
+#include "vocabulary/BlockType.h"
 
 namespace engine {
 class Transform;
@@ -33,7 +33,7 @@ class CharacterTool : public engine::Component {
 public:
     using BlocksDestroyed = std::function<void(const std::map<BlockType, int>&)>;
 
-    ToolData::Tools _type = ToolData::Tools::None;
+    ToolKind _type = ToolKind::None;
     engine::Ref<engine::ClipPlayer> _animation;
     engine::Ref<engine::ParticleSystem> _particle;
     bool _canCreateBlock = false;
@@ -68,7 +68,7 @@ public:
     void UpdateLight(float light);
     static float ToolAmbientLight();
 
-    ToolData::Tools ToolType() const { return _type; }
+    ToolKind ToolType() const { return _type; }
     float Range() const { return _range; }
     bool CanCreateBlock() const { return _canCreateBlock; }
     bool CanDestroyBlock() const { return _canDestroyBlock; }

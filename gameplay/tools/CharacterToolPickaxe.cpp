@@ -1,7 +1,7 @@
 #include "gameplay/tools/CharacterToolPickaxe.h"
 
-#include "app/bus/MessageBroadcaster.h"
 #include "gameplay/tools/CharacterSoundController.h"
+#include "vocabulary/bus/MessageBroadcaster.h"
 #include "world/Block.h"
 #include "world/BlockBase.h"
 #include "world/BlockTypes.h"

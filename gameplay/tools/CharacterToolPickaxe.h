@@ -4,12 +4,12 @@
 
 #include <memory>
 
-#include "app/bus/IMessageSubscriber.h"
-#include "app/messages/BlockChangedMessage.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Object.h"
 #include "engine/render/Material.h"
 #include "gameplay/tools/CharacterTool.h"
+#include "vocabulary/bus/IMessageSubscriber.h"
+#include "vocabulary/messages/BlockChangedMessage.h"
 
 namespace vg {
 

@@ -7,13 +7,13 @@
 
 namespace vg {
 
-void CharacterToolsController::SetupTools(std::function<void(ToolData::Tools)> onToolSelected,
+void CharacterToolsController::SetupTools(std::function<void(ToolKind)> onToolSelected,
                                           CubeSelectionSign* cubeSelectionSign,
                                           CharacterSoundController* soundController,
                                           engine::Transform* characterTransform,
                                           std::shared_ptr<engine::Texture2D> worldTexture,
                                           std::shared_ptr<engine::Texture2D> emissiveWorldTexture,
-                                          ToolData::Tools toolToTry) {
+                                          ToolKind toolToTry) {
     _onToolSelected = std::move(onToolSelected);
     auto& rt = engine::Runtime::Get();
     for (ToolsController* set : {&_firstPersonTools, &_thirdPersonTools}) {
@@ -30,12 +30,12 @@ void CharacterToolsController::SetupTools(std::function<void(ToolData::Tools)> o
                             emissiveWorldTexture);
         }
     }
-    EnableTool(toolToTry != ToolData::Tools::None ? toolToTry : _defautType);
+    EnableTool(toolToTry != ToolKind::None ? toolToTry : _defautType);
     _currentLight = _targetLight = 1;
     if (auto* tool = _currentTool.Get()) tool->UpdateLight(1);
 }
 
-bool CharacterToolsController::EnableTool(ToolData::Tools kind) {
+bool CharacterToolsController::EnableTool(ToolKind kind) {
     ToolsController& set = _useFirstPersonTool ? _firstPersonTools : _thirdPersonTools;
     CharacterTool* next = nullptr;
     for (ToolData& data : set._tools)
@@ -54,7 +54,7 @@ bool CharacterToolsController::EnableTool(ToolData::Tools kind) {
 void CharacterToolsController::ChangeCharacterView(bool isFirstPerson) {
     _useFirstPersonTool = isFirstPerson;
     if (auto* current = _currentTool.Get()) {
-        ToolData::Tools kind = current->ToolType();
+        ToolKind kind = current->ToolType();
         current->GetEntity().SetActive(false);
         if (!EnableTool(kind)) current->GetEntity().SetActive(true);
     }
@@ -67,8 +67,7 @@ void CharacterToolsController::ChangeThirdPersonAnchor(engine::Entity* toolParen
 
 bool CharacterToolsController::IsToolPickAxeType() const {
     auto* tool = _currentTool.Get();
-    return tool &&
-           (tool->ToolType() == ToolData::Tools::Pickaxe || tool->ToolType() == ToolData::Tools::RobotHand);
+    return tool && (tool->ToolType() == ToolKind::Pickaxe || tool->ToolType() == ToolKind::RobotHand);
 }
 
 void CharacterToolsController::UpdateLight(const Block& standingOverBlock, float deltaTime) {

@@ -29,17 +29,17 @@ class CharacterToolsController {
 public:
     ToolsController _firstPersonTools;
     ToolsController _thirdPersonTools;
-    ToolData::Tools _defautType = ToolData::Tools::Pickaxe;
+    ToolKind _defautType = ToolKind::Pickaxe;
     engine::Ref<CharacterOverlapTrigger> _overlapTrigger;
     engine::Ref<ToolTwoStepController> _toolTwoStepController;
 
-    void SetupTools(std::function<void(ToolData::Tools)> onToolSelected, CubeSelectionSign* cubeSelectionSign,
+    void SetupTools(std::function<void(ToolKind)> onToolSelected, CubeSelectionSign* cubeSelectionSign,
                     CharacterSoundController* soundController, engine::Transform* characterTransform,
                     std::shared_ptr<engine::Texture2D> worldTexture,
                     std::shared_ptr<engine::Texture2D> emissiveWorldTexture,
-                    ToolData::Tools toolToTry = ToolData::Tools::None);
+                    ToolKind toolToTry = ToolKind::None);
     // False (and no announcement) when the active set has no tool of that kind.
-    bool EnableTool(ToolData::Tools kind);
+    bool EnableTool(ToolKind kind);
     void ChangeCharacterView(bool isFirstPerson);
     void ChangeThirdPersonAnchor(engine::Entity* toolParent);
     bool IsToolPickAxeType() const;
@@ -53,7 +53,7 @@ private:
     float _currentLight = 1;
     engine::Ref<CharacterTool> _currentTool;
     bool _useFirstPersonTool = true;
-    std::function<void(ToolData::Tools)> _onToolSelected;
+    std::function<void(ToolKind)> _onToolSelected;
 };
 
 }  // namespace vg

@@ -41,7 +41,7 @@ void BuildPickaxe(engine::Entity& root, bool firstPerson) {
     Box(root, "Head", {0, 0.3f, 0}, {0.4f, 0.08f, 0.08f}, {150, 150, 160, 255}, {plain}, layer);
 
     auto* tool = root.AddComponent<CharacterToolPickaxe>();
-    tool->_type = ToolData::Tools::Pickaxe;
+    tool->_type = ToolKind::Pickaxe;
     tool->_canCreateBlock = true;
     tool->_canDestroyBlock = true;
     tool->_range = 6;

@@ -4,6 +4,7 @@
 
 #include "app/navigation/NavigationManager.h"
 #include "app/navigation/intents/BrimvalePlayerSceneIntent.h"
+#include "economy/PlayerDataManager.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -124,7 +125,7 @@ PlayerParts BuildPlayer(engine::Entity& cameraEntity, engine::Camera& camera, Vo
          {std::pair{&skills->_toolsController._firstPersonTools, ToolContent::PickaxeFirstPerson},
           std::pair{&skills->_toolsController._thirdPersonTools, ToolContent::PickaxeThirdPerson}}) {
         ToolData pickaxe;
-        pickaxe._toolType = ToolData::Tools::Pickaxe;
+        pickaxe._toolType = ToolKind::Pickaxe;
         pickaxe._characterTool = name;
         set->_tools.push_back(pickaxe);
     }
@@ -141,6 +142,7 @@ PlayerParts BuildPlayer(engine::Entity& cameraEntity, engine::Camera& camera, Vo
     auto* models = controllerEntity->AddComponent<CharacterModelController>();
     models->_playerController = controller;
     models->_modelAnchor = modelAnchor;
+    models->_equippedCharacterSource = [] { return PlayerDataManager::GetEquippedCharacter(); };
 
     // What the world's portals and trigger volumes react to.
     Entity* triggerEntity = Entity::Create("PlayerTrigger", player);
@@ -251,6 +253,7 @@ void BuildPlayerScene(engine::Scene&) {
     controller->_playerController = player.controller;
     controller->_character = player.skills;
     controller->_characterModelController = player.models;
+    controller->_equippedCharacterSource = [] { return PlayerDataManager::GetEquippedCharacter(); };
     if (hud.jump) controller->_jumpMode = hud.jump;
     if (hud.onlyJump) controller->_onlyJumpMode = hud.onlyJump;
     if (hud.fly) controller->_flyMode = hud.fly;

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "world/BlockType.h"
+#include "vocabulary/BlockType.h"
 #include "world/ChunkRenderer.h"
 #include "world/World.h"
 

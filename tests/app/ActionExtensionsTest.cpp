@@ -1,4 +1,4 @@
-#include "app/ActionExtensions.h"
+#include "engine/core/ActionExtensions.h"
 
 #include <gtest/gtest.h>
 

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "app/bus/MessageBroadcaster.h"
-#include "app/messages/AndroidBackButtonClickedMessage.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
+#include "vocabulary/bus/MessageBroadcaster.h"
+#include "vocabulary/messages/AndroidBackButtonClickedMessage.h"
 
 namespace vg {
 namespace {

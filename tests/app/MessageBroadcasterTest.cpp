@@ -1,4 +1,4 @@
-#include "app/bus/MessageBroadcaster.h"
+#include "vocabulary/bus/MessageBroadcaster.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/bus/SafeList.h"
+#include "vocabulary/bus/SafeList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/SceneSingleton.h"
+#include "engine/core/SceneSingleton.h"
 
 #include <gtest/gtest.h>
 

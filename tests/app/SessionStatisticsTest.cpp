@@ -4,12 +4,12 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/GameSettings.h"
-#include "app/Logger.h"
-#include "app/UserStatistics.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/storage/GameSettings.h"
 #include "engine/storage/Settings.h"
+#include "services/UserStatistics.h"
+#include "vocabulary/Logger.h"
 
 using namespace vg;
 using namespace std::chrono;

@@ -5,17 +5,17 @@
 #include <optional>
 #include <string>
 
-#include "app/bus/MessageBroadcaster.h"
-#include "app/messages/BlockChangedMessage.h"
-#include "app/messages/ChangeBlockMessage.h"
-#include "app/messages/ChangeToolMessage.h"
-#include "app/messages/OnOrientationChangeMessage.h"
-#include "app/messages/OpenAppChangeMessage.h"
-#include "app/messages/SoundsMuteChangedMessage.h"
-#include "app/messages/ToolChangedMessage.h"
-#include "app/messages/UsingToolMessage.h"
-#include "app/messages/WorldCreationFinishedMessage.h"
 #include "engine/core/Runtime.h"
+#include "vocabulary/bus/MessageBroadcaster.h"
+#include "vocabulary/messages/BlockChangedMessage.h"
+#include "vocabulary/messages/ChangeBlockMessage.h"
+#include "vocabulary/messages/ChangeToolMessage.h"
+#include "vocabulary/messages/OnOrientationChangeMessage.h"
+#include "vocabulary/messages/OpenAppChangeMessage.h"
+#include "vocabulary/messages/SoundsMuteChangedMessage.h"
+#include "vocabulary/messages/ToolChangedMessage.h"
+#include "vocabulary/messages/UsingToolMessage.h"
+#include "vocabulary/messages/WorldCreationFinishedMessage.h"
 
 namespace vg {
 namespace {
@@ -66,8 +66,8 @@ TEST(ShellMessages, TravelWithTheirFields) {
     bool sfxMuted = false;
     bus.BroadcastMessage(BlockChangedMessage(static_cast<BlockType>(12)));
     bus.BroadcastMessage(ChangeBlockMessage(static_cast<BlockType>(255)));
-    bus.BroadcastMessage(ChangeToolMessage(ToolData::Tools::RobotHand));
-    bus.BroadcastMessage(ToolChangedMessage(ToolData::Tools::Drill));
+    bus.BroadcastMessage(ChangeToolMessage(ToolKind::RobotHand));
+    bus.BroadcastMessage(ToolChangedMessage(ToolKind::Drill));
     bus.BroadcastMessage(UsingToolMessage{});
     bus.BroadcastMessage(OnOrientationChangeMessage(OnOrientationChangeMessage::ScreenOrientation::Portrait));
     bus.BroadcastMessage(OpenAppChangeMessage(OpenFromApps::TZORB));

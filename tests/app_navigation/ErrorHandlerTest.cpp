@@ -1,12 +1,12 @@
 // Backend errors on the bus become a banner or the not-enough-coins pop-up.
 
-#include "app/bus/MessageBroadcaster.h"
+#include "app/navigation/intents/InsufficientBalancePopupIntent.h"
 #include "app/navigation/testviews/TestSceneIntent.h"
 #include "app/windows/ErrorHandlerController.h"
 #include "app/windows/GenericModalController.h"
 #include "app/windows/ShellTexts.h"
-#include "economy/InsufficientBalancePopupIntent.h"
 #include "tests/app_navigation/NavigationFixture.h"
+#include "vocabulary/bus/MessageBroadcaster.h"
 
 namespace vg::testing {
 namespace {

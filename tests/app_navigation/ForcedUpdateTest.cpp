@@ -2,10 +2,6 @@
 
 #include <filesystem>
 
-#include "app/UserStatistics.h"
-#include "app/bus/MessageBroadcaster.h"
-#include "app/messages/OpenBlockGroupListMessage.h"
-#include "app/messages/UsingToolMessage.h"
 #include "app/navigation/intents/GameStartSceneIntent.h"
 #include "app/navigation/testviews/TestSceneIntent.h"
 #include "app/windows/GenericModalController.h"
@@ -14,7 +10,11 @@
 #include "app/windows/WhatsNewChecker.h"
 #include "engine/storage/Settings.h"
 #include "services/RemoteConfigurationManager.h"
+#include "services/UserStatistics.h"
 #include "tests/app_navigation/NavigationFixture.h"
+#include "vocabulary/bus/MessageBroadcaster.h"
+#include "vocabulary/messages/OpenBlockGroupListMessage.h"
+#include "vocabulary/messages/UsingToolMessage.h"
 
 namespace vg::testing {
 namespace {

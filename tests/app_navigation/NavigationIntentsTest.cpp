@@ -80,7 +80,7 @@ TEST(WindowIntents, NameTheirWindowAndKind) {
 
 TEST(WindowIntents, SettingsFollowsTheLoginStateEvenOnAStack) {
     bool loggedIn = false;
-    AccountManager::EmailLoginSource() = [&] { return loggedIn; };
+    SettingsWindowIntent::EmailLoginSource() = [&] { return loggedIn; };
     auto intent = std::make_shared<SettingsWindowIntent>();
     std::vector<std::shared_ptr<WindowNavigationIntent>> stack{intent};
     EXPECT_EQ(stack.back()->Id(), WindowId::Settings);
@@ -88,7 +88,7 @@ TEST(WindowIntents, SettingsFollowsTheLoginStateEvenOnAStack) {
     EXPECT_EQ(stack.back()->Id(), WindowId::LoggedSettings);
     loggedIn = false;
     EXPECT_EQ(stack.back()->Id(), WindowId::Settings);
-    AccountManager::EmailLoginSource() = {};
+    SettingsWindowIntent::EmailLoginSource() = {};
 }
 
 TEST(WindowIntents, CarryWhatTheyWereGiven) {
@@ -206,8 +206,8 @@ TEST_F(SceneIntents, WithoutBundlesPrepareInOneStep) {
 TEST_F(SceneIntents, PlayerSceneDeletesTheSaveOnlyOnce) {
     std::vector<std::string> deleted;
     BrimvalePlayerSceneIntent::DeleteLocalSave() = [&](const std::string& id) { deleted.push_back(id); };
-    BrimvalePlayerSceneIntent intent(World("castle-7"), nullptr, true, true, ToolData::Tools::Drill);
-    EXPECT_EQ(intent.ToolToTry, ToolData::Tools::Drill);
+    BrimvalePlayerSceneIntent intent(World("castle-7"), nullptr, true, true, ToolKind::Drill);
+    EXPECT_EQ(intent.ToolToTry, ToolKind::Drill);
     EXPECT_TRUE(intent.ShowInterstitialOnDestroy);
     EXPECT_FALSE(intent.OpenStoreOnStart);
     EXPECT_EQ(Prepare(intent), 3);

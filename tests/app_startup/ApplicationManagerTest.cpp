@@ -11,8 +11,6 @@
 #include <thread>
 #include <vector>
 
-#include "app/GameSettings.h"
-#include "app/UserStatistics.h"
 #include "app/navigation/NavigationManager.h"
 #include "app/startup/AccountServiceSettings.h"
 #include "app/startup/ApplicationManager.h"
@@ -24,6 +22,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/storage/GameSettings.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/ShellScenes.h"
@@ -32,6 +31,7 @@
 #include "services/NotificationManager.h"
 #include "services/RemoteConfigurationManager.h"
 #include "services/UrlSchemeManager.h"
+#include "services/UserStatistics.h"
 
 using namespace vg;
 

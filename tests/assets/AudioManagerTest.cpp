@@ -3,8 +3,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/GameSettings.h"
-#include "app/bus/MessageBroadcaster.h"
 #include "assets/audio/AudioDataCollection.h"
 #include "assets/audio/AudioExtensions.h"
 #include "assets/audio/AudioManager.h"
@@ -18,9 +16,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/storage/GameSettings.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
+#include "vocabulary/bus/MessageBroadcaster.h"
 
 using namespace vg;
 using engine::AudioClip;

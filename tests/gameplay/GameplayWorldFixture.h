@@ -144,7 +144,7 @@ protected:
     vg::CharacterSkills& MakeSkills() {
         rt.RegisterTemplate("TestPickaxe", [](engine::Entity& root) {
             auto* tool = root.AddComponent<vg::CharacterToolPickaxe>();
-            tool->_type = vg::ToolData::Tools::Pickaxe;
+            tool->_type = vg::ToolKind::Pickaxe;
             tool->_canCreateBlock = tool->_canDestroyBlock = true;
             tool->_range = 6;
         });
@@ -153,7 +153,7 @@ protected:
         skills->_camera = camera;
         skills->_motorTransform = feet;
         vg::ToolData pickaxe;
-        pickaxe._toolType = vg::ToolData::Tools::Pickaxe;
+        pickaxe._toolType = vg::ToolKind::Pickaxe;
         pickaxe._characterTool = "TestPickaxe";
         skills->_toolsController._firstPersonTools._tools.push_back(pickaxe);
         skills->_toolsController._thirdPersonTools._tools.push_back(pickaxe);

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "app/bus/MessageBroadcaster.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/input/VirtualInput.h"
 #include "engine/platform/Screen.h"
 #include "gameplay/input/VoxelInputEvents.h"
+#include "vocabulary/bus/MessageBroadcaster.h"
 
 namespace gameplaytest {
 namespace {

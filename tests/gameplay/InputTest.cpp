@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/bus/MessageBroadcaster.h"
 #include "engine/core/Dispatcher.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Runtime.h"
@@ -16,6 +15,7 @@
 #include "gameplay/input/FlyInput.h"
 #include "gameplay/input/JumpButtonHandler.h"
 #include "gameplay/input/VirtualJoystickController.h"
+#include "vocabulary/bus/MessageBroadcaster.h"
 
 namespace gameplaytest {
 namespace {

@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "GameplayWorldFixture.h"
-#include "app/bus/MessageBroadcaster.h"
-#include "app/messages/ToolChangedMessage.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/ui/Image.h"
@@ -13,6 +11,8 @@
 #include "gameplay/marker/CubeSelectionSign.h"
 #include "gameplay/marker/LongPressFeedBackController.h"
 #include "gameplay/tools/CharacterToolNone.h"
+#include "vocabulary/bus/MessageBroadcaster.h"
+#include "vocabulary/messages/ToolChangedMessage.h"
 
 namespace gameplaytest {
 namespace {
@@ -79,7 +79,7 @@ using Tools = GameplayWorld;
 
 class ToolAnnouncements : public engine::Component, public vg::IMessageSubscriber<vg::ToolChangedMessage> {
 public:
-    std::vector<vg::ToolData::Tools> seen;
+    std::vector<vg::ToolKind> seen;
     void OnCreate() override { vg::MessageBroadcaster::Instance().Subscribe<vg::ToolChangedMessage>(this); }
     void OnDestroy() override {
         vg::MessageBroadcaster::Instance().Unsubscribe<vg::ToolChangedMessage>(this);
@@ -99,26 +99,25 @@ TEST_F(Tools, SwitchingTheViewKeepsThePickaxeAndAnnouncesItAgain) {
     EXPECT_NE(firstPerson, thirdPerson);
     EXPECT_FALSE(firstPerson->GetEntity().ActiveSelf());
     EXPECT_TRUE(thirdPerson->GetEntity().ActiveSelf());
-    EXPECT_EQ(recorder->seen,
-              (std::vector<vg::ToolData::Tools>{vg::ToolData::Tools::Pickaxe, vg::ToolData::Tools::Pickaxe}));
+    EXPECT_EQ(recorder->seen, (std::vector<vg::ToolKind>{vg::ToolKind::Pickaxe, vg::ToolKind::Pickaxe}));
 }
 
 TEST_F(Tools, AToolToTrySelectsThatToolAtTheStart) {
     rt.RegisterTemplate("TestEmptyHand", [](engine::Entity& root) {
-        root.AddComponent<vg::CharacterToolNone>()->_type = vg::ToolData::Tools::RobotHand;
+        root.AddComponent<vg::CharacterToolNone>()->_type = vg::ToolKind::RobotHand;
     });
     skillsEntity = engine::Entity::Create("Skills");
     skills = skillsEntity->AddComponent<vg::CharacterSkills>();
     for (auto* set :
          {&skills->_toolsController._firstPersonTools, &skills->_toolsController._thirdPersonTools}) {
         vg::ToolData hand;
-        hand._toolType = vg::ToolData::Tools::RobotHand;
+        hand._toolType = vg::ToolKind::RobotHand;
         hand._characterTool = "TestEmptyHand";
         set->_tools.push_back(hand);
     }
-    skills->_toolToTry = vg::ToolData::Tools::RobotHand;
+    skills->_toolToTry = vg::ToolKind::RobotHand;
     skills->Init(*world, nullptr);
-    EXPECT_EQ(skills->CurrentToolSelected(), vg::ToolData::Tools::RobotHand);
+    EXPECT_EQ(skills->CurrentToolSelected(), vg::ToolKind::RobotHand);
     EXPECT_TRUE(skills->ToolsController().IsToolPickAxeType());
 }
 

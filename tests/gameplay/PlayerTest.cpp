@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "GameplayWorldFixture.h"
-#include "app/bus/MessageBroadcaster.h"
-#include "app/messages/OnCharacterSubmergeMessage.h"
-#include "app/messages/WorldCreationFinishedMessage.h"
 #include "economy/PlayerDataManager.h"
 #include "engine/input/VirtualInput.h"
 #include "engine/physics/LayerMask.h"
@@ -23,6 +20,9 @@
 #include "gameplay/player/FlyFuelController.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/tools/ToolContent.h"
+#include "vocabulary/bus/MessageBroadcaster.h"
+#include "vocabulary/messages/OnCharacterSubmergeMessage.h"
+#include "vocabulary/messages/WorldCreationFinishedMessage.h"
 
 namespace gameplaytest {
 namespace {
@@ -97,7 +97,7 @@ protected:
             for (auto* set :
                  {&skills->_toolsController._firstPersonTools, &skills->_toolsController._thirdPersonTools}) {
                 vg::ToolData pickaxe;
-                pickaxe._toolType = vg::ToolData::Tools::Pickaxe;
+                pickaxe._toolType = vg::ToolKind::Pickaxe;
                 pickaxe._characterTool = set == &skills->_toolsController._firstPersonTools
                                              ? vg::ToolContent::PickaxeFirstPerson
                                              : vg::ToolContent::PickaxeThirdPerson;
@@ -114,6 +114,7 @@ protected:
             controller->_flyFuel = controllerEntity->AddComponent<vg::FlyFuelController>();
 
             models = controllerEntity->AddComponent<vg::CharacterModelController>();
+            models->_equippedCharacterSource = [] { return vg::PlayerDataManager::GetEquippedCharacter(); };
             models->_playerController = controller;
             models->_modelAnchor = modelAnchor;
             recorder = controllerEntity->AddComponent<Submerges>();

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "GameplayWorldFixture.h"
-#include "app/bus/MessageBroadcaster.h"
 #include "gameplay/skills/OnBlockCreatedMessage.h"
 #include "gameplay/skills/OnBlockDestroyedMessage.h"
+#include "vocabulary/bus/MessageBroadcaster.h"
 #include "world/controller/IBlockListener.h"
 
 namespace gameplaytest {
@@ -221,9 +221,9 @@ TEST_F(Placing, AToolKindNotHeldIsRefusedWithoutAnnouncement) {
     Mesh();
     MakeSkills();
     Run(1);
-    EXPECT_EQ(skills->CurrentToolSelected(), vg::ToolData::Tools::Pickaxe);
-    EXPECT_FALSE(skills->ToolsController().EnableTool(vg::ToolData::Tools::Drill));
-    EXPECT_EQ(skills->CurrentToolSelected(), vg::ToolData::Tools::Pickaxe);
+    EXPECT_EQ(skills->CurrentToolSelected(), vg::ToolKind::Pickaxe);
+    EXPECT_FALSE(skills->ToolsController().EnableTool(vg::ToolKind::Drill));
+    EXPECT_EQ(skills->CurrentToolSelected(), vg::ToolKind::Pickaxe);
     EXPECT_TRUE(skills->ToolsController().CurrentTool()->GetEntity().ActiveSelf());
 }
 

@@ -2,9 +2,9 @@
 
 #include <unordered_set>
 
+#include "vocabulary/Vector3i.h"
 #include "world/Block.h"
 #include "world/BlockTypes.h"
-#include "world/Vector3i.h"
 
 using vg::BlockType;
 using vg::BlockTypes;

@@ -334,11 +334,11 @@ TEST_F(WorldControllerTest, JumpAndFlyButtonsFollowTheCharacter) {
 
 TEST_F(WorldControllerTest, BlockAndToolEventsReachTheWorldAnalytics) {
     Open();
-    controller->OnMessageReceived(ToolChangedMessage(ToolData::Tools::Drill));
+    controller->OnMessageReceived(ToolChangedMessage(ToolKind::Drill));
     RunUntilLoaded();
     EXPECT_EQ(controller->Analytics()->ToolUses().count("Drill"), 0u)
         << "tools count only once the world runs";
-    controller->OnMessageReceived(ToolChangedMessage(ToolData::Tools::TNT));
+    controller->OnMessageReceived(ToolChangedMessage(ToolKind::TNT));
     controller->OnBlockCreated(BlockType::Block_002);
     controller->OnMultipleBlocksRemoved({{BlockType::Block_001, 3}, {BlockType::Water, 2}});
     controller->OnNpcInteraction("baker");

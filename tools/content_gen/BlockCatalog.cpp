@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tools/content_gen/TileArt.h"
-#include "world/BlockType.h"
+#include "vocabulary/BlockType.h"
 #include "world/data/BlockTypeNames.h"
 
 namespace content {

@@ -1,6 +1,6 @@
 #include "ui/animation/AnimationEventDispatcher.h"
 
-#include "app/ActionExtensions.h"
+#include "engine/core/ActionExtensions.h"
 #include "ui/animation/UiSound.h"
 
 namespace vg {

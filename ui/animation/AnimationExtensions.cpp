@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/ActionExtensions.h"
+#include "engine/core/ActionExtensions.h"
 
 namespace vg {
 

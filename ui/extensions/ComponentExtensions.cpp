@@ -1,6 +1,6 @@
 #include "ui/extensions/ComponentExtensions.h"
 
-#include "app/ActionExtensions.h"
+#include "engine/core/ActionExtensions.h"
 
 namespace vg {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ActionExtensions.h"
+#include "engine/core/ActionExtensions.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
 

@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "world/BlockType.h"
+#include "vocabulary/BlockType.h"
 
 namespace vg {
 

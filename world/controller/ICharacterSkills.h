@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "gameplay/ToolData.h"
+#include "vocabulary/ToolKind.h"
 
 namespace engine {
 class Material;
@@ -23,7 +23,7 @@ public:
     virtual void SetRespawnPlayer(std::function<void()> respawn) = 0;
     virtual void RegisterBlockListener(IBlockListener* listener) = 0;
     virtual void UnregisterBlockListener(IBlockListener* listener) = 0;
-    virtual ToolData::Tools CurrentToolSelected() const = 0;
+    virtual ToolKind CurrentToolSelected() const = 0;
 };
 
 }  // namespace vg

@@ -5,14 +5,10 @@
 #include <chrono>
 #include <exception>
 
-#include "app/bus/MessageBroadcaster.h"
-#include "app/messages/StartedWorldLoadMessage.h"
-#include "app/messages/WorldCreationFinishedMessage.h"
 #include "app/navigation/NavigationManager.h"
+#include "app/navigation/intents/StoreWindowIntent.h"
 #include "assets/CrashLog.h"
 #include "assets/audio/AudioManager.h"
-#include "economy/PlayerDataManager.h"
-#include "economy/StoreWindowIntent.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -21,6 +17,9 @@
 #include "engine/render/Shader.h"
 #include "engine/storage/Settings.h"
 #include "services/AnalyticsController.h"
+#include "vocabulary/bus/MessageBroadcaster.h"
+#include "vocabulary/messages/StartedWorldLoadMessage.h"
+#include "vocabulary/messages/WorldCreationFinishedMessage.h"
 #include "world/Block.h"
 #include "world/BlockTypes.h"
 #include "world/ChunkObject.h"
@@ -190,7 +189,7 @@ engine::Routine VoxelWorldController::InitializeWorld() {
     const WorldData& data = *_selection.Data;
     const BlockBaseList& blocks = *_themeData->GetBlockBaseList();
     if (auto* ui = _uiController.Get()) {
-        const bool testing = _selection.ToolToTry != ToolData::Tools::None || _selection.IsDemoMap;
+        const bool testing = _selection.ToolToTry != ToolKind::None || _selection.IsDemoMap;
         ui->Setup(blocks, _selection, [testing] { return testing; });
     }
     if (auto* boundings = _worldBoundings.Get()) boundings->Setup(data.Size());
@@ -396,8 +395,7 @@ void VoxelWorldController::SetupCharacter() {
         });
         skills->RegisterBlockListener(this);
     }
-    if (_analyticsController)
-        _analyticsController->CharacterEquipped(PlayerDataManager::GetEquippedCharacter());
+    if (_analyticsController) _analyticsController->CharacterEquipped(EquippedCharacter());
 }
 
 void VoxelWorldController::GameStart() {
@@ -429,7 +427,7 @@ void VoxelWorldController::FreezePlayer() {
 // --- jump and fly buttons ---
 
 void VoxelWorldController::JumpEnable() {
-    if (_analyticsController) _analyticsController->StopFlyTimer(PlayerDataManager::GetEquippedCharacter());
+    if (_analyticsController) _analyticsController->StopFlyTimer(EquippedCharacter());
     if (auto* fly = _flyMode.Get()) fly->TurnOff();
     if (_canCharacterFly) {
         if (auto* jump = _jumpMode.Get()) jump->TurnOn();
@@ -442,7 +440,7 @@ void VoxelWorldController::JumpEnable() {
 void VoxelWorldController::FlyEnable() {
     auto* player = _playerController.Get();
     if (!player || !player->CanActivateFlight()) return;
-    if (_analyticsController) _analyticsController->StartFlyTimer(PlayerDataManager::GetEquippedCharacter());
+    if (_analyticsController) _analyticsController->StartFlyTimer(EquippedCharacter());
     if (auto* fly = _flyMode.Get()) fly->TurnOn();
     if (auto* jump = _jumpMode.Get()) jump->TurnOff();
     _flyIsEnabled = true;
@@ -492,9 +490,13 @@ void VoxelWorldController::OnMessageReceived(const OnCharacterAscendMessage&) {
 
 // --- analytics forwarding ---
 
-ToolData::Tools VoxelWorldController::CurrentTool() const {
+std::string VoxelWorldController::EquippedCharacter() const {
+    return _equippedCharacterSource ? _equippedCharacterSource() : std::string();
+}
+
+ToolKind VoxelWorldController::CurrentTool() const {
     auto* skills = _character.Get();
-    return skills ? skills->CurrentToolSelected() : ToolData::Tools::None;
+    return skills ? skills->CurrentToolSelected() : ToolKind::None;
 }
 
 void VoxelWorldController::OnMessageReceived(const EquippedCharacterChangedMessage& message) {
@@ -549,7 +551,7 @@ void VoxelWorldController::RestartAnalytics() {
     _analyticsController = std::make_unique<AnalyticsController>(CurrentWorldId());
     _analyticsController->SetLoadingTime(0);
     if (_character) _analyticsController->ToolSelected(CurrentTool());
-    _analyticsController->CharacterEquipped(PlayerDataManager::GetEquippedCharacter());
+    _analyticsController->CharacterEquipped(EquippedCharacter());
 }
 
 // --- other operations ---

@@ -15,14 +15,14 @@
 #include <thread>
 #include <vector>
 
-#include "app/bus/IMessageSubscriber.h"
-#include "app/messages/EquippedCharacterChangedMessage.h"
-#include "app/messages/OnCharacterAscendMessage.h"
-#include "app/messages/OnCharacterSubmergeMessage.h"
-#include "app/messages/ToolChangedMessage.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Routine.h"
 #include "services/AnalyticsController.h"
+#include "vocabulary/bus/IMessageSubscriber.h"
+#include "vocabulary/messages/EquippedCharacterChangedMessage.h"
+#include "vocabulary/messages/OnCharacterAscendMessage.h"
+#include "vocabulary/messages/OnCharacterSubmergeMessage.h"
+#include "vocabulary/messages/ToolChangedMessage.h"
 #include "world/controller/BaseGameController.h"
 #include "world/controller/IBlockListener.h"
 #include "world/controller/IButtonHandler.h"
@@ -92,6 +92,9 @@ public:
     std::function<void()> _registerWaterFountains;
     // The way back when the world cannot be opened (no intent, bad size, missing theme).
     std::function<void(const std::string& reason)> _onRefused;
+    // The id of the character the player wears, for the per-world analytics; the player data
+    // lives above the world, so the scene that hosts the controller installs the source.
+    std::function<std::string()> _equippedCharacterSource;
 
     VoxelWorldController();
     ~VoxelWorldController() override;
@@ -162,7 +165,8 @@ private:
     void CreateChunkMesh(int x, int y, int z, bool skipCustomModelLight);
     void UpdateProgress(float progress);
     void Refuse(const std::string& reason);
-    ToolData::Tools CurrentTool() const;
+    ToolKind CurrentTool() const;
+    std::string EquippedCharacter() const;
     void StopRelight();
     void FreeWorld();
 

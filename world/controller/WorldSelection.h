@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "gameplay/ToolData.h"
+#include "vocabulary/ToolKind.h"
 
 namespace vg {
 
@@ -18,7 +18,7 @@ struct WorldSelection {
     std::shared_ptr<const WorldData> Data;
     bool IsGamePlayMap = false;
     bool IsDemoMap = false;
-    ToolData::Tools ToolToTry = ToolData::Tools::None;
+    ToolKind ToolToTry = ToolKind::None;
     // Set when the store is to open once the world runs; the controller clears it.
     std::shared_ptr<bool> OpenStoreOnStart;
     std::function<void()> WorldDisableAction;

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "world/BlockType.h"
+#include "vocabulary/BlockType.h"
 
 namespace vg {
 

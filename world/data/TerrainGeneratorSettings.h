@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/math/Math.h"
-#include "world/BlockType.h"
+#include "vocabulary/BlockType.h"
 
 namespace vg {
 

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "app/bus/IMessage.h"
+#include "vocabulary/bus/IMessage.h"
 #include "world/ThemeData.h"
 
 namespace vg {

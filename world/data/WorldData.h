@@ -7,7 +7,7 @@
 
 #include "assets/ResourceAsset.h"
 #include "engine/math/Math.h"
-#include "world/Vector3i.h"
+#include "vocabulary/Vector3i.h"
 
 namespace vg {
 

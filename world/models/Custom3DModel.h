@@ -10,8 +10,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/render/Material.h"
+#include "vocabulary/BlockType.h"
 #include "world/BlockModelInstance.h"
-#include "world/BlockType.h"
 
 namespace engine {
 class Entity;

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "world/Vector3i.h"
+#include "vocabulary/Vector3i.h"
 
 namespace vg {
 

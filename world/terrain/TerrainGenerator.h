@@ -9,7 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
-#include "world/BlockType.h"
+#include "vocabulary/BlockType.h"
 #include "world/terrain/PropRandom.h"
 #include "world/terrain/SimplexNoise3D.h"
 #include "world/terrain/VoxelProp.h"

@@ -9,7 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "world/Vector3i.h"
+#include "vocabulary/Vector3i.h"
 #include "world/terrain/TerrainGenerator.h"
 
 namespace vg {

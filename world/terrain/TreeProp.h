@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "world/BlockType.h"
+#include "vocabulary/BlockType.h"
 #include "world/terrain/PropRandom.h"
 #include "world/terrain/VoxelProp.h"
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "world/Vector3i.h"
+#include "vocabulary/Vector3i.h"
 
 namespace vg {
 

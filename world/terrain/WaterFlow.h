@@ -7,8 +7,8 @@
 #include <unordered_map>
 
 #include "engine/core/Routine.h"
+#include "vocabulary/Vector3i.h"
 #include "world/Block.h"
-#include "world/Vector3i.h"
 
 namespace vg {
 

@@ -12,8 +12,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "vocabulary/Vector3i.h"
 #include "world/Block.h"
-#include "world/Vector3i.h"
 #include "world/terrain/WorldGuard.h"
 
 namespace vg {

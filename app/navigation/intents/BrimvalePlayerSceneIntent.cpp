@@ -5,7 +5,7 @@ namespace vg {
 BrimvalePlayerSceneIntent::BrimvalePlayerSceneIntent(std::shared_ptr<vg::WorldSelectionConfig> worldConfig,
                                                      std::function<void()> onDisable,
                                                      bool showInterstitialOnDestroy, bool needDeleteSave,
-                                                     ToolData::Tools toolToTry)
+                                                     ToolKind toolToTry)
     : WorldSelectionConfig(std::move(worldConfig)),
       WorldDisableAction(std::move(onDisable)),
       ShowInterstitialOnDestroy(showInterstitialOnDestroy),

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "app/navigation/SceneNavigationIntent.h"
-#include "gameplay/ToolData.h"
-#include "gameplay/WorldSelectionConfig.h"
+#include "vocabulary/ToolKind.h"
+#include "vocabulary/WorldSelectionConfig.h"
 
 namespace vg {
 
@@ -16,7 +16,7 @@ class BrimvalePlayerSceneIntent : public SceneNavigationIntent {
 public:
     BrimvalePlayerSceneIntent(std::shared_ptr<vg::WorldSelectionConfig> worldConfig,
                               std::function<void()> onDisable, bool showInterstitialOnDestroy,
-                              bool needDeleteSave, ToolData::Tools toolToTry = ToolData::Tools::None);
+                              bool needDeleteSave, ToolKind toolToTry = ToolKind::None);
 
     std::string SceneName() const override { return "BrimvalePlayer"; }
     bool UseMultitouch() const override { return true; }
@@ -26,7 +26,7 @@ public:
     std::function<void()> WorldDisableAction;
     bool ShowInterstitialOnDestroy;
     bool NeedDeleteSave;
-    ToolData::Tools ToolToTry;
+    ToolKind ToolToTry;
     bool OpenStoreOnStart = false;
 
     // Deletes a world's save file by id; the world subsystem installs it.

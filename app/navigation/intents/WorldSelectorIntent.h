@@ -2,7 +2,7 @@
 // Opens the world selector; it may open the store on a tab as soon as it starts.
 
 #include "app/navigation/SceneNavigationIntent.h"
-#include "economy/StoreWindowIntent.h"
+#include "app/navigation/intents/StoreWindowIntent.h"
 
 namespace vg {
 

@@ -1,11 +1,11 @@
 #include "app/windows/manager/RotationTransition.h"
 
-#include "app/bus/MessageBroadcaster.h"
-#include "app/messages/OnOrientationChangeMessage.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "vocabulary/bus/MessageBroadcaster.h"
+#include "vocabulary/messages/OnOrientationChangeMessage.h"
 
 namespace vg {
 

@@ -1,7 +1,7 @@
 #include "app/windows/manager/WindowsManager.h"
 
 #include <cxxabi.h>
-#include "app/ActionExtensions.h"
+#include "engine/core/ActionExtensions.h"
 
 #include <cstdlib>
 

@@ -1,0 +1,10 @@
+#pragma once
+// The character went under water.
+
+#include "vocabulary/bus/IMessage.h"
+
+namespace vg {
+
+struct OnCharacterSubmergeMessage : IMessage {};
+
+}  // namespace vg
