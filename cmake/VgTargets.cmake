@@ -2,6 +2,13 @@
 
 function(vg_apply_flags target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+  # GCC 12 at -O3 reports overlaps that cannot happen inside libstdc++'s own string code whenever
+  # a string is built by prepending (`"," + std::to_string(n)`), a known fault of that compiler
+  # (its bug 105329) fixed in later releases. Only GCC before 13 loses this one warning; every other
+  # warning stays an error.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(VG_SANITIZE STREQUAL "address")
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)

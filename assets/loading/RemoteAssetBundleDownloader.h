@@ -2,32 +2,21 @@
 // Downloads base URL + name with a plain GET, loads the bundle from the bytes and keeps a copy
 // at the path to persist.
 
-#include "assets/loading/AssetBundleLoader.h"
-#include "assets/loading/BundleFetch.h"
+#include "assets/loading/DownloadingBundleLoader.h"
 
 namespace vg {
 
-class RemoteAssetBundleDownloader : public AssetBundleLoader {
+class RemoteAssetBundleDownloader : public DownloadingBundleLoader {
 public:
     RemoteAssetBundleDownloader(std::string name, std::string url, std::string pathToPersist,
                                 BundleFetcher fetcher = WebBundleFetcher());
 
     void Start() override;
-    bool IsDone() override;
-    float GetProgress() override;
-    std::string GetError() override;
-    std::shared_ptr<AssetBundle> GetAssetBundle() override;
-    void Cleanup() override { _downloadRequest.reset(); }
 
 private:
-    void Finish();
+    void OnDownloaded(const std::vector<std::uint8_t>& body) override;
 
-    std::string _url;
     std::string _pathToPersist;
-    BundleFetcher _fetcher;
-    std::unique_ptr<BundleFetch> _downloadRequest;
-    std::string _error;
-    bool _finished = false;
 };
 
 }  // namespace vg

@@ -8,31 +8,27 @@ namespace engine {
 
 Exception::Exception(const std::string& message) : std::runtime_error(message), _stack(CurrentStackText(2)) {}
 
-std::string CurrentExceptionMessage() {
+ExceptionText DescribeException(std::exception_ptr error) {
     try {
-        throw;
+        std::rethrow_exception(error);
+    } catch (const Exception& e) {
+        return {e.what(), e.StackText()};
     } catch (const std::exception& e) {
-        return e.what();
+        return {e.what(), {}};
     } catch (...) {
-        return "unknown exception";
+        return {"unknown exception", {}};
     }
 }
 
+std::string CurrentExceptionMessage() {
+    return DescribeException(std::current_exception()).message;
+}
+
 void LogCurrentException(std::string_view where) {
-    std::string stack;
-    std::string message;
-    try {
-        throw;
-    } catch (const Exception& e) {
-        message = e.what();
-        stack = e.StackText();
-    } catch (const std::exception& e) {
-        message = e.what();
-    } catch (...) {
-        message = "unknown exception";
-    }
-    if (stack.empty()) stack = std::string("  at ") + std::string(where) + "\n" + CurrentStackText(2);
-    Log::Exception(message, stack);
+    ExceptionText text = DescribeException(std::current_exception());
+    if (text.stack.empty())
+        text.stack = std::string("  at ") + std::string(where) + "\n" + CurrentStackText(2);
+    Log::Exception(text.message, text.stack);
 }
 
 }  // namespace engine

@@ -604,21 +604,10 @@ void Runtime::Resume(const std::shared_ptr<RoutineState>& state) {
 void Runtime::FinishRoutine(const std::shared_ptr<RoutineState>& state) {
     state->done = true;
     if (std::exception_ptr error = state->top.promise().error) {
-        std::string message;
-        std::string stack;
-        try {
-            std::rethrow_exception(error);
-        } catch (const Exception& e) {
-            message = e.what();
-            stack = e.StackText();
-        } catch (const std::exception& e) {
-            message = e.what();
-        } catch (...) {
-            message = "unknown exception";
-        }
+        ExceptionText text = DescribeException(error);
         std::string where = state->name.empty() ? std::string("routine") : "routine " + state->name;
         if (state->hasHost && state->host) where += " on " + state->host->GetName();
-        Log::Exception(message, stack + "  in " + where + "\n");
+        Log::Exception(text.message, text.stack + "  in " + where + "\n");
     }
     state->top.destroy();
     state->top = {};
