@@ -32,12 +32,13 @@ int32_t PairwiseMajority(const VoxData& d, int xx, int yy, int zz, int level) {
     return result;
 }
 
-VoxData RandomGrid(std::mt19937& rng, int x, int y, int z, int colours, int emptyPercent) {
+VoxData RandomGrid(std::mt19937& rng, int x, int y, int z, int colours, int emptyPercent, int offset = 0) {
     VoxData d(x, y, z);
     for (int i = 0; i < x; ++i)
         for (int j = 0; j < y; ++j)
             for (int k = 0; k < z; ++k)
-                if (int(rng() % 100) >= emptyPercent) d.SetVoxel(i, j, k, 1 + int(rng() % uint32_t(colours)));
+                if (int(rng() % 100) >= emptyPercent)
+                    d.SetVoxel(i, j, k, offset + 1 + int(rng() % uint32_t(colours)));
     return d;
 }
 
@@ -70,12 +71,14 @@ TEST(VoxDataLod, MajorityPicksTheMostFrequentAndTheFirstOnATie) {
 TEST(VoxDataLod, TheVoteMatchesPairwiseCountingUpToTheLargestLevel) {
     std::mt19937 rng(12345);
     for (int level : {2, 3, 5, 8, 16}) {
-        for (int colours : {1, 3, 40}) {
-            const VoxData d = RandomGrid(rng, 33, 20, 17, colours, 30);
+        // Palette indices, and values beyond them that a grid may also hold.
+        for (auto [colours, offset] : {std::pair{1, 0}, {3, 0}, {40, 0}, {10, 250}, {5, -60}, {40, 1000}}) {
+            const VoxData d = RandomGrid(rng, 33, 20, 17, colours, 30, offset);
             for (int t = 0; t < 4; ++t) {
                 const int xx = int(rng() % 33), yy = int(rng() % 20), zz = int(rng() % 17);
                 ASSERT_EQ(d.GetMajorityColorIndex(xx, yy, zz, level), PairwiseMajority(d, xx, yy, zz, level))
-                    << "level " << level << " colours " << colours << " at " << xx << "," << yy << "," << zz;
+                    << "level " << level << " colours " << colours << "+" << offset << " at " << xx << ","
+                    << yy << "," << zz;
             }
         }
     }

@@ -11,12 +11,9 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Math.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture2D.h"
 #include "world/vox/VOXCruncher.h"
-
-namespace engine {
-class Mesh;
-class Texture2D;
-}  // namespace engine
 
 namespace vg {
 

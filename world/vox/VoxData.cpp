@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -39,18 +40,25 @@ VoxData::VoxData(std::span<const uint8_t> bytes, int fileX, int fileY, int fileZ
     : VoxData((CheckSize(fileX, fileY, fileZ), fileX), fileZ, fileY) {
     if (bytes.size() % 4 != 0) throw VoxFormatException("Failed to read voxels");
     voxelsSerialized.reserve(bytes.size() / 4);
+    int lo[3] = {INT32_MAX, INT32_MAX, INT32_MAX}, hi[3] = {0, 0, 0};
     for (size_t i = 0; i < bytes.size(); i += 4) {
-        const int bx = bytes[i], by = bytes[i + 1], bz = bytes[i + 2], index = bytes[i + 3];
+        const int p[3] = {bytes[i], bytes[i + 1], bytes[i + 2]};
+        const int index = bytes[i + 3];
         // A record outside the declared size would land outside the grid.
-        if (bx >= fileX || by >= fileY || bz >= fileZ)
+        if (p[0] >= fileX || p[1] >= fileY || p[2] >= fileZ)
             throw VoxFormatException(
-                fmt::format("Bad Token: voxel ({}, {}, {}) is outside the model size {} x {} x {}.", bx, by,
-                            bz, fileX, fileY, fileZ));
-        const engine::Vector3 p{float(bx), float(by), float(bz)};
-        maxBounds = glm::max(maxBounds, p);
-        minBounds = glm::min(minBounds, p);
-        SetVoxel(bx, bz, by, index);
+                fmt::format("Bad Token: voxel ({}, {}, {}) is outside the model size {} x {} x {}.", p[0],
+                            p[1], p[2], fileX, fileY, fileZ));
+        for (int a = 0; a < 3; ++a) {
+            lo[a] = std::min(lo[a], p[a]);
+            hi[a] = std::max(hi[a], p[a]);
+        }
+        SetVoxel(p[0], p[2], p[1], index);
         voxelsSerialized.push_back(index);
+    }
+    if (!voxelsSerialized.empty()) {
+        maxBounds = {float(hi[0]), float(hi[1]), float(hi[2])};
+        minBounds = {float(lo[0]), float(lo[1]), float(lo[2])};
     }
 }
 
@@ -89,27 +97,37 @@ int32_t VoxData::GetMajorityColorIndex(int xx, int yy, int zz, int lodLevel) con
     yy = std::min(yy, y - 2);
     zz = std::min(zz, z - 2);
 
-    // Counting by sorting keeps a cell at O(n log n) for n = level^3 cells; comparing every
-    // cell with every other would be n^2.
-    std::array<int32_t, kMaxLodLevel * kMaxLodLevel * kMaxLodLevel> cells, sorted;
-    size_t n = 0, solid = 0;
+    // Each value is counted once: palette indices in a table, any other value in a sorted list,
+    // so a block of n = level^3 cells costs O(n) (O(n log n) for other values) rather than the
+    // n^2 of comparing every cell with every other.
+    std::array<uint16_t, 256> table{};
+    std::array<int32_t, kMaxLodLevel * kMaxLodLevel * kMaxLodLevel> cells, other;
+    size_t n = 0, others = 0;
     for (int i = 0; i < level; ++i)
         for (int j = 0; j < level; ++j)
             for (int k = 0; k < level; ++k) {
                 const int32_t v = GetVoxel(xx + i, yy + j, zz + k);
                 cells[n++] = v;
-                if (v != kEmpty) sorted[solid++] = v;
+                if (v == kEmpty) continue;
+                if (uint32_t(v) < table.size())
+                    ++table[size_t(v)];
+                else
+                    other[others++] = v;
             }
-    std::sort(sorted.begin(), sorted.begin() + solid);
+    std::sort(other.begin(), other.begin() + long(others));
+    auto countOf = [&](int32_t v) -> size_t {
+        if (uint32_t(v) < table.size()) return table[size_t(v)];
+        auto [lo, hi] = std::equal_range(other.begin(), other.begin() + long(others), v);
+        return size_t(hi - lo);
+    };
 
     int32_t result = cells[0];
     size_t best = 0;
     for (size_t c = 0; c < n; ++c) {
         if (cells[c] == kEmpty) continue;
-        auto [lo, hi] = std::equal_range(sorted.begin(), sorted.begin() + solid, cells[c]);
-        const size_t others = size_t(hi - lo) - 1;
-        if (others > best) {
-            best = others;
+        const size_t same = countOf(cells[c]) - 1;
+        if (same > best) {
+            best = same;
             result = cells[c];
         }
     }
