@@ -124,6 +124,7 @@ TEST(VoxFileImport, LoadIntoReadsAFileAndAMissingFileGivesTheSystemsError) {
     } catch (const std::system_error& e) {
         EXPECT_EQ(e.code(), std::errc::no_such_file_or_directory);
     }
+    EXPECT_THROW(VoxFileImport::LoadInto(dir, data), std::system_error) << "a folder is not a file";
     EXPECT_EQ(data.chunkChild.size(), 1u) << "a failed read leaves the target as it was";
 }
 

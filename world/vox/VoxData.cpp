@@ -36,6 +36,7 @@ VoxData::VoxData(int sizeX, int sizeY, int sizeZ) {
     voxels.assign(size_t(x) * size_t(y) * size_t(z), kEmpty);
 }
 
+// The size is checked in file axes first, so an error names it as the file has it.
 VoxData::VoxData(std::span<const uint8_t> bytes, int fileX, int fileY, int fileZ)
     : VoxData((CheckSize(fileX, fileY, fileZ), fileX), fileZ, fileY) {
     if (bytes.size() % 4 != 0) throw VoxFormatException("Failed to read voxels");
