@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "world/Vector3i.h"
+#include "vocabulary/Vector3i.h"
 #include "world/vox/VOXHashMapNode.h"
 
 namespace vg {
