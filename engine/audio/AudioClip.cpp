@@ -55,6 +55,7 @@ size_t StreamRead(void* out, size_t size, size_t count, void* source) {
     auto& s = *static_cast<MemoryStream*>(source);
     if (size == 0) return 0;
     const size_t n = std::min(count, (s.size - s.pos) / size);
+    if (n == 0) return 0;  // also for no data at all, whose pointer may be null
     std::memcpy(out, s.data + s.pos, n * size);
     s.pos += n * size;
     return n;

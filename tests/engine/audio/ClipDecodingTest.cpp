@@ -69,6 +69,7 @@ TEST(ClipDecodingTest, DamagedVorbisIsRefusedWithoutCrashing) {
         std::vector<uint8_t> bytes;
     };
     std::vector<Case> cases = {
+        {"empty", {}},
         {"signature only", {'O', 'g', 'g', 'S'}},
         {"headers cut short", std::vector<uint8_t>(good.begin(), good.begin() + 60)},
         // The comment header announces billions of comments in a 16-byte packet.
@@ -95,7 +96,7 @@ TEST(ClipDecodingTest, DamagedVorbisIsRefusedWithoutCrashing) {
     };
     for (auto& c : cases) {
         std::string error;
-        EXPECT_EQ(AudioClip::FromBytes("bad", c.bytes, &error), nullptr) << c.name;
+        EXPECT_EQ(AudioClip::FromOgg("bad", c.bytes, &error), nullptr) << c.name;
         EXPECT_FALSE(error.empty()) << c.name;
     }
 }
