@@ -12,6 +12,15 @@ function(vg_apply_flags target)
   if(VG_SANITIZE STREQUAL "address")
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  elseif(VG_SANITIZE STREQUAL "fuzzer")
+    # Coverage for libFuzzer in every library; only the fuzz targets link its main.
+    # clang 14 cannot emit the function-type check of coroutines with coverage on; that check
+    # alone is left out.
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+    # Two clang-only warnings in code the fuzz targets link but do not fuzz (a typeid of a
+    # dereferenced pointer, a hidden overload) stay warnings here; GCC builds keep -Werror whole.
+    target_compile_options(${target} PRIVATE -Wno-error=potentially-evaluated-expression -Wno-error=overloaded-virtual)
   elseif(VG_SANITIZE STREQUAL "thread")
     target_compile_options(${target} PRIVATE -fsanitize=thread -fno-omit-frame-pointer)
     target_link_options(${target} PRIVATE -fsanitize=thread)

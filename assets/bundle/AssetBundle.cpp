@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "assets/bundle/BundleFormat.h"
 #include "engine/storage/FileUtil.h"
 
 namespace vg {
@@ -34,7 +35,11 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path, 
         error = fmt::format("bundle file \"{}\" is missing", path);
         return nullptr;
     }
-    auto bytes = engine::FileUtil::ReadBytes(path);
+    if (engine::FileUtil::FileSize(path) > std::int64_t(bundle_format::kMaxFileSize)) {
+        error = fmt::format("bundle file \"{}\" is larger than {} bytes", path, bundle_format::kMaxFileSize);
+        return nullptr;
+    }
+    auto bytes = engine::FileUtil::ReadBytes(path, bundle_format::kMaxFileSize);
     if (!bytes) {
         error = fmt::format("bundle file \"{}\" cannot be read", path);
         return nullptr;

@@ -50,6 +50,10 @@ bool BundleReader::Read(std::vector<std::uint8_t> fileBytes, BundleContents& out
         error = fmt::format("file is {} bytes, shorter than the {}-byte header", fileSize, kHeaderSize);
         return false;
     }
+    if (fileSize > kMaxFileSize) {
+        error = fmt::format("file is {} bytes, larger than {}", fileSize, kMaxFileSize);
+        return false;
+    }
     if (std::memcmp(fileBytes.data(), kMagic, sizeof(kMagic)) != 0) {
         error = "not a bundle (bad magic)";
         return false;
@@ -80,6 +84,8 @@ bool BundleReader::Read(std::vector<std::uint8_t> fileBytes, BundleContents& out
     const std::size_t payloadStart = kHeaderSize + tableSize;
     std::vector<BundleEntry> entries;
     std::unordered_set<std::string> seen;
+    // Entries lie in payload order without overlapping, so loading checks each byte once.
+    std::uint64_t previousEnd = 0;
     Cursor cursor(table.data(), table.size());
     for (std::uint32_t i = 0; i < count; ++i) {
         std::uint16_t pathLength = 0;
@@ -108,6 +114,11 @@ bool BundleReader::Read(std::vector<std::uint8_t> fileBytes, BundleContents& out
             error = fmt::format("entry \"{}\" lies outside the payload", entry.path);
             return false;
         }
+        if (entry.offset < previousEnd) {
+            error = fmt::format("entry \"{}\" overlaps or comes before the entry ahead of it", entry.path);
+            return false;
+        }
+        previousEnd = entry.offset + entry.size;
         std::span<const std::uint8_t> payload(fileBytes.data() + payloadStart + entry.offset, entry.size);
         if (Crc32(payload) != entry.crc) {
             error = fmt::format("entry \"{}\" fails its checksum", entry.path);

@@ -1,7 +1,8 @@
 #pragma once
 // Reads and checks a whole bundle file. Everything is verified (size, magic, version, table
 // checksum, every entry's bounds and checksum) before anything is returned, so a damaged
-// bundle is refused whole, never half loaded.
+// bundle is refused whole, never half loaded. Entries must lie in payload order and must not
+// overlap, so no payload byte is checked twice.
 
 #include <cstdint>
 #include <memory>

@@ -14,7 +14,8 @@ AssetBundleSetupResolverDevelopment::AssetBundleSetupResolverDevelopment()
 
 AssetBundleSetupResolverDevelopment::AssetBundleSetupResolverDevelopment(const std::string& embeddedFolder) {
     const std::string path = embeddedFolder + "/" + kFileName;
-    auto text = engine::FileUtil::ReadText(path);
+    // A few lines of settings; anything larger is not one.
+    auto text = engine::FileUtil::ReadText(path, 64 * 1024);
     if (!text) throw engine::Exception("Cannot read the bundle setup \"" + path + "\"");
     DevelopmentAssetBundleSetupConfiguration config;
     try {

@@ -38,4 +38,24 @@ engine::Vector3 Vector3FromJson(const nlohmann::json& j) {
     return {n[0], n[1], n[2]};
 }
 
+std::int64_t IntegerFromJson(const nlohmann::json& j, std::int64_t min, std::int64_t max,
+                             const std::string& what) {
+    if (!j.is_number_integer()) throw std::runtime_error(what + " must be an integer");
+    // Unsigned values past the signed range would turn negative if read as signed.
+    const bool fits = j.is_number_unsigned() ? j.get<std::uint64_t>() <= std::uint64_t(max) &&
+                                                   (min <= 0 || j.get<std::uint64_t>() >= std::uint64_t(min))
+                                             : j.get<std::int64_t>() >= min && j.get<std::int64_t>() <= max;
+    if (!fits)
+        throw std::runtime_error(what + " is " + j.dump() + ", outside " + std::to_string(min) + ".." +
+                                 std::to_string(max));
+    return j.get<std::int64_t>();
+}
+
+std::int64_t IntegerMember(const nlohmann::json& j, const char* key, std::int64_t min, std::int64_t max,
+                           std::int64_t fallback) {
+    auto it = j.find(key);
+    if (it == j.end()) return fallback;
+    return IntegerFromJson(*it, min, max, std::string("\"") + key + "\"");
+}
+
 }  // namespace vg

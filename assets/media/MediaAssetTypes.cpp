@@ -1,8 +1,6 @@
 #include "assets/media/MediaAssetTypes.h"
 
-#include <stb/stb_image.h>
-
-#include <climits>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,20 +11,12 @@
 #include "assets/media/ReferencedAsset.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Material.h"
+#include "engine/render/PngDecoder.h"
 #include "engine/render/Texture2D.h"
 
 namespace vg {
 
 namespace {
-
-constexpr int kMaxTextureSide = 8192;
-
-struct StbImage {
-    stbi_uc* pixels = nullptr;
-    ~StbImage() {
-        if (pixels) stbi_image_free(pixels);
-    }
-};
 
 void TextureSlotFromJson(const std::string& key, const nlohmann::json& j, engine::Material& material) {
     if (!j.is_object()) throw std::runtime_error("texture \"" + key + "\" must be an object");
@@ -67,30 +57,10 @@ std::string StemOf(const std::string& path) {
 
 std::shared_ptr<engine::Texture2D> DecodePngTexture(const std::string& path,
                                                     std::span<const std::uint8_t> bytes) {
-    if (bytes.size() < 8 || bytes[0] != 0x89 || bytes[1] != 'P' || bytes[2] != 'N' || bytes[3] != 'G')
-        throw std::runtime_error("not a PNG image");
-    if (bytes.size() > size_t(INT_MAX)) throw std::runtime_error("the image is too large");
-    int w = 0, h = 0, comp = 0;
-    if (!stbi_info_from_memory(bytes.data(), int(bytes.size()), &w, &h, &comp))
-        throw std::runtime_error(std::string("the PNG cannot be read: ") + stbi_failure_reason());
-    if (w <= 0 || h <= 0 || w > kMaxTextureSide || h > kMaxTextureSide)
-        throw std::runtime_error("the PNG is " + std::to_string(w) + "x" + std::to_string(h) +
-                                 ", outside 1.." + std::to_string(kMaxTextureSide));
-    StbImage image;
-    image.pixels = stbi_load_from_memory(bytes.data(), int(bytes.size()), &w, &h, &comp, 4);
-    if (!image.pixels)
-        throw std::runtime_error(std::string("the PNG cannot be decoded: ") + stbi_failure_reason());
-    auto texture = std::make_shared<engine::Texture2D>(w, h);
-    auto& out = texture->MutablePixels();
-    // The file's first row is the top one; textures keep the bottom row first.
-    for (int y = 0; y < h; ++y) {
-        const stbi_uc* row = image.pixels + size_t(h - 1 - y) * size_t(w) * 4;
-        for (int x = 0; x < w; ++x)
-            out[size_t(y) * size_t(w) + size_t(x)] = {row[x * 4], row[x * 4 + 1], row[x * 4 + 2],
-                                                      row[x * 4 + 3]};
-    }
+    std::string error;
+    auto texture = engine::PngDecoder::Decode(bytes, error);
+    if (!texture) throw std::runtime_error(error);
     texture->name = StemOf(path);
-    texture->MarkChanged();
     return texture;
 }
 
@@ -98,8 +68,9 @@ std::shared_ptr<engine::AudioClip> DecodeAudioClip(const std::string& path,
                                                    std::span<const std::uint8_t> bytes) {
     std::vector<uint8_t> copy(bytes.begin(), bytes.end());
     // Sources find their clip by name, so the clip takes its file's name.
-    auto clip = engine::AudioClip::FromBytes(StemOf(path), copy);
-    if (!clip) throw std::runtime_error("not a readable WAV or OGG clip");
+    std::string error;
+    auto clip = engine::AudioClip::FromBytes(StemOf(path), copy, &error);
+    if (!clip) throw std::runtime_error("not a readable WAV or OGG clip: " + error);
     return clip;
 }
 
@@ -107,7 +78,7 @@ void MaterialFromJson(const nlohmann::json& j, engine::Material& material) {
     material.name = j.value("name", std::string());
     material.shader = j.at("shader").get<std::string>();
     if (material.shader.empty()) throw std::runtime_error("\"shader\" is empty");
-    material.renderQueue = j.value("renderQueue", int(engine::kQueueOpaque));
+    material.renderQueue = int(IntegerMember(j, "renderQueue", INT32_MIN, INT32_MAX, engine::kQueueOpaque));
     if (auto it = j.find("colors"); it != j.end())
         for (const auto& [key, value] : it->items()) material.colors[key] = ColorFromJson(value);
     if (auto it = j.find("floats"); it != j.end())

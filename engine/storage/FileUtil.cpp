@@ -35,16 +35,21 @@ bool WriteAll(int fd, const std::uint8_t* data, size_t size) {
 }
 
 template <class Container>
-std::optional<Container> ReadWhole(const std::string& path) {
+std::optional<Container> ReadWhole(const std::string& path, std::uint64_t maxBytes) {
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) return std::nullopt;
+    const auto size = fs::file_size(path, ec);
+    if (ec || size > maxBytes) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     Container out;
+    out.reserve(size);
     char buffer[65536];
     while (in) {
         in.read(buffer, sizeof buffer);
         auto got = in.gcount();
+        // The file may have grown since its size was taken.
+        if (std::uint64_t(got) > maxBytes - out.size()) return std::nullopt;
         if (got > 0) out.insert(out.end(), buffer, buffer + got);
     }
     if (in.bad()) return std::nullopt;
@@ -53,12 +58,13 @@ std::optional<Container> ReadWhole(const std::string& path) {
 
 }  // namespace
 
-std::optional<std::vector<std::uint8_t>> FileUtil::ReadBytes(const std::string& path) {
-    return ReadWhole<std::vector<std::uint8_t>>(path);
+std::optional<std::vector<std::uint8_t>> FileUtil::ReadBytes(const std::string& path,
+                                                             std::uint64_t maxBytes) {
+    return ReadWhole<std::vector<std::uint8_t>>(path, maxBytes);
 }
 
-std::optional<std::string> FileUtil::ReadText(const std::string& path) {
-    return ReadWhole<std::string>(path);
+std::optional<std::string> FileUtil::ReadText(const std::string& path, std::uint64_t maxBytes) {
+    return ReadWhole<std::string>(path, maxBytes);
 }
 
 std::string FileUtil::TempPrefix(const std::string& path) {

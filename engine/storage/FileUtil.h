@@ -13,9 +13,14 @@ namespace engine {
 
 class FileUtil {
 public:
-    // The whole file; nothing when it is missing or cannot be read.
-    static std::optional<std::vector<std::uint8_t>> ReadBytes(const std::string& path);
-    static std::optional<std::string> ReadText(const std::string& path);
+    // Files are read whole into memory: none is read past this unless the caller says.
+    static constexpr std::uint64_t DefaultMaxBytes = std::uint64_t(256) << 20;
+
+    // The whole file; nothing when it is missing, cannot be read or is larger than `maxBytes`.
+    static std::optional<std::vector<std::uint8_t>> ReadBytes(const std::string& path,
+                                                              std::uint64_t maxBytes = DefaultMaxBytes);
+    static std::optional<std::string> ReadText(const std::string& path,
+                                               std::uint64_t maxBytes = DefaultMaxBytes);
 
     // Writes a temporary file in the same folder, flushes it to disk and renames it over the
     // target, so readers see either the old content or the new, never a torn file.

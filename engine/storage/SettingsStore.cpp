@@ -64,7 +64,11 @@ SettingsStore::SettingsStore(std::string filePath) : _filePath(std::move(filePat
 
 void SettingsStore::Load() {
     if (!FileUtil::Exists(_filePath)) return;
-    auto text = FileUtil::ReadText(_filePath);
+    if (FileUtil::FileSize(_filePath) > std::int64_t(MaxFileBytes)) {
+        SetAside(fmt::format("it is larger than {} bytes", MaxFileBytes));
+        return;
+    }
+    auto text = FileUtil::ReadText(_filePath, MaxFileBytes);
     if (!text) {
         SetAside("the file cannot be read");
         return;
@@ -196,6 +200,12 @@ bool SettingsStore::Save() {
         json doc = {{"version", FileVersion}, {"values", std::move(values)}};
         // Invalid UTF-8 in a text is replaced rather than failing the whole save.
         text = doc.dump(1, '\t', false, json::error_handler_t::replace);
+    }
+    // A file past the cap would be set aside at the next start, losing every setting in it.
+    if (text.size() > MaxFileBytes) {
+        Log::Error(fmt::format("Stored settings would take {} bytes, more than {}; {} is left as it was",
+                               text.size(), MaxFileBytes, _filePath));
+        return false;
     }
     auto folder = std::filesystem::path(_filePath).parent_path().string();
     if (!folder.empty() && !FileUtil::CreateDirectories(folder)) {

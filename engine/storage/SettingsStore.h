@@ -2,6 +2,7 @@
 // One file of stored settings: integers, floats and texts by key, each keeping its kind.
 // All calls lock, so a worker may read while the main thread writes.
 
+#include <cstddef>
 #include <map>
 #include <mutex>
 #include <string>
@@ -12,6 +13,10 @@ namespace engine {
 class SettingsStore {
 public:
     using Value = std::variant<int, float, std::string>;
+
+    // The file is read whole at start-up: a larger one is set aside unread, and Save refuses
+    // to write one.
+    static constexpr size_t MaxFileBytes = size_t(1) << 20;
 
     // Reads the file now. A missing file is an empty store; a corrupt or unreadable one is
     // logged, renamed aside ("<file>.corrupt-<time>") and the store starts empty.

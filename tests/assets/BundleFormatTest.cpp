@@ -23,6 +23,41 @@ void PutU32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
 }
 
+template <class T>
+void Append(std::vector<std::uint8_t>& out, T v) {
+    for (std::size_t i = 0; i < sizeof(T); ++i)
+        out.push_back(static_cast<std::uint8_t>(std::uint64_t(v) >> (8 * i)));
+}
+
+struct RawEntry {
+    std::string path;
+    std::uint64_t offset, size;
+};
+
+// A bundle with a valid header, table checksum and entry checksums whose entries may lie
+// anywhere in the payload: only the placement rules can refuse it.
+std::vector<std::uint8_t> RawBundle(const std::vector<RawEntry>& entries,
+                                    const std::vector<std::uint8_t>& payload) {
+    std::vector<std::uint8_t> table;
+    for (const auto& e : entries) {
+        Append<std::uint16_t>(table, std::uint16_t(e.path.size()));
+        table.insert(table.end(), e.path.begin(), e.path.end());
+        Append<std::uint8_t>(table, std::uint8_t(AssetKind::RawBytes));
+        Append<std::uint64_t>(table, e.offset);
+        Append<std::uint64_t>(table, e.size);
+        Append<std::uint32_t>(table, vg::Crc32(std::span(payload).subspan(e.offset, e.size)));
+    }
+    std::vector<std::uint8_t> out(std::begin(vg::bundle_format::kMagic), std::end(vg::bundle_format::kMagic));
+    Append<std::uint32_t>(out, vg::bundle_format::kVersion);
+    Append<std::uint32_t>(out, std::uint32_t(entries.size()));
+    Append<std::uint32_t>(out, std::uint32_t(table.size()));
+    Append<std::uint32_t>(out, vg::Crc32(table));
+    Append<std::uint64_t>(out, payload.size());
+    out.insert(out.end(), table.begin(), table.end());
+    out.insert(out.end(), payload.begin(), payload.end());
+    return out;
+}
+
 }  // namespace
 
 TEST(BundleFormat, RoundTripKeepsPathsKindsAndPayloads) {
@@ -76,6 +111,33 @@ TEST(BundleFormat, DamagedFilesAreRefusedWithTheirReason) {
         auto bundle = vg::AssetBundle::LoadFromMemory(bytes, "sample", error);
         EXPECT_FALSE(bundle) << c.name;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
+    }
+}
+
+// Each payload byte belongs to at most one entry, so loading checksums the payload once at most.
+TEST(BundleFormat, EntriesMustBeInOrderAndNotOverlap) {
+    const std::vector<std::uint8_t> payload(64, 7);
+    struct Case {
+        const char* name;
+        std::vector<RawEntry> entries;
+        const char* reason;  // null: accepted
+    };
+    const std::vector<Case> cases = {
+        {"back to back", {{"a", 0, 16}, {"b", 16, 48}}, nullptr},
+        {"with a gap and an empty entry", {{"a", 0, 8}, {"b", 8, 0}, {"c", 32, 32}}, nullptr},
+        {"all over one payload", {{"a", 0, 64}, {"b", 0, 64}, {"c", 0, 64}}, "overlaps"},
+        {"overlapping by one byte", {{"a", 0, 17}, {"b", 16, 48}}, "overlaps"},
+        {"out of order", {{"b", 16, 48}, {"a", 0, 16}}, "overlaps"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        auto bundle = vg::AssetBundle::LoadFromMemory(RawBundle(c.entries, payload), "raw", error);
+        if (!c.reason) {
+            EXPECT_TRUE(bundle) << c.name << ": " << error;
+        } else {
+            EXPECT_FALSE(bundle) << c.name;
+            EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
+        }
     }
 }
 

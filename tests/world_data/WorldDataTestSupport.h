@@ -3,6 +3,7 @@
 // the world records and leaves the bundle cache empty.
 
 #include <stb/stb_image_write.h>
+#include <zlib.h>
 
 #include <cstdint>
 #include <string>
@@ -25,6 +26,35 @@ inline std::string Png(int w, int h, const std::vector<uint32_t>& rgbaTopFirst) 
             static_cast<std::string*>(ctx)->append(static_cast<char*>(data), size_t(size));
         },
         &out, w, h, 4, pixels.data(), w * 4);
+    return out;
+}
+
+// A PNG written chunk by chunk: a header of any size and depth over the given raw scanlines
+// (each starting with its filter byte), compressed whole into one data chunk.
+inline std::string RawPng(uint32_t w, uint32_t h, uint8_t bitDepth, uint8_t colorType,
+                          const std::string& scanlines) {
+    std::string out("\x89PNG\r\n\x1a\n", 8);
+    auto u32 = [](std::string& s, uint32_t v) {
+        for (int shift : {24, 16, 8, 0}) s.push_back(char(uint8_t(v >> shift)));
+    };
+    auto chunk = [&](const char* type, const std::string& data) {
+        u32(out, uint32_t(data.size()));
+        std::string body = std::string(type, 4) + data;
+        out += body;
+        u32(out, uint32_t(crc32(0, reinterpret_cast<const Bytef*>(body.data()), uInt(body.size()))));
+    };
+    std::string header;
+    u32(header, w);
+    u32(header, h);
+    header += {char(bitDepth), char(colorType), 0, 0, 0};
+    chunk("IHDR", header);
+    uLongf size = compressBound(uLong(scanlines.size()));
+    std::string packed(size, '\0');
+    compress(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(scanlines.data()),
+             uLong(scanlines.size()));
+    packed.resize(size);
+    chunk("IDAT", packed);
+    chunk("IEND", "");
     return out;
 }
 

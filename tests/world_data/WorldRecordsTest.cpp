@@ -4,6 +4,7 @@
 #include "assets/audio/AudioData.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Material.h"
+#include "engine/render/PngDecoder.h"
 #include "engine/render/Texture2D.h"
 #include "world/data/MapData.h"
 #include "world/data/ThemeDataJson.h"
@@ -211,6 +212,10 @@ TEST_F(WorldRecordsTest, MalformedRecordsAreRefusedWithTheirPathAndReason) {
         {"WorldData", R"("_worldId": "w", "_size": [25, 1, 1])", "outside 1..24 x 1..8 x 1..24"},
         {"WorldData", R"("_worldId": "w", "_size": [1, 0, 1])", "outside 1..24 x 1..8 x 1..24"},
         {"WorldData", R"("_worldId": "w", "_size": [1, 1])", "three integers"},
+        // Sizes and counts out of their range are refused, never narrowed to one that fits.
+        {"WorldData", R"("_worldId": "w", "_size": [4294967297, 1, 1])", "outside"},
+        {"WorldData", R"("_worldId": "w", "_size": [1, 18446744073709551615, 1])", "outside"},
+        {"WorldData", R"("_worldId": "w", "_size": [1, 1, -4294967295])", "outside"},
         {"WorldData", R"("_worldId": "w", "_size": [1, 1, 1], "_ambientLight": 256)", "outside 0..255"},
         {"WorldData", R"("_worldId": "w", "_size": [1, 1, 1], "_fogColor": [1, "x", 1])", "not a number"},
         {"WorldData", R"("_worldId": "w", "_size": [1, 1, 1], "mapData": {"$ref": "nobundle"})",
@@ -224,6 +229,10 @@ TEST_F(WorldRecordsTest, MalformedRecordsAreRefusedWithTheirPathAndReason) {
          "\"theme-test/Missing.json\" is not in a loaded bundle"},
         {"BlockBaseList", R"("_list": [{"_type": 1, "_blockBase": {"_modelFill": [[0, 1]]}}])",
          "three integers"},
+        {"BlockBaseList",
+         R"("_list": [{"_type": 1, "_blockBase": {"_modelPlacements": [[4294967296, 0, 1]]}}])", "outside"},
+        {"BlockBaseList", R"("_list": [{"_type": 18446744073709551615, "_blockBase": {}}])",
+         "outside 0..255"},
         {"ThemeData", R"("_opaqueMaterialAsset": {"$ref": "theme-test/Opaque.json"})",
          "\"_blockBaseListAsset\" is missing"},
         {"ThemeData",
@@ -237,7 +246,12 @@ TEST_F(WorldRecordsTest, MalformedRecordsAreRefusedWithTheirPathAndReason) {
         {"MapData",
          R"("_terrainGenerator": {"kind": "FlatLand", "_seed": "ABCDEFGH", "_terrainCurve": [[0.5, 1], [0.2, 1]]})",
          "time order"},
+        {"MapData", R"("_terrainGenerator": {"kind": "Plane", "_dirtHeight": 4294967298})", "outside"},
+        {"MapData", R"("_terrainGenerator": {"kind": "Plane", "_waterHeight": 1e300})", "integer"},
+        {"MapData", R"("_terrainGenerator": {"kind": "Plane", "_waterHeight": "deep"})", "integer"},
         {"Material", R"("renderQueue": 2000)", "shader"},
+        {"Material", R"("shader": "Chunk/Opaque", "renderQueue": 4294969296)", "outside"},
+        {"Material", R"("shader": "Chunk/Opaque", "renderQueue": 1e300)", "integer"},
         {"Material",
          R"("shader": "Chunk/Opaque", "textures": {"_MainTex": {"texture": {"$ref": "theme-test/Opaque.json"}}})",
          "cannot be loaded"},
@@ -268,16 +282,29 @@ TEST_F(WorldRecordsTest, MalformedRecordsAreRefusedWithTheirPathAndReason) {
 }
 
 TEST_F(WorldRecordsTest, DamagedMediaIsRefusedWithItsReason) {
-    Bundle("media", {{"Cut.png", AssetKind::Texture, worlddatatest::Png(2, 2, {0, 0, 0, 0}).substr(0, 30)},
-                     {"Fake.png", AssetKind::Texture, "GIF89a not a png"},
-                     {"Noise.wav", AssetKind::AudioClip, "RIFF....WAVEjunk"},
-                     {"Sounds.json", AssetKind::Configuration,
-                      ConfigJson("AudioDataList",
-                                 R"("Sounds": [{"Id": "Click", "Audio": {"$ref": "media/Noise.wav"}}])")}});
+    Bundle("media",
+           {{"Cut.png", AssetKind::Texture, worlddatatest::Png(2, 2, {0, 0, 0, 0}).substr(0, 30)},
+            {"Fake.png", AssetKind::Texture, "GIF89a not a png"},
+            {"Noise.wav", AssetKind::AudioClip, "RIFF....WAVEjunk"},
+            // Tiny files whose headers announce images past the caps: refused before
+            // any pixel memory is taken.
+            {"Huge.png", AssetKind::Texture, worlddatatest::RawPng(8192, 8192, 8, 6, std::string(5, '\0'))},
+            {"Wide.png", AssetKind::Texture,
+             worlddatatest::RawPng(uint32_t(engine::PngDecoder::MaxSide) + 1, 1, 8, 6,
+                                   std::string(1 + 4 * (engine::PngDecoder::MaxSide + 1), '\0'))},
+            {"Big.png", AssetKind::Texture, worlddatatest::RawPng(4096, 4096, 16, 6, std::string(5, '\0'))},
+            {"Silence.ogg", AssetKind::AudioClip, "OggS but nothing else"},
+            {"Sounds.json", AssetKind::Configuration,
+             ConfigJson("AudioDataList",
+                        R"("Sounds": [{"Id": "Click", "Audio": {"$ref": "media/Noise.wav"}}])")}});
     const struct {
         const char* path;
         const char* reason;
-    } cases[] = {{"Cut.png", "PNG"},
+    } cases[] = {{"Huge.png", "larger than"},
+                 {"Wide.png", "larger than"},
+                 {"Big.png", "larger than"},
+                 {"Silence.ogg", "not a readable WAV or OGG clip"},
+                 {"Cut.png", "PNG"},
                  {"Fake.png", "not a PNG image"},
                  {"Noise.wav", "not a readable WAV"},
                  {"Sounds.json", "Sounds[0]: \"Audio\": \"media/Noise.wav\" cannot be loaded"}};
@@ -287,7 +314,7 @@ TEST_F(WorldRecordsTest, DamagedMediaIsRefusedWithItsReason) {
         std::shared_ptr<void> loaded;
         if (std::string(c.path).ends_with(".png"))
             loaded = bundle->LoadAsset<engine::Texture2D>(c.path, &error);
-        if (std::string(c.path).ends_with(".wav"))
+        if (std::string(c.path).ends_with(".wav") || std::string(c.path).ends_with(".ogg"))
             loaded = bundle->LoadAsset<engine::AudioClip>(c.path, &error);
         if (std::string(c.path).ends_with(".json"))
             loaded = bundle->LoadAsset<vg::AudioDataList>(c.path, &error);

@@ -1,5 +1,6 @@
 #include "world/data/TerrainGeneratorSettings.h"
 
+#include <cstdint>
 #include <stdexcept>
 
 #include "assets/media/JsonValues.h"
@@ -35,8 +36,8 @@ void from_json(const nlohmann::json& j, TerrainGeneratorSettings& s) {
     // Only the plane generator draws no noise.
     if (s.kind != "Plane" && s._seed.size() < 8)
         throw std::runtime_error("\"_seed\" must have at least 8 characters");
-    s._dirtHeight = j.value("_dirtHeight", s._dirtHeight);
-    s._waterHeight = j.value("_waterHeight", s._waterHeight);
+    s._dirtHeight = int(IntegerMember(j, "_dirtHeight", INT32_MIN, INT32_MAX, s._dirtHeight));
+    s._waterHeight = int(IntegerMember(j, "_waterHeight", INT32_MIN, INT32_MAX, s._waterHeight));
     s._terrainHeight = j.value("_terrainHeight", s._terrainHeight);
     s._createProps = j.value("_createProps", s._createProps);
     s._terrainCurve = Curve(j, "_terrainCurve");

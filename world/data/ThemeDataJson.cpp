@@ -1,5 +1,6 @@
 #include "world/data/ThemeDataJson.h"
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -21,7 +22,9 @@ std::vector<Vector3i> Offsets(const nlohmann::json& j, const char* member) {
             !v[2].is_number_integer())
             throw std::runtime_error(std::string("\"") + member +
                                      "\" holds an offset that is not three integers");
-        out.emplace_back(v[0].get<int32_t>(), v[1].get<int32_t>(), v[2].get<int32_t>());
+        const std::string what = std::string("an offset of \"") + member + "\"";
+        auto at = [&](size_t i) { return int32_t(IntegerFromJson(v[i], INT32_MIN, INT32_MAX, what)); };
+        out.emplace_back(at(0), at(1), at(2));
     }
     return out;
 }
@@ -42,12 +45,7 @@ BlockType TypeOf(const nlohmann::json& value) {
         if (!type) throw std::runtime_error("unknown block kind \"" + value.get<std::string>() + "\"");
         return *type;
     }
-    if (value.is_number_integer()) {
-        const auto v = value.get<int64_t>();
-        if (v < 0 || v > 255)
-            throw std::runtime_error("block kind " + std::to_string(v) + " is outside 0..255");
-        return BlockType(uint8_t(v));
-    }
+    if (value.is_number_integer()) return BlockType(uint8_t(IntegerFromJson(value, 0, 255, "block kind")));
     throw std::runtime_error("\"_type\" must be a kind name or a number");
 }
 

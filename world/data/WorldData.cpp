@@ -1,5 +1,6 @@
 #include "world/data/WorldData.h"
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -8,22 +9,6 @@
 #include "world/WorldSaveFileController.h"
 
 namespace vg {
-
-namespace {
-
-int IntInRange(const nlohmann::json& j, const char* member, int min, int max, int fallback) {
-    auto it = j.find(member);
-    if (it == j.end()) return fallback;
-    if (!it->is_number_integer())
-        throw std::runtime_error(std::string("\"") + member + "\" must be an integer");
-    const auto v = it->get<int64_t>();
-    if (v < min || v > max)
-        throw std::runtime_error(std::string("\"") + member + "\" is " + std::to_string(v) + ", outside " +
-                                 std::to_string(min) + ".." + std::to_string(max));
-    return int(v);
-}
-
-}  // namespace
 
 void from_json(const nlohmann::json& j, BloomData& bloom) {
     bloom._enabled = j.value("_enabled", bloom._enabled);
@@ -43,7 +28,10 @@ void from_json(const nlohmann::json& j, WorldData& data) {
     if (!size.is_array() || size.size() != 3 || !size[0].is_number_integer() ||
         !size[1].is_number_integer() || !size[2].is_number_integer())
         throw std::runtime_error("\"_size\" must be an array of three integers");
-    data._size = Vector3i(size[0].get<int32_t>(), size[1].get<int32_t>(), size[2].get<int32_t>());
+    auto sizeOf = [&](size_t i) {
+        return int32_t(IntegerFromJson(size[i], INT32_MIN, INT32_MAX, "\"_size\""));
+    };
+    data._size = Vector3i(sizeOf(0), sizeOf(1), sizeOf(2));
     if (!World::IsValidChunkSize(data._size))
         throw std::runtime_error("\"_size\" is outside 1..24 x 1..8 x 1..24 chunks");
     if (auto it = j.find("_waterColor"); it != j.end()) data._waterColor = ColorFromJson(*it);
@@ -52,10 +40,10 @@ void from_json(const nlohmann::json& j, WorldData& data) {
         data._underwaterColorEffect = ColorFromJson(*it);
     if (auto it = j.find("_spawnPosition"); it != j.end()) data._spawnPosition = Vector3FromJson(*it);
     if (auto it = j.find("_spawnOrientation"); it != j.end()) data._spawnOrientation = Vector3FromJson(*it);
-    data._ambientLight = uint8_t(IntInRange(j, "_ambientLight", 0, 255, data._ambientLight));
-    data._lightSpread = uint8_t(IntInRange(j, "_lightSpread", 0, 255, data._lightSpread));
-    data._lightningSystemVersion =
-        IntInRange(j, "_lightningSystemVersion", INT32_MIN, INT32_MAX, data._lightningSystemVersion);
+    data._ambientLight = uint8_t(IntegerMember(j, "_ambientLight", 0, 255, data._ambientLight));
+    data._lightSpread = uint8_t(IntegerMember(j, "_lightSpread", 0, 255, data._lightSpread));
+    data._lightningSystemVersion = int32_t(
+        IntegerMember(j, "_lightningSystemVersion", INT32_MIN, INT32_MAX, data._lightningSystemVersion));
     if (auto it = j.find("_bloomData"); it != j.end()) from_json(*it, data._bloomData);
 }
 

@@ -35,18 +35,21 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : _data(std::move(d
     }
     _slots.reserve(_data->slots.size());
     for (const auto& s : _data->slots) _slots.emplace_back(s, _bones.at(s.bone));
+    // The first of a repeated name wins, as a search from the front would find it.
+    for (size_t i = 0; i < _bones.size(); ++i) _boneByName.emplace(_data->bones[i].name, int(i));
+    for (size_t i = 0; i < _slots.size(); ++i) _slotByName.emplace(_data->slots[i].name, int(i));
     SetToSetupPose();
     UpdateWorldTransform();
 }
 
 Bone* Skeleton::FindBone(std::string_view name) {
-    int i = _data->FindBoneIndex(name);
-    return i < 0 ? nullptr : &_bones[i];
+    auto it = _boneByName.find(name);
+    return it == _boneByName.end() ? nullptr : &_bones[size_t(it->second)];
 }
 
 Slot* Skeleton::FindSlot(std::string_view name) {
-    int i = _data->FindSlotIndex(name);
-    return i < 0 ? nullptr : &_slots[i];
+    auto it = _slotByName.find(name);
+    return it == _slotByName.end() ? nullptr : &_slots[size_t(it->second)];
 }
 
 const Attachment* Skeleton::GetAttachment(int slot, const std::string& attachmentName) const {

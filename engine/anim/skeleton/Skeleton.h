@@ -2,9 +2,11 @@
 // One posed instance of a SkeletonData: bones with local and world transforms, slots with
 // colour and attachment, the skin in use and the tint.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/anim/skeleton/SkeletonData.h"
@@ -38,6 +40,12 @@ public:
     const Attachment* attachment = nullptr;  // from the skin, then the default skin
 
     Slot(const SlotData& slotData, Bone& slotBone) : data(slotData), bone(slotBone) {}
+};
+
+// Lets maps keyed by string be searched with a string_view without copying it.
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
 };
 
 class Skeleton {
@@ -83,6 +91,8 @@ private:
     std::shared_ptr<const SkeletonData> _data;
     std::vector<Bone> _bones;
     std::vector<Slot> _slots;
+    // Bones and slots by name: looked up every frame by name-driven animation and attachment.
+    std::unordered_map<std::string, int, NameHash, std::equal_to<>> _boneByName, _slotByName;
     const Skin* _skin = nullptr;
     Color _color{1, 1, 1, 1};
 };

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace engine::skeleton {
 namespace {
@@ -28,8 +31,15 @@ float Number(const json& j, const char* key, float fallback) {
 
 int Integer(const json& j, const char* key) {
     if (!j.contains(key)) return 0;
-    if (!j.at(key).is_number_integer()) throw BadData(fmt::format("'{}' is not an integer", key));
-    return j.at(key).get<int>();
+    const json& v = j.at(key);
+    if (!v.is_number_integer()) throw BadData(fmt::format("'{}' is not an integer", key));
+    // Read wide and compare, so a value past the range is refused instead of wrapped.
+    const bool fits = v.is_number_unsigned()
+                          ? v.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<int>::max())
+                          : v.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                v.get<std::int64_t>() <= std::numeric_limits<int>::max();
+    if (!fits) throw BadData(fmt::format("'{}' is {}, out of range", key, v.dump()));
+    return int(v.get<std::int64_t>());
 }
 
 std::string Text(const json& j, const char* key) {
@@ -112,13 +122,23 @@ std::vector<Vector2Key> Vector2Keys(const json& list, float defaultValue) {
     return keys;
 }
 
-Animation ReadAnimation(const json& j, const SkeletonData& data) {
+// Indexes by name of what has been read so far.
+struct Names {
+    std::unordered_map<std::string, int> bones, slots, events;
+
+    static int Find(const std::unordered_map<std::string, int>& names, const std::string& name) {
+        auto it = names.find(name);
+        return it == names.end() ? -1 : it->second;
+    }
+};
+
+Animation ReadAnimation(const json& j, const SkeletonData& data, const Names& names) {
     Animation anim;
     anim.name = Name(j, "animation");
     float last = 0;
     for (const auto& [boneName, timelines] : ObjectOf(j, "bones").items()) {
         BoneTimeline tl;
-        tl.bone = data.FindBoneIndex(boneName);
+        tl.bone = Names::Find(names.bones, boneName);
         if (tl.bone < 0) throw BadData(fmt::format("animation '{}': unknown bone '{}'", anim.name, boneName));
         if (!timelines.is_object())
             throw BadData(fmt::format("animation '{}': bone '{}' is not an object", anim.name, boneName));
@@ -135,7 +155,7 @@ Animation ReadAnimation(const json& j, const SkeletonData& data) {
     }
     for (const auto& [slotName, timelines] : ObjectOf(j, "slots").items()) {
         SlotTimeline tl;
-        tl.slot = data.FindSlotIndex(slotName);
+        tl.slot = Names::Find(names.slots, slotName);
         if (tl.slot < 0) throw BadData(fmt::format("animation '{}': unknown slot '{}'", anim.name, slotName));
         if (!timelines.is_object())
             throw BadData(fmt::format("animation '{}': slot '{}' is not an object", anim.name, slotName));
@@ -153,11 +173,12 @@ Animation ReadAnimation(const json& j, const SkeletonData& data) {
     }
     for (const auto& k : Array(j, "events")) {
         std::string eventName = Name(k, "event key");
-        const EventData* ed = data.FindEvent(eventName);
-        if (!ed) throw BadData(fmt::format("animation '{}': unknown event '{}'", anim.name, eventName));
+        const int event = Names::Find(names.events, eventName);
+        if (event < 0) throw BadData(fmt::format("animation '{}': unknown event '{}'", anim.name, eventName));
+        const EventData* ed = &data.events[size_t(event)];
         EventKey key;
         key.time = Time(k);
-        key.event = static_cast<int>(ed - data.events.data());
+        key.event = event;
         key.intValue = k.contains("int") ? Integer(k, "int") : ed->intValue;
         key.floatValue = Number(k, "float", ed->floatValue);
         key.stringValue = k.contains("string") ? Text(k, "string") : ed->stringValue;
@@ -184,14 +205,17 @@ std::shared_ptr<SkeletonData> SkeletonJson::Read(std::string_view text, std::str
         auto data = std::make_shared<SkeletonData>();
         data->name = Text(root, "name");
         std::set<std::string> seen;
+        Names names;
         for (const auto& b : Array(root, "bones")) {
             BoneData bone;
             bone.name = Name(b, "bone");
-            if (!seen.insert(bone.name).second)
+            if (!names.bones.emplace(bone.name, int(data->bones.size())).second)
                 throw BadData(fmt::format("bone '{}' appears twice", bone.name));
             std::string parent = Text(b, "parent");
             if (!parent.empty()) {
-                bone.parent = data->FindBoneIndex(parent);
+                bone.parent = Names::Find(names.bones, parent);
+                // The bone itself is not listed before itself.
+                if (bone.parent == int(data->bones.size())) bone.parent = -1;
                 if (bone.parent < 0)
                     throw BadData(
                         fmt::format("bone '{}': parent '{}' is not listed before it", bone.name, parent));
@@ -203,26 +227,24 @@ std::shared_ptr<SkeletonData> SkeletonJson::Read(std::string_view text, std::str
             bone.scaleY = Number(b, "scaleY", 1);
             data->bones.push_back(std::move(bone));
         }
-        seen.clear();
         for (const auto& s : Array(root, "slots")) {
             SlotData slot;
             slot.name = Name(s, "slot");
-            if (!seen.insert(slot.name).second)
+            if (!names.slots.emplace(slot.name, int(data->slots.size())).second)
                 throw BadData(fmt::format("slot '{}' appears twice", slot.name));
             std::string bone = Text(s, "bone");
-            slot.bone = data->FindBoneIndex(bone);
+            slot.bone = Names::Find(names.bones, bone);
             if (slot.bone < 0) throw BadData(fmt::format("slot '{}': unknown bone '{}'", slot.name, bone));
             slot.attachment = Text(s, "attachment");
             slot.color = ColorOf(s, "color");
             data->slots.push_back(std::move(slot));
         }
-        seen.clear();
         for (const auto& s : Array(root, "skins")) {
             Skin skin(Name(s, "skin"));
             if (!seen.insert(skin.name).second)
                 throw BadData(fmt::format("skin '{}' appears twice", skin.name));
             for (const auto& [slotName, attachments] : ObjectOf(s, "attachments").items()) {
-                int slot = data->FindSlotIndex(slotName);
+                int slot = Names::Find(names.slots, slotName);
                 if (slot < 0) throw BadData(fmt::format("skin '{}': unknown slot '{}'", skin.name, slotName));
                 if (!attachments.is_object())
                     throw BadData(fmt::format("skin '{}': slot '{}' is not an object", skin.name, slotName));
@@ -250,7 +272,8 @@ std::shared_ptr<SkeletonData> SkeletonJson::Read(std::string_view text, std::str
         for (const auto& e : Array(root, "events")) {
             EventData ev;
             ev.name = Name(e, "event");
-            if (!seen.insert(ev.name).second) throw BadData(fmt::format("event '{}' appears twice", ev.name));
+            if (!names.events.emplace(ev.name, int(data->events.size())).second)
+                throw BadData(fmt::format("event '{}' appears twice", ev.name));
             ev.intValue = Integer(e, "int");
             ev.floatValue = Number(e, "float", 0);
             ev.stringValue = Text(e, "string");
@@ -258,7 +281,7 @@ std::shared_ptr<SkeletonData> SkeletonJson::Read(std::string_view text, std::str
         }
         seen.clear();
         for (const auto& a : Array(root, "animations")) {
-            Animation anim = ReadAnimation(a, *data);
+            Animation anim = ReadAnimation(a, *data, names);
             if (!seen.insert(anim.name).second)
                 throw BadData(fmt::format("animation '{}' appears twice", anim.name));
             data->animations.push_back(std::move(anim));
@@ -312,6 +335,8 @@ std::string SkeletonJson::Write(const SkeletonData& data) {
         json bonesJ = json::object();
         for (const auto& tl : anim.bones) {
             json& j = bonesJ[data.bones.at(tl.bone).name];
+            // A timeline without keys is still an object, as the reader requires.
+            if (j.is_null()) j = json::object();
             for (const auto& k : tl.rotate)
                 j["rotate"].push_back({{"time", k.time}, {"angle", k.value}, {"curve", curve(k.curve)}});
             for (const auto& k : tl.translate)
@@ -324,6 +349,7 @@ std::string SkeletonJson::Write(const SkeletonData& data) {
         json slotsJ = json::object();
         for (const auto& tl : anim.slots) {
             json& j = slotsJ[data.slots.at(tl.slot).name];
+            if (j.is_null()) j = json::object();
             for (const auto& k : tl.color)
                 j["color"].push_back(
                     {{"time", k.time}, {"color", HexOf(k.color)}, {"curve", curve(k.curve)}});

@@ -113,6 +113,38 @@ TEST(SkeletonJson, WhatItWritesReadsBackTheSame) {
     EXPECT_EQ(again->FindSkin("red")->GetAttachment(0, "torso")->image, "torso_red");
 }
 
+// Data the game builds itself must read back: timelines without keys are written as empty ones.
+TEST(SkeletonJson, TimelinesWithoutKeysReadBack) {
+    SkeletonData data;
+    data.bones.push_back({.name = "root"});
+    data.bones.push_back({.name = "arm", .parent = 0});
+    data.slots.push_back({.name = "hand", .bone = 1});
+    Animation anim;
+    anim.name = "still";
+    anim.duration = 1;
+    anim.bones.push_back({.bone = 1});
+    anim.slots.push_back({.slot = 0});
+    data.animations.push_back(anim);
+    std::string error;
+    auto again = SkeletonJson::Read(SkeletonJson::Write(data), &error);
+    ASSERT_TRUE(again) << error;
+    const Animation* still = again->FindAnimation("still");
+    ASSERT_TRUE(still);
+    EXPECT_EQ(still->bones.size(), 1u);
+    EXPECT_EQ(still->slots.size(), 1u);
+    EXPECT_EQ(SkeletonJson::Write(*again), SkeletonJson::Write(data));
+}
+
+TEST(SkeletonJson, IntegersOutOfRangeAreRefusedNotNarrowed) {
+    for (const char* text : {R"({"events": [{"name": "e", "int": 4294967297}]})",
+                             R"({"events": [{"name": "e", "int": -2147483649}]})",
+                             R"({"events": [{"name": "e", "int": 18446744073709551615}]})"}) {
+        std::string error;
+        EXPECT_EQ(SkeletonJson::Read(text, &error), nullptr) << text;
+        EXPECT_NE(error.find("out of range"), std::string::npos) << text << " gave: " << error;
+    }
+}
+
 TEST(SkeletonJson, RejectsBrokenData) {
     const struct {
         const char* text;

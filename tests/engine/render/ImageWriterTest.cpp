@@ -6,14 +6,9 @@
 
 #include "engine/render/ImageWriter.h"
 
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#include <stb/stb_image.h>
-#pragma GCC diagnostic pop
+#include <png.h>
+
+#include <vector>
 
 namespace enginetest {
 namespace {
@@ -33,15 +28,18 @@ TEST(ImageWriter, PngHasTheImageUpright) {
     img.SetPixel(2, 1, {0, 0, 255, 255});  // top-right
     auto path = (TempDir("upright") / "a.png").string();
     ASSERT_TRUE(ImageWriter::WritePng(path, img));
-    int w = 0, h = 0, n = 0;
-    unsigned char* px = stbi_load(path.c_str(), &w, &h, &n, 4);
-    ASSERT_NE(px, nullptr);
-    EXPECT_EQ(w, 3);
-    EXPECT_EQ(h, 2);
-    auto at = [&](int x, int y) { return px + (y * w + x) * 4; };  // file rows run top down
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_file(&image, path.c_str())) << image.message;
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<unsigned char> px(PNG_IMAGE_SIZE(image));
+    ASSERT_TRUE(png_image_finish_read(&image, nullptr, px.data(), 0, nullptr)) << image.message;
+    const int w = int(image.width);
+    EXPECT_EQ(image.width, 3u);
+    EXPECT_EQ(image.height, 2u);
+    auto at = [&](int x, int y) { return px.data() + (y * w + x) * 4; };  // file rows run top down
     EXPECT_EQ(at(0, 1)[0], 255) << "bottom-left red is in the last file row";
     EXPECT_EQ(at(2, 0)[2], 255) << "top-right blue is in the first file row";
-    stbi_image_free(px);
 }
 
 TEST(ImageWriter, RefusesEmptyImagesAndUnwritablePaths) {

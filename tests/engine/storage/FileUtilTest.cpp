@@ -50,6 +50,15 @@ TEST(FileUtil, MissingPathsFailWithoutThrowing) {
     EXPECT_EQ(FileUtil::List(tmp.Path()), std::vector<std::string>{}) << "a failed write leaves no temp file";
 }
 
+TEST(FileUtil, ReadsPastTheirCapGiveNothing) {
+    testutil::TempFolder tmp;
+    WriteRaw(tmp / "ten.bin", "0123456789");
+    EXPECT_TRUE(FileUtil::ReadBytes(tmp / "ten.bin", 10).has_value());
+    EXPECT_EQ(FileUtil::ReadText(tmp / "ten.bin", 10).value(), "0123456789");
+    EXPECT_FALSE(FileUtil::ReadBytes(tmp / "ten.bin", 9).has_value());
+    EXPECT_FALSE(FileUtil::ReadText(tmp / "ten.bin", 9).has_value());
+}
+
 TEST(FileUtil, AtomicWriteReplacesAndLeavesNoTempFile) {
     testutil::TempFolder tmp;
     std::string path = tmp / "s.json";

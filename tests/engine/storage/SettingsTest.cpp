@@ -216,6 +216,34 @@ TEST_F(SettingsTest, CorruptFileIsKeptAsideAndTheStoreStartsEmpty) {
     }
 }
 
+// The file is read whole at start-up, so one past the cap is set aside unread, and a store
+// that would write one past the cap keeps the old file.
+TEST_F(SettingsTest, FilesPastTheSizeCapAreNeitherReadNorWritten) {
+    std::string padding(SettingsStore::MaxFileBytes, 'x');
+    const std::string content =
+        "{\"version\":1,\"values\":{\"a\":{\"int\":1},\"pad\":{\"string\":\"" + padding + "\"}}}";
+    WriteRaw(File(), content);
+    {
+        ErrorLog errors;
+        SettingsStore store(File());
+        EXPECT_FALSE(store.HasKey("a"));
+        ASSERT_EQ(errors.Lines().size(), 1u);
+        EXPECT_NE(errors.Lines()[0].find("larger than"), std::string::npos) << errors.Lines()[0];
+        auto files = FilesBesideSettings();
+        ASSERT_EQ(files.size(), 1u);
+        EXPECT_EQ(files[0].rfind("settings.json.corrupt-", 0), 0u) << files[0];
+    }
+    SettingsStore store(File());
+    store.SetInt("a", 2);
+    ASSERT_TRUE(store.Save());
+    store.SetString("pad", padding);
+    ErrorLog errors;
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(errors.Lines().size(), 1u);
+    EXPECT_EQ(SettingsStore(File()).GetInt("a"), 2) << "the last file that fits stays";
+    EXPECT_FALSE(SettingsStore(File()).HasKey("pad"));
+}
+
 TEST_F(SettingsTest, TwoCorruptFilesInOneSecondAreBothKept) {
     ErrorLog errors;
     WriteRaw(File(), "bad one");
