@@ -43,7 +43,10 @@ engine::Routine DownloadRequest::Run(std::shared_ptr<DownloadRequest> self) {
     self->_state = State::Executing;
     auto listeners = self->_listeners;
     for (auto& listener : listeners) listener->NotifyStart();
-    co_await DownloadAndWriteFile(self);
+    // Routines are made before they are awaited: temporaries inside a co_await expression are
+    // not reliably destroyed exactly once by this compiler.
+    auto download = DownloadAndWriteFile(self);
+    co_await std::move(download);
 }
 
 engine::Routine DownloadRequest::DownloadAndWriteFile(std::shared_ptr<DownloadRequest> self) {
@@ -52,12 +55,13 @@ engine::Routine DownloadRequest::DownloadAndWriteFile(std::shared_ptr<DownloadRe
     self->_downloader->_timeout = self->_timeout;
     self->_watching = true;
     std::weak_ptr<DownloadRequest> weak = self;
-    co_await HTTPDownloader::Download(
+    auto download = HTTPDownloader::Download(
         self->_downloader,
         [weak](float progress, std::int64_t bytes, std::int64_t total) {
             if (auto request = weak.lock()) request->OnDownloadProgress(progress, bytes, total);
         },
         1);
+    co_await std::move(download);
     self->_watching = false;
     self->Conclude();
 }

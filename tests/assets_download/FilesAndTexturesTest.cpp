@@ -237,13 +237,14 @@ TEST_F(RequestManagerTest, DownloadTextFileCallsExactlyOneCallback) {
         bool ended = false;
         manager->StartRoutine([](vg::AssetRequestManager* m, std::string url, int* s, int* f,
                                  std::string* out, bool* done) -> engine::Routine {
-            co_await m->DownloadTextFile(
+            auto download = m->DownloadTextFile(
                 url,
                 [s, out](const std::string& text) {
                     ++*s;
                     *out = text;
                 },
                 [f] { ++*f; });
+            co_await std::move(download);
             *done = true;
         }(manager, c.url, &successes, &failures, &got, &ended));
         ASSERT_TRUE(StepUntil([&] { return ended; }));

@@ -22,13 +22,14 @@ protected:
     void Run(const std::shared_ptr<HTTPDownloader>& downloader, Observed& seen) {
         seen.ended = false;
         auto body = [](std::shared_ptr<HTTPDownloader> d, Observed* out) -> engine::Routine {
-            co_await HTTPDownloader::Download(
+            auto download = HTTPDownloader::Download(
                 d,
                 [out](float p, std::int64_t, std::int64_t total) {
                     out->progress.push_back(p);
                     out->totals.push_back(total);
                 },
                 1);
+            co_await std::move(download);
             out->ended = true;
         };
         manager->StartRoutine(body(downloader, &seen));
@@ -137,7 +138,8 @@ TEST_F(HTTPDownloaderTest, WithoutNetworkTheRunFailsAtOnceAndSendsNothing) {
     auto d = FileDownloader("b");
     Observed seen;
     manager->StartRoutine([](std::shared_ptr<HTTPDownloader> dl, Observed* out) -> engine::Routine {
-        co_await HTTPDownloader::Download(dl, {}, 1);
+        auto download = HTTPDownloader::Download(dl, {}, 1);
+        co_await std::move(download);
         out->ended = true;
     }(d, &seen));
     engine::Reachability::SetOverride(std::nullopt);
@@ -174,7 +176,8 @@ protected:
         server.AddFault("/bundles/r", {.pieceBytes = 2000, .pieceDelay = 10ms});
         auto d = FileDownloader("r");
         manager->StartRoutine([](std::shared_ptr<HTTPDownloader> dl, Observed* out) -> engine::Routine {
-            co_await HTTPDownloader::Download(dl, {}, 1);
+            auto download = HTTPDownloader::Download(dl, {}, 1);
+            co_await std::move(download);
             out->ended = true;
         }(d, &seen));
         EXPECT_TRUE(StepUntil([&] { return d->BytesRead() >= 6000; }));
@@ -285,7 +288,8 @@ TEST_F(ResumeTest, CancellingDuringTheTransferEndsFailedAndRemovesThePartFile) {
     auto d = FileDownloader("r");
     Observed seen;
     manager->StartRoutine([](std::shared_ptr<HTTPDownloader> dl, Observed* out) -> engine::Routine {
-        co_await HTTPDownloader::Download(dl, {}, 1);
+        auto download = HTTPDownloader::Download(dl, {}, 1);
+        co_await std::move(download);
         out->ended = true;
     }(d, &seen));
     ASSERT_TRUE(StepUntil([&] { return d->BytesRead() >= 4000; }));
