@@ -142,13 +142,11 @@ TEST_F(DownloadRequestTest, ACancelledRequestEndsFailedWithNoFileWhenever) {
     }
 }
 
-TEST_F(DownloadRequestTest, PausingDoesNotWaitForTheTransfer) {
+TEST_F(DownloadRequestTest, AStalledTransferIsPausedAndResumedToTheEnd) {
     Serve("bundles/b", dltest::Content(1000));
-    // The answer stalls after its first bytes: a pause that joined the worker would wait for
-    // the read time-out.
     server.AddFault("/bundles/b", {.hangAfterBytes = 100});
     Heard heard;
-    auto r = Queue("bundles/b", "b", 0, heard);
+    auto r = Queue("bundles/b", "b", dltest::CrcOf(dltest::Content(1000)), heard);
     r->_timeout = 60000;
     ASSERT_TRUE(StepUntil([&] { return r->Downloader() && r->Downloader()->BytesRead() == 100; }));
     r->Pause();
@@ -158,6 +156,7 @@ TEST_F(DownloadRequestTest, PausingDoesNotWaitForTheTransfer) {
     ASSERT_TRUE(RunToEnd(r));
     EXPECT_EQ(r->CurrentState(), State::Successful);
     EXPECT_TRUE(dltest::FileHolds(Local("b"), dltest::Content(1000)));
+    EXPECT_EQ(server.Requests().back().Header("Range"), "bytes=100-");
 }
 
 TEST_F(DownloadRequestTest, AnHtmlGameArchiveIsCheckedAgainstTheChecksumInItsName) {

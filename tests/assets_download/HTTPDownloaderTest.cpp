@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "DownloadTestSupport.h"
 #include "assets/download/HTTPDownloader.h"
 #include "engine/net/Reachability.h"
@@ -299,4 +303,25 @@ TEST_F(ResumeTest, CancellingDuringTheTransferEndsFailedAndRemovesThePartFile) {
     EXPECT_EQ(d->DownloadError(), HTTPDownloader::Error::Other);
     ASSERT_TRUE(WaitFor([&] { return !engine::FileUtil::Exists(d->PartFilePath()); }));
     EXPECT_FALSE(engine::FileUtil::Exists(Local("r")));
+}
+
+TEST_F(ResumeTest, PauseSignalsTheWorkerAndNeverWaitsForIt) {
+    Serve("bundles/r", dltest::Content(1000));
+    auto d = FileDownloader("r");
+    // The part file is a pipe with no reader: the worker blocks opening it until the test opens
+    // the other end. A pause that waited for the worker would never return.
+    ASSERT_EQ(::mkfifo(d->PartFilePath().c_str(), 0600), 0);
+    d->Download();
+    ASSERT_TRUE(WaitFor([&] { return !server.Requests().empty() && server.Requests()[0].status == 200; }));
+    // Gives the worker the moment it needs to reach the pipe; nothing is measured.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    d->Pause();
+    EXPECT_EQ(d->DownloadState(), State::Paused);
+
+    // Reading and writing end at once: the worker's open goes through whenever it comes.
+    const int pipe = ::open(d->PartFilePath().c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(pipe, 0);
+    d.reset();  // joins the worker
+    ::close(pipe);
+    std::filesystem::remove(Local("r") + ".download");
 }
