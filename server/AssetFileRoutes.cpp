@@ -47,16 +47,16 @@ struct ByteRange {
 std::optional<ByteRange> ParseRange(const std::string& header) {
     const std::string prefix = "bytes=";
     if (header.rfind(prefix, 0) != 0) return std::nullopt;
-    const std::string spec = header.substr(prefix.size());
-    const auto dash = spec.find('-');
-    if (dash == std::string::npos || dash == 0 || spec.find(',') != std::string::npos) return std::nullopt;
+    const std::string value = header.substr(prefix.size());
+    const auto dash = value.find('-');
+    if (dash == std::string::npos || dash == 0 || value.find(',') != std::string::npos) return std::nullopt;
     ByteRange range;
-    auto [p, ec] = std::from_chars(spec.data(), spec.data() + dash, range.first);
-    if (ec != std::errc() || p != spec.data() + dash) return std::nullopt;
-    if (dash + 1 < spec.size()) {
+    auto [p, ec] = std::from_chars(value.data(), value.data() + dash, range.first);
+    if (ec != std::errc() || p != value.data() + dash) return std::nullopt;
+    if (dash + 1 < value.size()) {
         std::size_t last = 0;
-        auto [q, ec2] = std::from_chars(spec.data() + dash + 1, spec.data() + spec.size(), last);
-        if (ec2 != std::errc() || q != spec.data() + spec.size() || last < range.first) return std::nullopt;
+        auto [q, ec2] = std::from_chars(value.data() + dash + 1, value.data() + value.size(), last);
+        if (ec2 != std::errc() || q != value.data() + value.size() || last < range.first) return std::nullopt;
         range.last = last;
     }
     return range;
