@@ -18,6 +18,12 @@ void AssetBundleManager::OnCreate() {
     if (IsDuplicate()) return;
     _assetBundleVersion =
         AssetBundleSetupResolverFactory::CreateAssetBundleSetupResolver()->GetAssetBundleVersion();
+    if (_remoteHost.empty()) _remoteHost = DefaultRemoteHost();
+}
+
+std::string& AssetBundleManager::DefaultRemoteHost() {
+    static std::string host;
+    return host;
 }
 
 void AssetBundleManager::OnDestroy() {

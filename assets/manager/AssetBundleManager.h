@@ -21,6 +21,10 @@ public:
     // embedded folder is downloaded from, into the downloaded bundles folder; empty: none.
     std::string _remoteHost;
 
+    // The remote host every new manager starts with (the desktop game sets it from its
+    // start-up environment); empty: none.
+    static std::string& DefaultRemoteHost();
+
     bool IsDisabledBundles() const { return false; }
     const std::string& AssetBundleVersion() const { return _assetBundleVersion; }
     std::string EmbeddedAssetBundlesPath() const;
