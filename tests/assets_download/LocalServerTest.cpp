@@ -65,6 +65,14 @@ TEST_F(LocalServerTest, RoutesPlugInBesideTheFileRoutesAndFaultsApplyToThemToo) 
     post.method = "POST";
     EXPECT_EQ(engine::HttpClient::Perform(post).status, 503);
     EXPECT_EQ(engine::HttpClient::Perform(post).status, 200) << "a fault applies as often as it was told";
+
+    api.AddFault("/api/echo/coins", {.status = 500, .times = 2});
+    api.AddFault("/api/echo/coins", {.status = 429, .times = -1});
+    std::vector<long> statuses;
+    for (int i = 0; i < 4; ++i) statuses.push_back(engine::HttpClient::Perform(post).status);
+    EXPECT_EQ(statuses, (std::vector<long>{500, 500, 429, 429})) << "faults of a path apply in order";
+    api.ClearFaults();
+    EXPECT_EQ(engine::HttpClient::Perform(post).status, 200);
 }
 
 TEST_F(LocalServerTest, FileRoutesAnswerRangesAndValidators) {
