@@ -78,10 +78,11 @@ TEST_F(DownloadRequestTest, TheChecksumDecidesTheEnd) {
 TEST_F(DownloadRequestTest, APausedAndResumedRequestEndsAndFreesItsSlot) {
     const std::string body = dltest::Content(60000);
     Serve("bundles/b", body);
-    server.AddFault("/bundles/b", {.pieceBytes = 2000, .pieceDelay = 10ms});
+    // The first answer stalls part way, so the pause surely comes in the middle of the body.
+    server.AddFault("/bundles/b", {.hangAfterBytes = 6000});
     Heard heard;
     auto r = Queue("bundles/b", "b", dltest::CrcOf(body), heard);
-    ASSERT_TRUE(StepUntil([&] { return r->Downloader() && r->Downloader()->BytesRead() >= 6000; }));
+    ASSERT_TRUE(StepUntil([&] { return r->Downloader() && r->Downloader()->BytesRead() == 6000; }));
     manager->DownloadQueue().Pause();
     EXPECT_EQ(r->CurrentState(), State::Paused);
     for (int i = 0; i < 5; ++i) Step();
@@ -126,7 +127,7 @@ TEST_F(DownloadRequestTest, ACancelledRequestEndsFailedWithNoFileWhenever) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         server.ClearFaults();
-        server.AddFault("/bundles/b", {.pieceBytes = 4000, .pieceDelay = 10ms});
+        server.AddFault("/bundles/b", {.hangAfterBytes = 4000});
         Heard heard;
         auto r = Queue("bundles/b", "b", 0, heard);
         c.before(*r);

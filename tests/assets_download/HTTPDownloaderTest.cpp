@@ -175,16 +175,16 @@ class ResumeTest : public HTTPDownloaderTest {
 protected:
     static constexpr std::size_t kSize = 60000;
 
-    // Starts a download that the server sends slowly, and pauses it part way.
+    // Starts a download whose answer stalls part way, and pauses it there.
     std::shared_ptr<HTTPDownloader> StartAndPause(Observed& seen) {
-        server.AddFault("/bundles/r", {.pieceBytes = 2000, .pieceDelay = 10ms});
+        server.AddFault("/bundles/r", {.hangAfterBytes = 6000});
         auto d = FileDownloader("r");
         manager->StartRoutine([](std::shared_ptr<HTTPDownloader> dl, Observed* out) -> engine::Routine {
             auto download = HTTPDownloader::Download(dl, {}, 1);
             co_await std::move(download);
             out->ended = true;
         }(d, &seen));
-        EXPECT_TRUE(StepUntil([&] { return d->BytesRead() >= 6000; }));
+        EXPECT_TRUE(StepUntil([&] { return d->BytesRead() == 6000; }));
         d->Pause();
         EXPECT_EQ(d->DownloadState(), State::Paused);
         EXPECT_TRUE(StepUntil([&] { return seen.ended; })) << "the watching routine ends at the pause";
@@ -288,7 +288,7 @@ TEST_F(ResumeTest, AResumeThatIsCutOrCancelledLeavesNoFile) {
 
 TEST_F(ResumeTest, CancellingDuringTheTransferEndsFailedAndRemovesThePartFile) {
     Serve("bundles/r", dltest::Content(kSize));
-    server.AddFault("/bundles/r", {.pieceBytes = 2000, .pieceDelay = 10ms});
+    server.AddFault("/bundles/r", {.hangAfterBytes = 4000});
     auto d = FileDownloader("r");
     Observed seen;
     manager->StartRoutine([](std::shared_ptr<HTTPDownloader> dl, Observed* out) -> engine::Routine {
@@ -296,7 +296,7 @@ TEST_F(ResumeTest, CancellingDuringTheTransferEndsFailedAndRemovesThePartFile) {
         co_await std::move(download);
         out->ended = true;
     }(d, &seen));
-    ASSERT_TRUE(StepUntil([&] { return d->BytesRead() >= 4000; }));
+    ASSERT_TRUE(StepUntil([&] { return d->BytesRead() == 4000; }));
     d->Cancel();
     ASSERT_TRUE(StepUntil([&] { return seen.ended; }));
     EXPECT_EQ(d->DownloadState(), State::Failed);
