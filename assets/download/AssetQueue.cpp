@@ -74,8 +74,10 @@ void AssetQueue::TimeOut(std::shared_ptr<AssetRequest> request) {
     _requests.erase(it);
     engine::Log::Warning(Tag() + "AssetRequest timed out: " + request->TypeName() + " " + request->Id());
     request->Cancel();
-    if (engine::Component* owner = _owner.Get()) owner->StopRoutine(routine);
+    // A request that ends on its cancel finishes its routine itself and tells its listeners;
+    // one that ignores it is stopped and failed here.
     if (!request->IsComplete()) {
+        if (engine::Component* owner = _owner.Get()) owner->StopRoutine(routine);
         request->_state = AssetRequest::State::Failed;
         request->ReportFailure();
     }

@@ -160,6 +160,25 @@ TEST_F(DownloadRequestTest, AStalledTransferIsPausedAndResumedToTheEnd) {
     EXPECT_EQ(server.Requests().back().Header("Range"), "bytes=100-");
 }
 
+TEST_F(DownloadRequestTest, ATransferThatHangsIsTimedOutByTheQueueAndLeavesNoFile) {
+    Serve("bundles/b", dltest::Content(30000));
+    server.AddFault("/bundles/b", {.hangAfterBytes = 5000});
+    manager->DownloadQueue()._requestTimeoutSeconds = 0.5f;
+    Heard heard;
+    auto hung = Queue("bundles/b", "b", 0, heard);
+    hung->_timeout = 60000;  // the transfer itself would wait a minute
+    Heard nextHeard;
+    Serve("bundles/next", "next");
+    auto next = Queue("bundles/next", "next", 0, nextHeard);
+    manager->DownloadQueue()._requestExecutionLimit = 1;
+    ASSERT_TRUE(StepUntil([&] { return next->IsComplete(); }));
+    EXPECT_EQ(hung->CurrentState(), State::Failed);
+    EXPECT_EQ(heard.failures, 1);
+    EXPECT_EQ(next->CurrentState(), State::Successful) << "the slot was freed for the next request";
+    ASSERT_TRUE(WaitFor([&] { return !engine::FileUtil::Exists(hung->Downloader()->PartFilePath()); }));
+    EXPECT_FALSE(engine::FileUtil::Exists(Local("b")));
+}
+
 TEST_F(DownloadRequestTest, AnHtmlGameArchiveIsCheckedAgainstTheChecksumInItsName) {
     const std::string archive = dltest::Content(12000, 3);
     const std::string good = "html5_games/SpaceRace%5B" + std::to_string(dltest::CrcOf(archive)) + "%5D.zip";
