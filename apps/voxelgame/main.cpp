@@ -1,7 +1,9 @@
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "assets/BuiltInAssetTypes.h"
+#include "assets/manager/AssetBundleManager.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
@@ -34,6 +36,10 @@ int main(int argc, char** argv) {
         vg::ScreenCapture::SetReadBack(
             [&renderer](engine::Camera& camera) { return renderer.CaptureCamera(camera); });
 
+        // Bundles that are not embedded come from this asset server, e.g. a vg_local_service:
+        // VG_ASSET_SERVER=http://127.0.0.1:<port>/bundles/
+        if (const char* host = std::getenv("VG_ASSET_SERVER"))
+            vg::AssetBundleManager::DefaultRemoteHost() = host;
         vg::RegisterBuiltInAssetTypes();
         vg::RegisterWorldDataAssetTypes();
         vg::ShellServices::Install();

@@ -6,6 +6,11 @@
 
 #include "assets/AssetBundleCache.h"
 #include "assets/PathSafety.h"
+#include "assets/download/AssetRequestManager.h"
+#include "assets/download/DownloadListener.h"
+#include "assets/download/DownloadRequest.h"
+#include "assets/download/FileHelper.h"
+#include "assets/manager/AssetBundleManager.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolders.h"
 #include "engine/storage/FileUtil.h"
@@ -57,6 +62,28 @@ std::string AssetBundleHelper::FindLatestDownloadedAssetBundle(const std::string
 
 bool AssetBundleHelper::IsAssetBundleAvailable(const std::string& name) {
     return AssetBundleCache::IsAssetBundleCached(name);
+}
+
+std::shared_ptr<DownloadRequest> AssetBundleHelper::DownloadAssetBundle(const std::string& host,
+                                                                        const std::string& fileName,
+                                                                        std::function<void(float)> success,
+                                                                        std::function<void(float)> error,
+                                                                        std::function<void(float)> progress) {
+    AssetRequestManager* requests = AssetRequestManager::Instance();
+    if (!requests || !PathSafety::IsSafeFileName(fileName)) {
+        engine::Log::Warning("[AssetBundleHelper] Cannot download bundle: " + fileName);
+        return nullptr;
+    }
+    AssetBundleManager* bundles = AssetBundleManager::Instance();
+    const std::string folder =
+        DownloadedAssetBundlesPath(bundles ? bundles->AssetBundleVersion() : "Embedded");
+    engine::FileUtil::CreateDirectories(folder);
+    auto request =
+        DownloadRequest::Create(folder + fileName, host + FileHelper::EncodeFileNameForUrl(fileName), 0);
+    request->AddListener(std::make_shared<DownloadListener>(nullptr, std::move(success), std::move(error),
+                                                            std::move(progress)));
+    requests->DownloadQueue().Add(request);
+    return request;
 }
 
 std::string AssetBundleHelper::DownloadedAssetBundlesPath(const std::string& version) {

@@ -3,10 +3,13 @@
 #include "assets/AssetBundleCache.h"
 #include "assets/AssetExceptions.h"
 #include "assets/PathSafety.h"
+#include "assets/download/DownloadRequest.h"
 #include "assets/loading/AssetBundleLoadRequest.h"
 #include "assets/loading/SafeRoutine.h"
+#include "assets/manager/AssetBundleHelper.h"
 #include "assets/manager/AssetBundleSetupResolverFactory.h"
 #include "engine/storage/DataFolders.h"
+#include "engine/storage/FileUtil.h"
 
 namespace vg {
 
@@ -15,6 +18,12 @@ void AssetBundleManager::OnCreate() {
     if (IsDuplicate()) return;
     _assetBundleVersion =
         AssetBundleSetupResolverFactory::CreateAssetBundleSetupResolver()->GetAssetBundleVersion();
+    if (_remoteHost.empty()) _remoteHost = DefaultRemoteHost();
+}
+
+std::string& AssetBundleManager::DefaultRemoteHost() {
+    static std::string host;
+    return host;
 }
 
 void AssetBundleManager::OnDestroy() {
@@ -38,10 +47,24 @@ engine::Routine AssetBundleManager::LoadRoutine(AssetBundleManager* self, std::s
         AssetBundleCache::AddReference(name);
     } else {
         if (!PathSafety::IsSafeFileName(name)) throw AssetBundleNetworkException("Invalid Bundle: " + name);
-        auto request =
-            std::make_shared<AssetBundleLoadRequest>(name, self->EmbeddedAssetBundlesPath(), progress);
+        std::string folder = self->EmbeddedAssetBundlesPath();
+        bool downloaded = false;
+        if (!engine::FileUtil::IsFile(folder + name) && !self->_remoteHost.empty()) {
+            folder = AssetBundleHelper::DownloadedAssetBundlesPath(self->_assetBundleVersion);
+            downloaded = true;
+            if (!engine::FileUtil::IsFile(folder + name)) {
+                auto download =
+                    AssetBundleHelper::DownloadAssetBundle(self->_remoteHost, name, {}, {}, progress);
+                auto wait = AssetRequest::WaitForCompletion(download);
+                co_await std::move(wait);
+            }
+        }
+        auto request = std::make_shared<AssetBundleLoadRequest>(name, folder, progress);
         auto safe = SafeRoutine::Create(AssetBundleLoadRequest::Run(request));
         co_await safe->Start(*self);
+        // A downloaded file that does not load would fail every later load too: it goes, and the
+        // next load fetches it again.
+        if (safe->HasError() && downloaded) engine::FileUtil::DeleteFile(folder + name);
         safe->CheckError();
     }
     if (finished) finished();

@@ -17,13 +17,22 @@ public:
     static constexpr std::string_view kTypeName = "TZGames.AssetBundleSystem.AssetBundleManager";
 
     bool _isDisabledBundles = false;  // configured; bundles are never disabled in this game
+    // Configured: the asset server's base URL (ending in "/") that a bundle missing from the
+    // embedded folder is downloaded from, into the downloaded bundles folder; empty: none.
+    std::string _remoteHost;
+
+    // The remote host every new manager starts with (the desktop game sets it from its
+    // start-up environment); empty: none.
+    static std::string& DefaultRemoteHost();
 
     bool IsDisabledBundles() const { return false; }
     const std::string& AssetBundleVersion() const { return _assetBundleVersion; }
     std::string EmbeddedAssetBundlesPath() const;
 
     // Loads the bundle once; a bundle already cached gains a reference instead, so every load
-    // is matched by one UnloadBundle. A bundle that cannot be read ends the routine with
+    // is matched by one UnloadBundle. A bundle that is not embedded comes from the downloaded
+    // bundles folder, fetched from `_remoteHost` first when it is not there (the download needs
+    // an AssetRequestManager). A bundle that cannot be read ends the routine with
     // AssetBundleNetworkException and is never cached; `finished` then does not run.
     engine::Routine LoadEmbeddedAssetBundle(std::string name, bool embedded = true,
                                             std::function<void(float)> progress = {},

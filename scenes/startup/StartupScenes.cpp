@@ -2,6 +2,7 @@
 
 #include "app/startup/ApplicationManager.h"
 #include "assets/audio/AudioManager.h"
+#include "assets/download/AssetRequestManager.h"
 #include "assets/manager/AssetBundleManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Entity.h"
@@ -17,6 +18,7 @@ using engine::Entity;
 void BuildStartup(engine::Scene&) {
     Entity* bundles = Entity::Create("AssetBundleManager");
     bundles->AddComponent<AssetBundleManager>();
+    Entity::Create("AssetRequestManager")->AddComponent<AssetRequestManager>();
     Entity* audio = Entity::Create("AudioManager");
     audio->AddComponent<engine::AudioListener>();
     audio->AddComponent<AudioManager>();
