@@ -66,6 +66,10 @@ public:
     }
     static void LightningFloodArea(World& world, const Vector3i& worldPos, int spread);
     static void ForceLightningFloodArea(World& world);
+    // The height pass and the flood around a position as one pass (a block edit).
+    static void RelightArea(World& world, const Vector3i& worldPos, int spread);
+    // The whole world: the forced height pass, then the forced flood.
+    static void RelightWorld(World& world);
     static void SetBlockLight(World& world, Block& block);
     static void DirtyNeighbourChunksIfNeeded(World& world, const Block& block);
     // The flood from one cell; `firstStep` spreads the block's given light without changing it.
