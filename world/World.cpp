@@ -307,15 +307,16 @@ void World::LoadFromStream(std::istream& stream) {
                         _size.x, _size.y, _size.z));
     size_t length = expected - sizeof header;
     // Read into a scratch copy so a short or long input leaves the buffer as it was.
-    std::vector<uint8_t> data(length);
-    if (!stream.read(reinterpret_cast<char*>(data.data()), std::streamsize(length)))
+    // Not zero-filled first: every byte is read over.
+    auto data = std::make_unique_for_overwrite<uint8_t[]>(length);
+    if (!stream.read(reinterpret_cast<char*>(data.get()), std::streamsize(length)))
         throw WorldLoadException(
             fmt::format("World data truncated: {} of {} bytes", stream.gcount(), length));
     if (stream.peek() != std::char_traits<char>::eof())
         throw WorldLoadException("World data longer than its size");
     // No other thread touches the buffer during a load: the lighting worker is idle (LoadAsync
     // waits for it) and the main thread looks only after the completion.
-    std::memcpy(Bytes(), data.data(), length);
+    std::memcpy(Bytes(), data.get(), length);
 }
 
 bool World::LoadEmbeddedWorld() {
