@@ -135,6 +135,7 @@ public:
 
     void SetLight(size_t cell, int x, int y, int z, uint8_t light) {
         if (_record) Touch(x, y, z);
+        if (_candidates) (*_candidates)[size_t(x) + size_t(_cells.sizeX) * size_t(z)] |= uint64_t(1) << y;
         _cells.SetLight(cell, light);
     }
     void SetType(size_t cell, int x, int y, int z, uint8_t type) {
@@ -200,6 +201,110 @@ public:
                 _cells.Light(n) != Block::MaxLight)
                 SetLight(n, nx, ny, nz, Block::MaxLight);
         }
+    }
+
+    // The height pass over every column at once, layer by layer from the top: each column's
+    // steps are those of ResetAndPassColumn, in the buffer's own order.
+    void HeightPassAllColumns(uint8_t ambient) {
+        const int sx = _cells.sizeX, sy = _cells.sizeY, sz = _cells.sizeZ;
+        const uint8_t sky = ClampLight(ambient);
+        thread_local std::vector<uint8_t> found;
+        found.assign(size_t(sx) * size_t(sz), 0);
+        for (int y = sy - 1; y >= 0; --y)
+            for (int z = 0; z < sz; ++z) {
+                const size_t row = _cells.CellIndex(0, y, z);
+                uint8_t* columnFound = found.data() + size_t(sx) * size_t(z);
+                for (int x = 0; x < sx; ++x) {
+                    const size_t cell = row + size_t(x);
+                    uint8_t t = _cells.Type(cell);
+                    uint8_t light = Block::MinLight;
+                    if (t == kHeight) {
+                        t = kAir;
+                        SetType(cell, x, y, z, kAir);
+                    }
+                    if (!columnFound[x]) {
+                        if (PassesSky(t)) {
+                            light = sky;
+                        } else {
+                            columnFound[x] = 1;
+                            if (y + 1 < sy) {
+                                const size_t above = cell + size_t(sx);
+                                if (_cells.Type(above) == kAir) {
+                                    SetType(above, x, y + 1, z, kHeight);
+                                    if (_cells.Light(above) != sky) SetLight(above, x, y + 1, z, sky);
+                                }
+                            }
+                        }
+                    }
+                    if (_cells.Light(cell) != light) SetLight(cell, x, y, z, light);
+                    if (t == kLava && y + 1 < sy) {
+                        const size_t above = cell + size_t(sx);
+                        if (PassesSky(_cells.Type(above)) && _cells.Light(above) != 127)
+                            SetLight(above, x, y + 1, z, 127);
+                    }
+                }
+            }
+    }
+
+    // The flood of every cell of the world (the top layer is no seed) in the order x, z, y from
+    // the top. A first scan in the buffer's order marks the cells that can act: lamps and the
+    // seeds that could raise a neighbour now. Floods only raise lights, so a cell left unmarked
+    // stays unable to act unless its own light is raised, and every raise marks its cell again.
+    void FloodAllCells() {
+        const int sx = _cells.sizeX, sy = _cells.sizeY, sz = _cells.sizeZ;
+        thread_local std::vector<uint64_t> marks;
+        marks.assign(size_t(sx) * size_t(sz), 0);
+        // A step from a seed of light L raises a neighbour n exactly when L > light(n) + decay(n);
+        // that bound per cell, 255 standing for never (no light exceeds it).
+        const size_t count = _cells.CellCount();
+        std::vector<uint8_t> bound(count);
+        for (size_t c = 0; c < count; ++c) {
+            const uint8_t kind = kFlood[_cells.Type(c)];
+            const int d = (kind & 2) ? _decayCollapsed : _decay;
+            bound[c] = (kind & 1) ? uint8_t(255) : uint8_t(std::min(int(Light(c)) + d, 255));
+        }
+        const size_t strideY = size_t(sx), strideZ = size_t(sx) * size_t(sy);
+        for (int z = 0; z < sz; ++z)
+            for (int y = 0; y + 1 < sy; ++y) {
+                const size_t row = _cells.CellIndex(0, y, z);
+                uint64_t* columnMarks = marks.data() + size_t(sx) * size_t(z);
+                const uint8_t* b = bound.data() + row;
+                // Above always exists (the top layer is no seed); the rest may lie outside.
+                const uint8_t* below = y > 0 ? b - strideY : nullptr;
+                const uint8_t* front = z + 1 < sz ? b + strideZ : nullptr;
+                const uint8_t* back = z > 0 ? b - strideZ : nullptr;
+                for (int x = 0; x < sx; ++x) {
+                    const size_t cell = row + size_t(x);
+                    const uint8_t t = _cells.Type(cell);
+                    if (BlockTypes::IsLightBlock(BlockType(t))) {
+                        columnMarks[x] |= uint64_t(1) << y;
+                        continue;
+                    }
+                    if (kFlood[t] & 1) continue;
+                    int least = b[x + strideY];
+                    if (below) least = std::min<int>(least, below[x]);
+                    if (front) least = std::min<int>(least, front[x]);
+                    if (back) least = std::min<int>(least, back[x]);
+                    if (x + 1 < sx) least = std::min<int>(least, b[x + 1]);
+                    if (x > 0) least = std::min<int>(least, b[x - 1]);
+                    if (Light(cell) > least) columnMarks[x] |= uint64_t(1) << y;
+                }
+            }
+        _candidates = &marks;
+        for (int x = 0; x < sx; ++x)
+            for (int z = 0; z < sz; ++z) {
+                const size_t column = size_t(x) + size_t(sx) * size_t(z);
+                int y = sy - 1;  // cells below y are still to come
+                for (;;) {
+                    const uint64_t below = marks[column] & ((uint64_t(1) << y) - 1);
+                    if (!below) break;
+                    y = 63 - __builtin_clzll(below);
+                    if (BlockTypes::IsLightBlock(BlockType(_cells.Type(_cells.CellIndex(x, y, z)))))
+                        SetBlockLight(x, y, z);
+                    Seed(x, y, z);
+                }
+            }
+        _candidates = nullptr;
     }
 
     // A seed of an area flood: the cell spreads its own light. Most seeds cannot raise any
@@ -331,6 +436,7 @@ private:
     const int _decay, _decayCollapsed;
     std::vector<uint64_t>& _visited;
     bool _record = false;
+    std::vector<uint64_t>* _candidates = nullptr;  // per column, the cells a raise marks (bit y)
     std::vector<int> _slot;
     std::vector<size_t> _touched;
     std::vector<uint8_t> _before;
@@ -346,9 +452,7 @@ void HeightMapArea(LightPass& pass, World& world, const Vector3i& pos, int sprea
 }
 
 void HeightMapWorld(LightPass& pass, World& world) {
-    // Every column, the last x and z columns included.
-    for (int x = 0; x < world.WorldVisibleSizeX(); ++x)
-        for (int z = 0; z < world.WorldVisibleSizeZ(); ++z) pass.ResetAndPassColumn(x, z, world.AmbientLight);
+    pass.HeightPassAllColumns(world.AmbientLight);
 }
 
 void FloodArea(LightPass& pass, World& world, const Vector3i& pos, int spread) {
@@ -368,16 +472,8 @@ void FloodArea(LightPass& pass, World& world, const Vector3i& pos, int spread) {
         }
 }
 
-void FloodWorld(LightPass& pass, World& world) {
-    const WorldCells& cells = pass.Cells();
-    // The top layer is not a seed.
-    for (int x = 0; x < world.WorldVisibleSizeX(); ++x)
-        for (int z = 0; z < world.WorldVisibleSizeZ(); ++z)
-            for (int y = world.WorldVisibleSizeY() - 2; y >= 0; --y) {
-                if (BlockTypes::IsLightBlock(BlockType(cells.Type(cells.CellIndex(x, y, z)))))
-                    pass.SetBlockLight(x, y, z);
-                pass.Seed(x, y, z);
-            }
+void FloodWorld(LightPass& pass, World& /*world*/) {
+    pass.FloodAllCells();
 }
 
 }  // namespace
