@@ -235,25 +235,48 @@ struct ChunkCells {
 
     void Read(const World& world, const Chunk& chunk) {
         const WorldCells& cells = world.Cells();
+        const int wx0 = chunk.WX() - 1;
         for (int lz = -1; lz <= Chunk::Size; ++lz)
             for (int ly = -1; ly <= Chunk::Size; ++ly) {
                 const int wy = chunk.WY() + ly, wz = chunk.WZ() + lz;
-                int at = PadIndex(-1, ly, lz);
-                for (int lx = -1; lx <= Chunk::Size; ++lx, ++at) {
-                    const int wx = chunk.WX() + lx;
+                const int at = PadIndex(-1, ly, lz);
+                if (cells.Contains(wx0, wy, wz) && cells.Contains(wx0 + kPad - 1, wy, wz)) {
+                    // The whole row lies inside: one run of the buffer.
+                    const size_t c = cells.CellIndex(wx0, wy, wz);
+                    for (int i = 0; i < kPad; ++i) {
+                        type[at + i] = cells.Type(c + size_t(i));
+                        light[at + i] = std::max(cells.Light(c + size_t(i)), Block::MinLight);
+                    }
+                    continue;
+                }
+                for (int i = 0; i < kPad; ++i) {
+                    const int wx = wx0 + i;
                     if (cells.Contains(wx, wy, wz)) {
                         const size_t c = cells.CellIndex(wx, wy, wz);
-                        type[at] = cells.Type(c);
-                        light[at] = std::max(cells.Light(c), Block::MinLight);
+                        type[at + i] = cells.Type(c);
+                        light[at + i] = std::max(cells.Light(c), Block::MinLight);
                     } else {
                         const Block b = world.Get(wx, wy, wz);
-                        type[at] = ToByte(b.Type());
-                        light[at] = b.Light();
+                        type[at + i] = ToByte(b.Type());
+                        light[at + i] = b.Light();
                     }
                 }
             }
     }
 };
+
+// Neighbour kinds that hide the face of a full block against them (unless they carry a model):
+// rendered, solid, full, and neither cutout, see-through nor collapsed.
+constexpr std::array<bool, 256> MakeHidingTable() {
+    std::array<bool, 256> a{};
+    constexpr uint32_t mask = BlockTypes::kRender | BlockTypes::kSolid | BlockTypes::kCutout |
+                              BlockTypes::kSeeThrough | BlockTypes::kCollapsed;
+    for (unsigned t = 0; t < 256; ++t)
+        a[t] = (BlockTypeFlags::Compute(t) & mask) == (BlockTypes::kRender | BlockTypes::kSolid) &&
+               BlockTypes::Volume(BlockType(t)) == BlockVolume::Full;
+    return a;
+}
+constexpr std::array<bool, 256> kHidesFullFace = MakeHidingTable();
 
 // What a build needs of a kind's configuration, looked up once per kind per build (the
 // configuration can change between builds, never during one).
@@ -444,9 +467,14 @@ void ChunkRenderer::Render(Chunk& chunk, ChunkObject& chunkObject, bool skipCust
                     }
                     continue;
                 }
-                for (int i = 0; i < 6; ++i)
-                    if (FaceVisible(build, t, type[n[i]], kFaces[i].direction))
+                const bool full = BlockTypes::Volume(BlockType(t)) == BlockVolume::Full;
+                for (int i = 0; i < 6; ++i) {
+                    const uint8_t nt = type[n[i]];
+                    // The common case, stone against stone, without the whole rule list.
+                    if (full && kHidesFullFace[nt] && !build.kinds.Of(nt).has3DModel) continue;
+                    if (FaceVisible(build, t, nt, kFaces[i].direction))
                         BuildFace(build, kFaces[i], lx, ly, lz);
+                }
             }
 
     mesh->vertices = _vertices;

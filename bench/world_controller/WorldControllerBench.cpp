@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,14 @@ void BM_OpenWorld(benchmark::State& state, const std::string& worldId) {
     state.counters["vs_baseline"] = baseline > 0 ? open / baseline : 0;
 }
 
+long PeakRssKb() {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    return -1;
+}
+
 // A frame of the opened world without drawing, beside a frame of a runtime with the same systems
 // and no world (both in this run): it should not grow with the world's chunks.
 void BM_Frame(benchmark::State& state, const std::string& worldId) {
@@ -149,6 +158,8 @@ void BM_Frame(benchmark::State& state, const std::string& worldId) {
     state.counters["frame_ms"] = frame / n * 1000;
     state.counters["baseline_ms"] = empty / n * 1000;
     state.counters["chunks"] = double(chunks);
+    // The process's peak so far: run one world alone (a filter) to read it for that world.
+    state.counters["peak_rss_MB"] = double(PeakRssKb()) / 1e3;
 }
 
 }  // namespace
