@@ -45,51 +45,6 @@ void Block::SetAmbientLight(uint8_t light) {
     Ambient().store(light, std::memory_order_relaxed);
 }
 
-Block::Block(BlockType type, int wx, int wy, int wz)
-    : _wx(uint8_t(wx)), _wy(uint8_t(wy)), _wz(uint8_t(wz)), _type(type) {
-    _light = (type == BlockType::Height || type == BlockType::WorldBound) ? AmbientLight() : MinLight;
-}
-
-Block Block::Bound(Chunk* chunk, int wx, int wy, int wz) {
-    Block b(BlockType::Unknown, wx, wy, wz);
-    b._chunk = chunk;
-    return b;
-}
-
-BlockType Block::Type() const {
-    if (!_chunk) return _type;
-    World& w = _chunk->GetWorld();
-    return BlockType(w.RawType(w.CellIndex(_wx, _wy, _wz)));
-}
-
-void Block::SetType(BlockType type) {
-    if (!_chunk) {
-        _type = type;
-        return;
-    }
-    World& w = _chunk->GetWorld();
-    w.WriteRawType(w.CellIndex(_wx, _wy, _wz), ToByte(type));
-}
-
-uint8_t Block::Light() const {
-    if (!_chunk) return _light;
-    World& w = _chunk->GetWorld();
-    return std::max(w.RawLight(w.CellIndex(_wx, _wy, _wz)), MinLight);
-}
-
-void Block::SetLight(int light) {
-    uint8_t v = uint8_t(std::clamp(light, int(MinLight), int(MaxLight)));
-    if (!_chunk) {
-        _light = v;
-        return;
-    }
-    World& w = _chunk->GetWorld();
-    size_t cell = w.CellIndex(_wx, _wy, _wz);
-    if (w.RawLight(cell) == v) return;
-    w.WriteRawLight(cell, v);
-    _chunk->SetDirty();
-}
-
 std::shared_ptr<BlockModelInstance> Block::ModelInstance() const {
     auto& m = Models();
     if (!m) return nullptr;

@@ -27,15 +27,18 @@ public:
     static void SetAmbientLight(uint8_t light);
 
     Block() : Block(BlockType::Unknown, 0, 0, 0) {}
-    Block(BlockType type, int wx, int wy, int wz);
+    Block(BlockType type, int wx, int wy, int wz)
+        : _wx(uint8_t(wx)), _wy(uint8_t(wy)), _wz(uint8_t(wz)), _type(type) {
+        if (type == BlockType::Height || type == BlockType::WorldBound) _light = AmbientLight();
+    }
     // The handle of a chunk's cell (world coordinates).
-    static Block Bound(Chunk* chunk, int wx, int wy, int wz);
+    static inline Block Bound(Chunk* chunk, int wx, int wy, int wz);
 
-    BlockType Type() const;
-    void SetType(BlockType type);
-    uint8_t Light() const;
+    inline BlockType Type() const;
+    inline void SetType(BlockType type);
+    inline uint8_t Light() const;
     // Clamps to MinLight..MaxLight; a change marks the chunk dirty.
-    void SetLight(int light);
+    inline void SetLight(int light);
     Chunk* GetChunk() const { return _chunk; }
     void SetChunk(Chunk* chunk) { _chunk = chunk; }
 
@@ -115,6 +118,8 @@ public:
     }
 
 private:
+    Block(Chunk* chunk, int wx, int wy, int wz)
+        : _chunk(chunk), _wx(uint8_t(wx)), _wy(uint8_t(wy)), _wz(uint8_t(wz)) {}
     uint32_t Key() const { return uint32_t(_wx) | uint32_t(_wy) << 8 | uint32_t(_wz) << 16; }
     void StartModelRelight(int spread) const;
 
@@ -130,3 +135,6 @@ struct BlockHash {
 };
 
 }  // namespace vg
+
+// The inline cell accessors above need the chunk.
+#include "world/Chunk.h"

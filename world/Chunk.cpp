@@ -7,9 +7,14 @@
 namespace vg {
 
 Chunk::Chunk(World* world, int x, int y, int z)
-    : _world(world), _wx(uint8_t(x * Size)), _wy(uint8_t(y * Size)), _wz(uint8_t(z * Size)) {}
+    : _world(world),
+      _cells(&world->Cells()),
+      _wx(uint8_t(x * Size)),
+      _wy(uint8_t(y * Size)),
+      _wz(uint8_t(z * Size)),
+      _inside(world->Contains(_wx, _wy, _wz)) {}
 
-Block Chunk::Get(int lx, int ly, int lz) const {
+Block Chunk::GetThroughWorld(int lx, int ly, int lz) const {
     // Cells outside 0..7 are answered by the world, like every other cell.
     return _world->Get(_wx + lx, _wy + ly, _wz + lz);
 }
@@ -44,6 +49,8 @@ void Chunk::UnlinkChunkObject(const ChunkObject* object) {
 
 void Chunk::ResetBlockArray(World& world) {
     _world = &world;
+    _cells = &world.Cells();
+    _inside = world.Contains(_wx, _wy, _wz);
     // The previous world's chunk objects are gone with it.
     _chunkObject.store(nullptr, std::memory_order_release);
 }

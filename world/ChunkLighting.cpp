@@ -1,6 +1,8 @@
 // The light engine of ChunkRenderer: the per-column sky pass and the lamp flood.
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <vector>
 
 #include "world/Chunk.h"
@@ -67,156 +69,488 @@ void ChunkRenderer::UpdateHeightColumn(World& world, int x, int z) {
     }
 }
 
-static void ResetAndPassColumn(World& world, int x, int z) {
-    bool found = false;
-    for (int y = world.WorldVisibleSizeY() - 1; y >= 0; --y) {
-        Block b = world.Get(x, y, z);
-        b.SetLight(0);
-        ChunkRenderer::UpdateHeightBlock(world, b, found);
-    }
+namespace {
+
+constexpr uint8_t kAir = ToByte(BlockType::Air);
+constexpr uint8_t kHeight = ToByte(BlockType::Height);
+constexpr uint8_t kLava = ToByte(BlockType::Lava_003);
+constexpr uint8_t kUnknown = ToByte(BlockType::Unknown);
+constexpr uint8_t kWorldBound = ToByte(BlockType::WorldBound);
+
+constexpr bool StopsFlood(uint32_t f) {
+    return (f & BlockTypes::kSolid) && !(f & BlockTypes::kTranslucent) && !(f & BlockTypes::kCollapsed) &&
+           !(f & BlockTypes::kSemiTranslucent);
 }
 
-void ChunkRenderer::UpdateHeightMap(World& world, const Vector3i& pos, int spread) {
+// Per kind: 1 stops the flood (Unknown and WorldBound included), 2 is a collapsed block (its own decay).
+constexpr std::array<uint8_t, 256> MakeFloodTable() {
+    std::array<uint8_t, 256> a{};
+    for (unsigned t = 0; t < 256; ++t) {
+        const uint32_t f = BlockTypeFlags::Compute(t);
+        a[t] = uint8_t((StopsFlood(f) || t == kUnknown || t == kWorldBound ? 1 : 0) |
+                       (f & BlockTypes::kCollapsed ? 2 : 0));
+    }
+    return a;
+}
+constexpr std::array<uint8_t, 256> kFlood = MakeFloodTable();
+
+constexpr bool PassesSky(uint8_t t) {
+    const uint32_t f = kBlockTypeTable[t];
+    return !(f & BlockTypes::kSolid) || (f & BlockTypes::kTranslucent);
+}
+
+uint8_t ClampLight(int v) {
+    return uint8_t(std::clamp(v, int(Block::MinLight), int(Block::MaxLight)));
+}
+
+// One pass of the light engine over the raw bytes. Writes go straight to the buffer; when chunk
+// objects are linked, the bytes of every chunk a write touches are kept from before the pass,
+// so at its end only the chunks whose cells (or border cells they mesh against) really changed
+// are marked dirty.
+class LightPass {
+public:
+    explicit LightPass(World& world)
+        : _world(world),
+          _cells(world.Cells()),
+          _cx(world.VisibleX()),
+          _cy(world.VisibleY()),
+          _cz(world.VisibleZ()),
+          _decay(ChunkRenderer::LightDecay()),
+          _decayCollapsed(ChunkRenderer::LightDecayInTranslucentBlocks()),
+          _visited(world.VisitedMarks()) {
+        for (int x = 0; x < _cx && !_record; ++x)
+            for (int y = 0; y < _cy && !_record; ++y)
+                for (int z = 0; z < _cz && !_record; ++z)
+                    if (world.GetChunk(x, y, z)->GetChunkObject()) _record = true;
+        if (_record) {
+            _slot.resize(size_t(_cx) * _cy * _cz);
+            std::fill(_slot.begin(), _slot.end(), -1);
+        }
+    }
+    LightPass(const LightPass&) = delete;
+    LightPass& operator=(const LightPass&) = delete;
+    ~LightPass() { MarkChanged(); }
+
+    const WorldCells& Cells() const { return _cells; }
+
+    void SetLight(size_t cell, int x, int y, int z, uint8_t light) {
+        if (_record) Touch(x, y, z);
+        if (_candidates) (*_candidates)[size_t(x) + size_t(_cells.sizeX) * size_t(z)] |= uint64_t(1) << y;
+        _cells.SetLight(cell, light);
+    }
+    void SetType(size_t cell, int x, int y, int z, uint8_t type) {
+        if (_record) Touch(x, y, z);
+        _cells.SetType(cell, type);
+    }
+    // Block::Light of a cell: raw, raised to the floor.
+    uint8_t Light(size_t cell) const { return std::max(_cells.Light(cell), Block::MinLight); }
+
+    // The height pass over one column: every light reset to the floor, then sky light from the top
+    // down to the first opaque cell, the marker above it, lava's glow. Computed on a copy of the
+    // column so only the cells whose bytes end up different are written.
+    void ResetAndPassColumn(int x, int z, uint8_t ambient) {
+        const int height = _cells.sizeY;
+        uint8_t types[256], lights[256];
+        const size_t base = _cells.CellIndex(x, 0, z), stride = size_t(_cells.sizeX);
+        for (int y = 0; y < height; ++y) {
+            types[y] = _cells.Type(base + stride * size_t(y));
+            lights[y] = _cells.Light(base + stride * size_t(y));
+        }
+        uint8_t nt[256], nl[256];
+        std::memcpy(nt, types, size_t(height));
+        const uint8_t sky = ClampLight(ambient);
+        bool found = false;
+        for (int y = height - 1; y >= 0; --y) {
+            nl[y] = Block::MinLight;
+            if (nt[y] == kHeight) nt[y] = kAir;
+            if (!found) {
+                if (PassesSky(nt[y])) {
+                    nl[y] = sky;
+                } else {
+                    found = true;
+                    if (y + 1 < height && nt[y + 1] == kAir) {
+                        nt[y + 1] = kHeight;
+                        nl[y + 1] = sky;
+                    }
+                }
+            }
+            if (nt[y] == kLava && y + 1 < height && PassesSky(nt[y + 1])) nl[y + 1] = 127;
+        }
+        for (int y = 0; y < height; ++y) {
+            const size_t cell = base + stride * size_t(y);
+            if (nt[y] != types[y]) SetType(cell, x, y, z, nt[y]);
+            if (nl[y] != lights[y]) SetLight(cell, x, y, z, nl[y]);
+        }
+    }
+
+    // A lamp: full light on itself and on the neighbours light can enter.
+    void SetBlockLight(int x, int y, int z, bool self = true) {
+        if (self) {
+            const size_t cell = _cells.CellIndex(x, y, z);
+            if (_cells.Light(cell) != Block::MaxLight) SetLight(cell, x, y, z, Block::MaxLight);
+        }
+        static constexpr int kOffsets[6][3] = {{1, 0, 0},  {-1, 0, 0}, {0, 1, 0},
+                                               {0, -1, 0}, {0, 0, 1},  {0, 0, -1}};
+        for (auto& o : kOffsets) {
+            const int nx = x + o[0], ny = y + o[1], nz = z + o[2];
+            if (!_cells.Contains(nx, ny, nz)) continue;
+            const size_t n = _cells.CellIndex(nx, ny, nz);
+            const uint32_t f = kBlockTypeTable[_cells.Type(n)];
+            if ((!(f & BlockTypes::kSolid) ||
+                 (f & (BlockTypes::kHalf | BlockTypes::kTranslucent | BlockTypes::kCutout))) &&
+                _cells.Light(n) != Block::MaxLight)
+                SetLight(n, nx, ny, nz, Block::MaxLight);
+        }
+    }
+
+    // The height pass over every column at once, layer by layer from the top: each column's
+    // steps are those of ResetAndPassColumn, in the buffer's own order.
+    void HeightPassAllColumns(uint8_t ambient) {
+        const int sx = _cells.sizeX, sy = _cells.sizeY, sz = _cells.sizeZ;
+        const uint8_t sky = ClampLight(ambient);
+        thread_local std::vector<uint8_t> found;
+        found.assign(size_t(sx) * size_t(sz), 0);
+        for (int y = sy - 1; y >= 0; --y)
+            for (int z = 0; z < sz; ++z) {
+                const size_t row = _cells.CellIndex(0, y, z);
+                uint8_t* columnFound = found.data() + size_t(sx) * size_t(z);
+                for (int x = 0; x < sx; ++x) {
+                    const size_t cell = row + size_t(x);
+                    uint8_t t = _cells.Type(cell);
+                    uint8_t light = Block::MinLight;
+                    if (t == kHeight) {
+                        t = kAir;
+                        SetType(cell, x, y, z, kAir);
+                    }
+                    if (!columnFound[x]) {
+                        if (PassesSky(t)) {
+                            light = sky;
+                        } else {
+                            columnFound[x] = 1;
+                            if (y + 1 < sy) {
+                                const size_t above = cell + size_t(sx);
+                                if (_cells.Type(above) == kAir) {
+                                    SetType(above, x, y + 1, z, kHeight);
+                                    if (_cells.Light(above) != sky) SetLight(above, x, y + 1, z, sky);
+                                }
+                            }
+                        }
+                    }
+                    if (_cells.Light(cell) != light) SetLight(cell, x, y, z, light);
+                    if (t == kLava && y + 1 < sy) {
+                        const size_t above = cell + size_t(sx);
+                        if (PassesSky(_cells.Type(above)) && _cells.Light(above) != 127)
+                            SetLight(above, x, y + 1, z, 127);
+                    }
+                }
+            }
+    }
+
+    // The flood of every cell of the world (the top layer is no seed) in the order x, z, y from
+    // the top. A first scan in the buffer's order marks the cells that can act: lamps and the
+    // seeds that could raise a neighbour now. Floods only raise lights, so a cell left unmarked
+    // stays unable to act unless its own light is raised, and every raise marks its cell again.
+    void FloodAllCells() {
+        const int sx = _cells.sizeX, sy = _cells.sizeY, sz = _cells.sizeZ;
+        thread_local std::vector<uint64_t> marks;
+        marks.assign(size_t(sx) * size_t(sz), 0);
+        // A step from a seed of light L raises a neighbour n exactly when L > light(n) + decay(n);
+        // that bound per cell, 255 standing for never (no light exceeds it).
+        const size_t count = _cells.CellCount();
+        std::vector<uint8_t> bound(count);
+        for (size_t c = 0; c < count; ++c) {
+            const uint8_t kind = kFlood[_cells.Type(c)];
+            const int d = (kind & 2) ? _decayCollapsed : _decay;
+            bound[c] = (kind & 1) ? uint8_t(255) : uint8_t(std::min(int(Light(c)) + d, 255));
+        }
+        const size_t strideY = size_t(sx), strideZ = size_t(sx) * size_t(sy);
+        for (int z = 0; z < sz; ++z)
+            for (int y = 0; y + 1 < sy; ++y) {
+                const size_t row = _cells.CellIndex(0, y, z);
+                uint64_t* columnMarks = marks.data() + size_t(sx) * size_t(z);
+                const uint8_t* b = bound.data() + row;
+                // Above always exists (the top layer is no seed); the rest may lie outside.
+                const uint8_t* below = y > 0 ? b - strideY : nullptr;
+                const uint8_t* front = z + 1 < sz ? b + strideZ : nullptr;
+                const uint8_t* back = z > 0 ? b - strideZ : nullptr;
+                for (int x = 0; x < sx; ++x) {
+                    const size_t cell = row + size_t(x);
+                    const uint8_t t = _cells.Type(cell);
+                    if (BlockTypes::IsLightBlock(BlockType(t))) {
+                        columnMarks[x] |= uint64_t(1) << y;
+                        continue;
+                    }
+                    if (kFlood[t] & 1) continue;
+                    int least = b[x + strideY];
+                    if (below) least = std::min<int>(least, below[x]);
+                    if (front) least = std::min<int>(least, front[x]);
+                    if (back) least = std::min<int>(least, back[x]);
+                    if (x + 1 < sx) least = std::min<int>(least, b[x + 1]);
+                    if (x > 0) least = std::min<int>(least, b[x - 1]);
+                    if (Light(cell) > least) columnMarks[x] |= uint64_t(1) << y;
+                }
+            }
+        _candidates = &marks;
+        for (int x = 0; x < sx; ++x)
+            for (int z = 0; z < sz; ++z) {
+                const size_t column = size_t(x) + size_t(sx) * size_t(z);
+                int y = sy - 1;  // cells below y are still to come
+                for (;;) {
+                    const uint64_t below = marks[column] & ((uint64_t(1) << y) - 1);
+                    if (!below) break;
+                    y = 63 - __builtin_clzll(below);
+                    if (BlockTypes::IsLightBlock(BlockType(_cells.Type(_cells.CellIndex(x, y, z)))))
+                        SetBlockLight(x, y, z);
+                    Seed(x, y, z);
+                }
+            }
+        _candidates = nullptr;
+    }
+
+    // A seed of an area flood: the cell spreads its own light. Most seeds cannot raise any
+    // neighbour, and those are skipped without starting the flood.
+    void Seed(int x, int y, int z) {
+        const size_t cell = _cells.CellIndex(x, y, z);
+        if (kFlood[_cells.Type(cell)] & 1) return;
+        const int light = Light(cell);
+        if (light - std::min(_decay, _decayCollapsed) < 52) return;
+        if (!CanRaise(x, y + 1, z, light) && !CanRaise(x, y - 1, z, light) && !CanRaise(x, y, z + 1, light) &&
+            !CanRaise(x, y, z - 1, light) && !CanRaise(x + 1, y, z, light) && !CanRaise(x - 1, y, z, light))
+            return;
+        Flood(x, y, z, cell, light, light);
+    }
+
+    // Depth first in the order up, down, z+1, z-1, x+1, x-1, on an explicit stack (a lit region
+    // is as deep as it is wide, far too deep for a worker thread's call stack). The first frame
+    // spreads `light` without changing its cell; downwards carries a cell's light from before
+    // its step.
+    void Flood(int x, int y, int z, size_t cell, int light, int old) {
+        thread_local std::vector<Frame> stack;
+        stack.clear();
+        stack.push_back({x, y, z, light, old, cell, false, 0});
+        while (!stack.empty()) {
+            Frame& f = stack.back();
+            if (f.next >= 6) {
+                if (f.marked) _visited[f.cell >> 6] &= ~(uint64_t(1) << (f.cell & 63));
+                stack.pop_back();
+                continue;
+            }
+            const int step = f.next++;
+            int nx = f.x, ny = f.y, nz = f.z, in = f.light;
+            switch (step) {
+                case 0:
+                    ++ny;
+                    break;
+                case 1:
+                    --ny;
+                    in = f.old;
+                    break;
+                case 2:
+                    ++nz;
+                    break;
+                case 3:
+                    --nz;
+                    break;
+                case 4:
+                    ++nx;
+                    break;
+                default:
+                    --nx;
+                    break;
+            }
+            if (!_cells.Contains(nx, ny, nz)) continue;
+            const size_t n = _cells.CellIndex(nx, ny, nz);
+            const uint8_t kind = kFlood[_cells.Type(n)];
+            if (kind & 1) continue;
+            if ((_visited[n >> 6] >> (n & 63)) & 1u) continue;
+            const int before = Light(n);
+            const int d = (kind & 2) ? _decayCollapsed : _decay;
+            const int l = d > in ? 0 : in - d;
+            if (l < 52 || before >= l) continue;
+            _visited[n >> 6] |= uint64_t(1) << (n & 63);
+            SetLight(n, nx, ny, nz, uint8_t(l));
+            stack.push_back({nx, ny, nz, l, before, n, true, 0});  // invalidates f
+        }
+    }
+
+private:
+    struct Frame {
+        int x, y, z;
+        int light, old;
+        size_t cell;
+        bool marked;
+        uint8_t next;
+    };
+
+    // Whether a step with `in` into the cell would raise it (the flood's own test).
+    bool CanRaise(int x, int y, int z, int in) const {
+        if (!_cells.Contains(x, y, z)) return false;
+        const size_t n = _cells.CellIndex(x, y, z);
+        const uint8_t kind = kFlood[_cells.Type(n)];
+        if (kind & 1) return false;
+        const int d = (kind & 2) ? _decayCollapsed : _decay;
+        const int l = d > in ? 0 : in - d;
+        return l >= 52 && Light(n) < l;
+    }
+
+    void Touch(int x, int y, int z) {
+        const size_t slot = (size_t(x >> 3) * size_t(_cy) + size_t(y >> 3)) * size_t(_cz) + size_t(z >> 3);
+        if (_slot[slot] >= 0) return;
+        _slot[slot] = int(_touched.size());
+        _touched.push_back(slot);
+        const size_t at = _before.size();
+        _before.resize(at + 8 * 8 * 8 * 2);
+        const int x0 = x & ~7, y0 = y & ~7, z0 = z & ~7;
+        uint8_t* out = _before.data() + at;
+        for (int lz = 0; lz < 8; ++lz)
+            for (int ly = 0; ly < 8; ++ly)
+                for (int lx = 0; lx < 8; ++lx) {
+                    const size_t c = _cells.CellIndex(x0 + lx, y0 + ly, z0 + lz);
+                    *out++ = _cells.Type(c);
+                    *out++ = _cells.Light(c);
+                }
+    }
+
+    void MarkChanged() {
+        if (!_record) return;
+        for (size_t i = 0; i < _touched.size(); ++i) {
+            const size_t slot = _touched[i];
+            const int cz = int(slot % size_t(_cz)), cy = int(slot / size_t(_cz) % size_t(_cy)),
+                      cx = int(slot / (size_t(_cz) * size_t(_cy)));
+            const uint8_t* before = _before.data() + i * 8 * 8 * 8 * 2;
+            for (int lz = 0; lz < 8; ++lz)
+                for (int ly = 0; ly < 8; ++ly)
+                    for (int lx = 0; lx < 8; ++lx, before += 2) {
+                        const int x = cx * 8 + lx, y = cy * 8 + ly, z = cz * 8 + lz;
+                        const size_t c = _cells.CellIndex(x, y, z);
+                        if (_cells.Type(c) == before[0] && _cells.Light(c) == before[1]) continue;
+                        // The chunk and every neighbour that meshes against this border cell.
+                        _world.RefreshNeighborChunksIfNeeded({x, y, z});
+                    }
+        }
+    }
+
+    World& _world;
+    const WorldCells& _cells;
+    const int _cx, _cy, _cz;
+    const int _decay, _decayCollapsed;
+    std::vector<uint64_t>& _visited;
+    bool _record = false;
+    std::vector<uint64_t>* _candidates = nullptr;  // per column, the cells a raise marks (bit y)
+    std::vector<int> _slot;
+    std::vector<size_t> _touched;
+    std::vector<uint8_t> _before;
+};
+
+void HeightMapArea(LightPass& pass, World& world, const Vector3i& pos, int spread) {
     // Columns outside the world only touch the sentinel's copy; skip them.
     for (int x = std::max(pos.x - spread, 0); x <= std::min(pos.x + spread, world.WorldVisibleSizeX() - 1);
          ++x)
         for (int z = std::max(pos.z - spread, 0);
              z <= std::min(pos.z + spread, world.WorldVisibleSizeZ() - 1); ++z)
-            ResetAndPassColumn(world, x, z);
+            pass.ResetAndPassColumn(x, z, world.AmbientLight);
 }
 
-void ChunkRenderer::ForceUpdateHeightMap(World& world) {
-    if (!world.OnLightingThread()) world.WaitForLighting();
-    // Every column, the last x and z columns included.
-    for (int x = 0; x < world.WorldVisibleSizeX(); ++x)
-        for (int z = 0; z < world.WorldVisibleSizeZ(); ++z) ResetAndPassColumn(world, x, z);
+void HeightMapWorld(LightPass& pass, World& world) {
+    pass.HeightPassAllColumns(world.AmbientLight);
 }
 
-void ChunkRenderer::SetBlockLight(World& world, Block& block) {
-    block.SetLight(Block::MaxLight);
-    if (Chunk* c = block.GetChunk()) c->SetDirty();
-    static constexpr int kOffsets[6][3] = {{1, 0, 0},  {-1, 0, 0}, {0, 1, 0},
-                                           {0, -1, 0}, {0, 0, 1},  {0, 0, -1}};
-    for (auto& o : kOffsets) {
-        Block n = world.Get(block.X() + o[0], block.Y() + o[1], block.Z() + o[2]);
-        if (!n.IsSolid() || n.IsHalfBlock() || n.IsTranslucent() || n.IsCutout()) {
-            n.SetLight(Block::MaxLight);
-            if (Chunk* c = n.GetChunk()) c->SetDirty();
-        }
-    }
-}
-
-void ChunkRenderer::LightningFloodArea(World& world, const Vector3i& pos, int spread) {
+void FloodArea(LightPass& pass, World& world, const Vector3i& pos, int spread) {
+    const WorldCells& cells = pass.Cells();
     const int top = world.WorldVisibleSizeY() - 1;
     for (int x = pos.x - spread - 2; x <= pos.x + spread + 2; ++x)
         for (int z = pos.z - spread - 2; z <= pos.z + spread + 2; ++z) {
             if (!world.Contains(x, 0, z)) continue;
-            for (int y = top; y >= 0; --y) {
-                Block b = world.Get(x, y, z);
-                if (b.IsLight()) SetBlockLight(world, b);
-            }
+            for (int y = top; y >= 0; --y)
+                if (BlockTypes::IsLightBlock(BlockType(cells.Type(cells.CellIndex(x, y, z)))))
+                    pass.SetBlockLight(x, y, z);
         }
     for (int x = pos.x - spread - 1; x <= pos.x + spread + 1; ++x)
         for (int z = pos.z - spread - 1; z <= pos.z + spread + 1; ++z) {
             if (!world.Contains(x, 0, z)) continue;
-            for (int y = top; y >= 0; --y) {
-                Block b = world.Get(x, y, z);
-                LightningFlood(world, x, y, z, b.Light(), &b);
-            }
+            for (int y = top; y >= 0; --y) pass.Seed(x, y, z);
         }
+}
+
+void FloodWorld(LightPass& pass, World& /*world*/) {
+    pass.FloodAllCells();
+}
+
+}  // namespace
+
+void ChunkRenderer::UpdateHeightMap(World& world, const Vector3i& pos, int spread) {
+    LightPass pass(world);
+    HeightMapArea(pass, world, pos, spread);
+}
+
+void ChunkRenderer::ForceUpdateHeightMap(World& world) {
+    if (!world.OnLightingThread()) world.WaitForLighting();
+    LightPass pass(world);
+    HeightMapWorld(pass, world);
+}
+
+void ChunkRenderer::SetBlockLight(World& world, Block& block) {
+    // A block without a chunk keeps its own light; its neighbours in the world are lit all the same.
+    const bool bound = block.GetChunk() && world.Contains(block.X(), block.Y(), block.Z());
+    if (!bound) block.SetLight(Block::MaxLight);
+    LightPass pass(world);
+    pass.SetBlockLight(block.X(), block.Y(), block.Z(), bound);
+}
+
+void ChunkRenderer::LightningFloodArea(World& world, const Vector3i& pos, int spread) {
+    LightPass pass(world);
+    FloodArea(pass, world, pos, spread);
 }
 
 void ChunkRenderer::ForceLightningFloodArea(World& world) {
     if (!world.OnLightingThread()) world.WaitForLighting();
-    for (int x = 0; x < world.WorldVisibleSizeX(); ++x)
-        for (int z = 0; z < world.WorldVisibleSizeZ(); ++z)
-            for (int y = world.WorldVisibleSizeY() - 2; y >= 0; --y) {
-                Block b = world.Get(x, y, z);
-                if (b.IsLight()) SetBlockLight(world, b);
-                LightningFlood(world, x, y, z, b.Light(), &b);
-            }
+    LightPass pass(world);
+    FloodWorld(pass, world);
 }
 
-namespace {
+void ChunkRenderer::RelightArea(World& world, const Vector3i& pos, int spread) {
+    LightPass pass(world);
+    HeightMapArea(pass, world, pos, spread);
+    FloodArea(pass, world, pos, spread);
+}
 
-struct FloodFrame {
-    int x, y, z;
-    int light, old;
-    size_t cell;
-    bool marked;
-    uint8_t next;
-};
+void ChunkRenderer::RelightWorld(World& world) {
+    if (!world.OnLightingThread()) world.WaitForLighting();
+    LightPass pass(world);
+    HeightMapWorld(pass, world);
+    FloodWorld(pass, world);
+}
 
-}  // namespace
-
-// Depth first in the order up, down, z+1, z-1, x+1, x-1, on an explicit stack: a lit region
-// is as deep as it is wide, far too deep for a worker thread's call stack.
 void ChunkRenderer::LightningFlood(World& world, int x, int y, int z, int light,
                                    const Block* firstStepBlock) {
-    auto& visited = world.VisitedMarks();
-    auto isVisited = [&](size_t c) { return (visited[c >> 6] >> (c & 63)) & 1u; };
-    auto setVisited = [&](size_t c, bool v) {
-        if (v) {
-            visited[c >> 6] |= uint64_t(1) << (c & 63);
-        } else {
-            visited[c >> 6] &= ~(uint64_t(1) << (c & 63));
-        }
-    };
-    const int decay = LightDecay(), decayCollapsed = LightDecayInTranslucentBlocks();
-    thread_local std::vector<FloodFrame> stack;
-    stack.clear();
-
-    auto enter = [&](int bx, int by, int bz, int l, const Block* first) {
-        Block b = first ? *first : world.Get(bx, by, bz);
-        const BlockType t = b.Type();
-        if (t == BlockType::Unknown || t == BlockType::WorldBound || BlocksLight(b)) return;
-        if (!world.Contains(b.X(), b.Y(), b.Z())) return;
-        const size_t cell = world.CellIndex(b.X(), b.Y(), b.Z());
-        if (isVisited(cell)) return;
-        const int old = b.Light();
-        bool marked = false;
-        if (!first) {
-            const int d = b.IsCollapsedBlock() ? decayCollapsed : decay;
-            l = d > l ? 0 : l - d;
-            if (l < 52 || old >= l) return;
-            setVisited(cell, true);
-            marked = true;
-            b.SetLight(l);
-        }
-        stack.push_back({bx, by, bz, l, old, cell, marked, 0});
-    };
-
-    enter(x, y, z, light, firstStepBlock);
-    while (!stack.empty()) {
-        FloodFrame& f = stack.back();
-        if (f.next >= 6) {
-            if (f.marked) setVisited(f.cell, false);
-            stack.pop_back();
-            continue;
-        }
-        const int step = f.next++;
-        const int fx = f.x, fy = f.y, fz = f.z, fl = f.light, fo = f.old;
-        switch (step) {
-            case 0:
-                enter(fx, fy + 1, fz, fl, nullptr);
-                break;
-            case 1:
-                enter(fx, fy - 1, fz, fo, nullptr);
-                break;  // downwards carries the light from before the step
-            case 2:
-                enter(fx, fy, fz + 1, fl, nullptr);
-                break;
-            case 3:
-                enter(fx, fy, fz - 1, fl, nullptr);
-                break;
-            case 4:
-                enter(fx + 1, fy, fz, fl, nullptr);
-                break;
-            default:
-                enter(fx - 1, fy, fz, fl, nullptr);
-                break;
-        }
+    LightPass pass(world);
+    const WorldCells& cells = world.Cells();
+    if (!firstStepBlock) {
+        // A propagated first step: the flood's own test decides whether it enters.
+        if (!cells.Contains(x, y, z)) return;
+        const size_t cell = cells.CellIndex(x, y, z);
+        const uint8_t kind = kFlood[cells.Type(cell)];
+        if (kind & 1) return;
+        auto& visited = world.VisitedMarks();
+        if ((visited[cell >> 6] >> (cell & 63)) & 1u) return;
+        const int old = pass.Light(cell);
+        const int d = (kind & 2) ? LightDecayInTranslucentBlocks() : LightDecay();
+        const int l = d > light ? 0 : light - d;
+        if (l < 52 || old >= l) return;
+        visited[cell >> 6] |= uint64_t(1) << (cell & 63);
+        pass.SetLight(cell, x, y, z, uint8_t(l));
+        pass.Flood(x, y, z, cell, l, old);
+        visited[cell >> 6] &= ~(uint64_t(1) << (cell & 63));
+        return;
     }
+    const Block& b = *firstStepBlock;
+    const BlockType t = b.Type();
+    if (t == BlockType::Unknown || t == BlockType::WorldBound || BlocksLight(b)) return;
+    if (!world.Contains(b.X(), b.Y(), b.Z())) return;
+    const size_t cell = world.CellIndex(b.X(), b.Y(), b.Z());
+    auto& visited = world.VisitedMarks();
+    if ((visited[cell >> 6] >> (cell & 63)) & 1u) return;
+    pass.Flood(x, y, z, cell, light, b.Light());
 }
 
 }  // namespace vg

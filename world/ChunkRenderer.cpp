@@ -1,6 +1,7 @@
 #include "world/ChunkRenderer.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "world/BlockBase.h"
 #include "world/Chunk.h"
@@ -218,68 +219,189 @@ void ChunkRenderer::CreateFace(int submesh, Vector2 uv, const Vector3& pos, cons
     }
 }
 
-void ChunkRenderer::BuildFace(const Face& face, const Block& block, Chunk& chunk, int x, int y, int z) {
+namespace {
+
+// The chunk and a one-cell ring around it, read once per build: kind and light (raised to the
+// floor, as a block reads it) of every cell the faces and corners look at.
+constexpr int kPad = Chunk::Size + 2;
+constexpr int PadIndex(int lx, int ly, int lz) {
+    return (lx + 1) + kPad * ((ly + 1) + kPad * (lz + 1));
+}
+constexpr int kStepX = 1, kStepY = kPad, kStepZ = kPad * kPad;
+
+struct ChunkCells {
+    uint8_t type[kPad * kPad * kPad];
+    uint8_t light[kPad * kPad * kPad];
+
+    void Read(const World& world, const Chunk& chunk) {
+        const WorldCells& cells = world.Cells();
+        const int wx0 = chunk.WX() - 1;
+        for (int lz = -1; lz <= Chunk::Size; ++lz)
+            for (int ly = -1; ly <= Chunk::Size; ++ly) {
+                const int wy = chunk.WY() + ly, wz = chunk.WZ() + lz;
+                const int at = PadIndex(-1, ly, lz);
+                if (cells.Contains(wx0, wy, wz) && cells.Contains(wx0 + kPad - 1, wy, wz)) {
+                    // The whole row lies inside: one run of the buffer.
+                    const size_t c = cells.CellIndex(wx0, wy, wz);
+                    for (int i = 0; i < kPad; ++i) {
+                        type[at + i] = cells.Type(c + size_t(i));
+                        light[at + i] = std::max(cells.Light(c + size_t(i)), Block::MinLight);
+                    }
+                    continue;
+                }
+                for (int i = 0; i < kPad; ++i) {
+                    const int wx = wx0 + i;
+                    if (cells.Contains(wx, wy, wz)) {
+                        const size_t c = cells.CellIndex(wx, wy, wz);
+                        type[at + i] = cells.Type(c);
+                        light[at + i] = std::max(cells.Light(c), Block::MinLight);
+                    } else {
+                        const Block b = world.Get(wx, wy, wz);
+                        type[at + i] = ToByte(b.Type());
+                        light[at + i] = b.Light();
+                    }
+                }
+            }
+    }
+};
+
+// Neighbour kinds that hide the face of a full block against them (unless they carry a model):
+// rendered, solid, full, and neither cutout, see-through nor collapsed.
+constexpr std::array<bool, 256> MakeHidingTable() {
+    std::array<bool, 256> a{};
+    constexpr uint32_t mask = BlockTypes::kRender | BlockTypes::kSolid | BlockTypes::kCutout |
+                              BlockTypes::kSeeThrough | BlockTypes::kCollapsed;
+    for (unsigned t = 0; t < 256; ++t)
+        a[t] = (BlockTypeFlags::Compute(t) & mask) == (BlockTypes::kRender | BlockTypes::kSolid) &&
+               BlockTypes::Volume(BlockType(t)) == BlockVolume::Full;
+    return a;
+}
+constexpr std::array<bool, 256> kHidesFullFace = MakeHidingTable();
+
+// What a build needs of a kind's configuration, looked up once per kind per build (the
+// configuration can change between builds, never during one).
+struct KindInfo {
+    const BlockBase* base = nullptr;
+    engine::Vector4 color{0};
+    bool colored = false;
+    bool has3DModel = false;
+};
+
+struct Kinds {
+    std::array<KindInfo, 256> info;
+    std::array<bool, 256> known{};
+    const KindInfo& Of(uint8_t t) {
+        if (!known[t]) {
+            known[t] = true;
+            KindInfo& k = info[t];
+            k.base = &BlockTypes::Get(BlockType(t));
+            k.color = k.base->EmissiveColor();
+            k.colored = k.color != engine::Vector4(0);
+            k.has3DModel = k.base->Has3DModel();
+        }
+        return info[t];
+    }
+};
+
+}  // namespace
+
+struct ChunkRenderer::Build {
+    ChunkCells cells;
+    Kinds kinds;
+};
+
+bool ChunkRenderer::FaceVisible(Build& build, uint8_t current, uint8_t neighbour, FaceDirection direction) {
+    const uint32_t nf = BlockTypes::Flags(neighbour);
+    const uint32_t cf = BlockTypes::Flags(current);
+    if (neighbour == ToByte(BlockType::WorldBound) && direction != FaceDirection::Top) return false;
+    if (!(nf & BlockTypes::kRender)) return true;
+    if (!(cf & BlockTypes::kCutout) && (nf & BlockTypes::kCutout)) return true;
+    if (BlockTypes::Volume(BlockType(neighbour)) != BlockVolume::Full) return true;
+    const bool currentWater = (cf & BlockTypes::kWater) != 0;
+    if ((nf & BlockTypes::kSolid) && (nf & BlockTypes::kSeeThrough) && currentWater) return true;
+    if (!(nf & BlockTypes::kSolid) && (!currentWater || !(nf & BlockTypes::kWater))) return true;
+    const BlockVolume volume = BlockTypes::Volume(BlockType(current));
+    if (volume == BlockVolume::HalfBottom && direction == FaceDirection::Top) return true;
+    if (volume == BlockVolume::HalfTop && direction == FaceDirection::Bottom) return true;
+    if (nf & BlockTypes::kCollapsed) return true;
+    return build.kinds.Of(neighbour).has3DModel;
+}
+
+void ChunkRenderer::BuildFace(Build& build, const Face& face, int x, int y, int z) {
     _border = {};
-    const Vector3i f{x + face.normal.x, y + face.normal.y, z + face.normal.z};
-    const Block faceBlock = chunk.Get(f.x, f.y, f.z);
-    const BlockType type = block.Type();
+    const ChunkCells& cells = build.cells;
+    const int p = PadIndex(x, y, z);
+    const int step[3] = {kStepX, kStepY, kStepZ};
+    const int f = p + face.normal.x * kStepX + face.normal.y * kStepY + face.normal.z * kStepZ;
+    const uint8_t type = cells.type[p];
+    const uint32_t flags = BlockTypes::Flags(type);
+    const KindInfo& kind = build.kinds.Of(type);
     Color32 colors[4];
-    if (_smoothLight && block.UseSmoothLight()) {
-        const bool emissive = block.IsEmissive();
+    if (_smoothLight && (flags & BlockTypes::kSmoothLight)) {
+        const bool emissive = kind.base->IsEmissive();
         for (int c = 0; c < 4; ++c) {
-            Vector3i a{0, 0, 0}, b{0, 0, 0};
-            (&a.x)[face.axisA] = face.corners[c][face.axisA] > 0.5f ? 1 : -1;
-            (&b.x)[face.axisB] = face.corners[c][face.axisB] > 0.5f ? 1 : -1;
-            const Block fa = chunk.Get(f.x + a.x, f.y + a.y, f.z + a.z);
-            const Block fb = chunk.Get(f.x + b.x, f.y + b.y, f.z + b.z);
-            const Block fab = chunk.Get(f.x + a.x + b.x, f.y + a.y + b.y, f.z + a.z + b.z);
-            const int sum = faceBlock.Light() + fa.Light() + fb.Light() + fab.Light();
+            const int a = (face.corners[c][face.axisA] > 0.5f ? 1 : -1) * step[face.axisA];
+            const int b = (face.corners[c][face.axisB] > 0.5f ? 1 : -1) * step[face.axisB];
+            const int sum = cells.light[f] + cells.light[f + a] + cells.light[f + b] + cells.light[f + a + b];
             const float l = float(sum / face.divisor) / 255.0f;
             engine::Vector4 col(l);
             if (!emissive) {
-                col += faceBlock.GetColor() + fa.GetColor() + fb.GetColor() + fab.GetColor();
-                col += chunk.Get(x + a.x, y + a.y, z + a.z).GetColor();
-                col += chunk.Get(x + b.x, y + b.y, z + b.z).GetColor();
-                col += chunk.Get(x + a.x + b.x, y + a.y + b.y, z + a.z + b.z).GetColor();
+                const KindInfo* k[7] = {
+                    &build.kinds.Of(cells.type[f]),        &build.kinds.Of(cells.type[f + a]),
+                    &build.kinds.Of(cells.type[f + b]),    &build.kinds.Of(cells.type[f + a + b]),
+                    &build.kinds.Of(cells.type[p + a]),    &build.kinds.Of(cells.type[p + b]),
+                    &build.kinds.Of(cells.type[p + a + b])};
+                // Adding zero changes nothing; otherwise the sums keep their order.
+                if (k[0]->colored || k[1]->colored || k[2]->colored || k[3]->colored || k[4]->colored ||
+                    k[5]->colored || k[6]->colored) {
+                    col += k[0]->color + k[1]->color + k[2]->color + k[3]->color;
+                    col += k[4]->color;
+                    col += k[5]->color;
+                    col += k[6]->color;
+                }
             }
             colors[c] = {ToChannel(col.r), ToChannel(col.g), ToChannel(col.b), ToChannel(col.a)};
         }
     } else {
-        const uint8_t l = ToChannel(faceBlock.Light() / 255.0f);
+        const uint8_t l = ToChannel(cells.light[f] / 255.0f);
         for (auto& c : colors) c = {l, l, l, l};
     }
-    if (_voxelBorder && !faceBlock.IsSolid()) {
+    if (_voxelBorder && !(BlockTypes::Flags(cells.type[f]) & BlockTypes::kSolid)) {
         auto n = [&](int i) {
-            return chunk.Get(x + face.border[i].x, y + face.border[i].y, z + face.border[i].z);
+            return cells
+                .type[p + face.border[i].x * kStepX + face.border[i].y * kStepY + face.border[i].z * kStepZ];
         };
-        CalculateUVBorder(block, n(0), n(1), n(2), n(3));
+        const bool glass = type == ToByte(BlockType::Glass_015);
+        auto flag = [&](uint8_t t) {
+            const uint32_t nf = BlockTypes::Flags(t);
+            return !(nf & BlockTypes::kSolid) || !(nf & BlockTypes::kRender) ||
+                   (glass && (nf & BlockTypes::kSolid) && t != type);
+        };
+        _border = {flag(n(0)), flag(n(1)), flag(n(2)), flag(n(3))};
     }
     Vector3 corners[4];
     std::copy(face.corners, face.corners + 4, corners);
-    const BlockVolume volume = block.Volume();
-    for (auto& p : corners) {
-        if (volume == BlockVolume::HalfTop && (face.direction == FaceDirection::Bottom || p.y == 0))
-            p.y = 0.5f;
-        if (volume == BlockVolume::HalfBottom && (face.direction == FaceDirection::Top || p.y == 1))
-            p.y = 0.5f;
+    const BlockVolume volume = BlockTypes::Volume(BlockType(type));
+    for (auto& c : corners) {
+        if (volume == BlockVolume::HalfTop && (face.direction == FaceDirection::Bottom || c.y == 0))
+            c.y = 0.5f;
+        if (volume == BlockVolume::HalfBottom && (face.direction == FaceDirection::Top || c.y == 1))
+            c.y = 0.5f;
     }
-    const Vector2 tile = TileOf(block.GetBlockData(), face.tile);
+    const Vector2 tile = TileOf(*kind.base, face.tile);
     const Vector3 pos{float(x), float(y), float(z)};
-    CreateFace(SelectSubMesh(type, false), tile, pos, corners, colors);
-    if (block.IsCutoutCollision()) CreateFace(ColliderOnly, tile, pos, face.corners, colors);
+    CreateFace(SelectSubMesh(BlockType(type), false), tile, pos, corners, colors);
+    if (flags & BlockTypes::kCutoutCollision) CreateFace(ColliderOnly, tile, pos, face.corners, colors);
 }
 
-void ChunkRenderer::CreateSpriteBlock(const Block& top, const Block& front, const Block& left,
-                                      const Block& back, const Block& right, const Block& bottom,
-                                      const Block& block, int x, int y, int z) {
-    const uint8_t lights[6] = {left.Light(),   right.Light(), top.Light(),
-                               bottom.Light(), front.Light(), back.Light()};
+void ChunkRenderer::CreateSpriteBlock(Build& build, const uint8_t* lights, int x, int y, int z) {
     const uint8_t m = GetMaxValue(lights, 6);
     const Color32 colors[4] = {{m, m, m, m}, {m, m, m, m}, {m, m, m, m}, {m, m, m, m}};
     _border = {};
     const Vector3 pos{float(x), float(y), float(z)};
-    const int submesh = SelectSubMesh(block.Type(), false);
-    const Vector2 tile = block.TextureTopUV();
+    const uint8_t type = build.cells.type[PadIndex(x, y, z)];
+    const int submesh = SelectSubMesh(BlockType(type), false);
+    const Vector2 tile = build.kinds.Of(type).base->TextureTopUV();
     auto& hooks = WorldHooks::Get();
     const bool lowEnd = hooks.isLowEndDevice && hooks.isLowEndDevice();
     for (int q = 0; q < 6; ++q) {
@@ -300,36 +422,59 @@ void ChunkRenderer::Render(Chunk& chunk, ChunkObject& chunkObject, bool skipCust
     colliderMesh->dynamic = true;
     ClearMesh();
 
+    thread_local std::unique_ptr<Build> scratch;
+    if (!scratch) scratch = std::make_unique<Build>();
+    Build& build = *scratch;
+    build.kinds.known = {};
+    World& world = chunk.GetWorld();
+    build.cells.Read(world, chunk);
+    const uint8_t* type = build.cells.type;
+    const uint8_t* light = build.cells.light;
+
     const bool anyModels = Block::ModelReferenceCount() > 0;
     for (int lx = 0; lx < Chunk::Size; ++lx)
         for (int ly = 0; ly < Chunk::Size; ++ly)
             for (int lz = 0; lz < Chunk::Size; ++lz) {
-                Block b = chunk.Get(lx, ly, lz);
-                if (b.Has3DModel()) {
+                const int p = PadIndex(lx, ly, lz);
+                // Spawning or removing a model rewrites cells (its fill area): read them again.
+                if (build.kinds.Of(type[p]).has3DModel) {
+                    Block b = chunk.Get(lx, ly, lz);
+                    const bool had = b.HasModelInstance();
                     b.Spawn3DModel(skipCustomModelLight);
                     b.Set3DModelLight();
+                    if (!had) build.cells.Read(world, chunk);
                 } else if (anyModels) {
-                    b.Destroy3DModel();
+                    Block b = chunk.Get(lx, ly, lz);
+                    if (b.HasModelInstance()) {
+                        b.Destroy3DModel();
+                        build.cells.Read(world, chunk);
+                    }
                 }
-                const uint32_t flags = BlockTypes::Flags(ToByte(b.Type()));
+                const uint8_t t = type[p];
+                const uint32_t flags = BlockTypes::Flags(t);
                 if (!(flags & BlockTypes::kRender) || !(flags & (BlockTypes::kSolid | BlockTypes::kWater)))
                     continue;
-                const Block top = chunk.Get(lx, ly + 1, lz), front = chunk.Get(lx, ly, lz + 1),
-                            left = chunk.Get(lx + 1, ly, lz), back = chunk.Get(lx, ly, lz - 1),
-                            right = chunk.Get(lx - 1, ly, lz), bottom = chunk.Get(lx, ly - 1, lz);
+                // In build order: top, front, left, back, right, bottom.
+                const int n[6] = {p + kStepY, p + kStepZ, p + kStepX, p - kStepZ, p - kStepX, p - kStepY};
                 if (flags & BlockTypes::kCollapsed) {
-                    const bool buried = top.IsCollapsedBlock() && front.IsCollapsedBlock() &&
-                                        left.IsCollapsedBlock() && back.IsCollapsedBlock() &&
-                                        right.IsCollapsedBlock() && bottom.IsCollapsedBlock();
-                    if (!buried) CreateSpriteBlock(top, front, left, back, right, bottom, b, lx, ly, lz);
+                    bool buried = true;
+                    for (int i : n) buried = buried && (BlockTypes::Flags(type[i]) & BlockTypes::kCollapsed);
+                    if (!buried) {
+                        // Left, right, top, bottom, front, back.
+                        const uint8_t lights[6] = {light[n[2]], light[n[4]], light[n[0]],
+                                                   light[n[5]], light[n[1]], light[n[3]]};
+                        CreateSpriteBlock(build, lights, lx, ly, lz);
+                    }
                     continue;
                 }
-                const Block* neighbours[6] = {&top, &front, &left, &back, &right, &bottom};
-                const BlockVolume volume = b.Volume();
-                const bool cutout = (flags & BlockTypes::kCutout) != 0;
-                for (int i = 0; i < 6; ++i)
-                    if (IsFaceRenderable(volume, cutout, b, *neighbours[i], kFaces[i].direction))
-                        BuildFace(kFaces[i], b, chunk, lx, ly, lz);
+                const bool full = BlockTypes::Volume(BlockType(t)) == BlockVolume::Full;
+                for (int i = 0; i < 6; ++i) {
+                    const uint8_t nt = type[n[i]];
+                    // The common case, stone against stone, without the whole rule list.
+                    if (full && kHidesFullFace[nt] && !build.kinds.Of(nt).has3DModel) continue;
+                    if (FaceVisible(build, t, nt, kFaces[i].direction))
+                        BuildFace(build, kFaces[i], lx, ly, lz);
+                }
             }
 
     mesh->vertices = _vertices;

@@ -66,6 +66,10 @@ public:
     }
     static void LightningFloodArea(World& world, const Vector3i& worldPos, int spread);
     static void ForceLightningFloodArea(World& world);
+    // The height pass and the flood around a position as one pass (a block edit).
+    static void RelightArea(World& world, const Vector3i& worldPos, int spread);
+    // The whole world: the forced height pass, then the forced flood.
+    static void RelightWorld(World& world);
     static void SetBlockLight(World& world, Block& block);
     static void DirtyNeighbourChunksIfNeeded(World& world, const Block& block);
     // The flood from one cell; `firstStep` spreads the block's given light without changing it.
@@ -74,10 +78,10 @@ public:
     struct Face;
 
 private:
-    static void BuildFace(const Face& face, const Block& block, Chunk& chunk, int x, int y, int z);
-    static void CreateSpriteBlock(const Block& top, const Block& front, const Block& left, const Block& back,
-                                  const Block& right, const Block& bottom, const Block& block, int x, int y,
-                                  int z);
+    struct Build;
+    static bool FaceVisible(Build& build, uint8_t current, uint8_t neighbour, FaceDirection direction);
+    static void BuildFace(Build& build, const Face& face, int x, int y, int z);
+    static void CreateSpriteBlock(Build& build, const uint8_t* lights, int x, int y, int z);
     static void CreateFace(int submesh, engine::Vector2 texUV, const engine::Vector3& pos,
                            const engine::Vector3* corners, const engine::Color32* colors);
     static void CalculateUVBorder(const Block& current, const Block& front, const Block& back,

@@ -41,7 +41,7 @@ int32_t GetLE(const uint8_t* p) {
 }
 
 size_t ChunkSlot(int cx, int cy, int cz) {
-    return (size_t(cx) * World::MaxY + cy) * World::MaxZ + cz;
+    return (size_t(cx) * World::MaxY + size_t(cy)) * World::MaxZ + size_t(cz);
 }
 
 }  // namespace
@@ -90,8 +90,10 @@ World::World(std::string id, std::shared_ptr<const std::vector<uint8_t>> worldAs
                 for (int k = 0; k < MaxZ; ++k)
                     s.chunks[ChunkSlot(i, j, k)] = std::make_unique<Chunk>(this, i, j, k);
     }
-    for (auto& c : s.chunks) c->ResetBlockArray(*this);
     if (!s.bytes) s.bytes = std::make_unique<uint8_t[]>(BufferSize);
+    _cells = {s.bytes.get(), _size.x, _size.y, _size.z};
+    _chunkSlots = s.chunks.data();
+    for (auto& c : s.chunks) c->ResetBlockArray(*this);
     // A new world never shows the previous world's cells.
     uint8_t* bytes = s.bytes.get();
     for (size_t i = 0, n = UsedLength(); i < n; i += 2) {
@@ -119,7 +121,9 @@ World* World::Instance() {
     return g_instance;
 }
 
-uint64_t World::Generation() { return g_generation; }
+uint64_t World::Generation() {
+    return g_generation;
+}
 
 void World::Free() {
     if (g_instance) g_instance->_lighting.Stop();
@@ -135,39 +139,8 @@ void World::SetRoutineHost(engine::Component* host) {
     RoutineHost() = host;
 }
 
-uint8_t World::RawType(size_t cell) const {
-    return std::atomic_ref<uint8_t>(Bytes()[2 * cell]).load(std::memory_order_relaxed);
-}
-uint8_t World::RawLight(size_t cell) const {
-    return std::atomic_ref<uint8_t>(Bytes()[2 * cell + 1]).load(std::memory_order_relaxed);
-}
-void World::WriteRaw(size_t cell, uint8_t type, uint8_t light) {
-    WriteRawType(cell, type);
-    WriteRawLight(cell, light);
-}
-void World::WriteRawType(size_t cell, uint8_t type) {
-    std::atomic_ref<uint8_t>(Bytes()[2 * cell]).store(type, std::memory_order_relaxed);
-}
-void World::WriteRawLight(size_t cell, uint8_t light) {
-    std::atomic_ref<uint8_t>(Bytes()[2 * cell + 1]).store(light, std::memory_order_relaxed);
-}
-
 void World::Fill(BlockType type, uint8_t light) {
     for (size_t c = 0, n = CellCount(); c < n; ++c) WriteRaw(c, ToByte(type), light);
-}
-
-Chunk* World::GetChunk(int cx, int cy, int cz) const {
-    if (unsigned(cx) >= unsigned(_visible.x) || unsigned(cy) >= unsigned(_visible.y) ||
-        unsigned(cz) >= unsigned(_visible.z))
-        return nullptr;
-    return Shared().chunks[ChunkSlot(cx, cy, cz)].get();
-}
-
-Block World::Get(int x, int y, int z) const {
-    if (!Contains(x, y, z)) return _worldBoundBlock;
-    Chunk* chunk = GetChunk(x >> 3, y >> 3, z >> 3);
-    if (!chunk) return _unknownBlock;
-    return Block::Bound(chunk, x, y, z);
 }
 
 void World::Set(int x, int y, int z, const Block& block) {
@@ -251,8 +224,7 @@ void World::StartLightingPass(const Vector3i& position, int spread, std::functio
     _lighting.Enqueue([this, position, spread, complete = std::move(complete)] {
         // A file load replaces the whole buffer: never light while one runs.
         std::unique_lock lock(_loadThreadLock);
-        ChunkRenderer::UpdateHeightMap(*this, position, spread);
-        ChunkRenderer::LightningFloodArea(*this, position, spread);
+        ChunkRenderer::RelightArea(*this, position, spread);
         RefreshNeighborChunksIfNeeded(position);
         lock.unlock();
         if (complete) complete();
@@ -335,15 +307,16 @@ void World::LoadFromStream(std::istream& stream) {
                         _size.x, _size.y, _size.z));
     size_t length = expected - sizeof header;
     // Read into a scratch copy so a short or long input leaves the buffer as it was.
-    std::vector<uint8_t> data(length);
-    if (!stream.read(reinterpret_cast<char*>(data.data()), std::streamsize(length)))
+    // Not zero-filled first: every byte is read over.
+    auto data = std::make_unique_for_overwrite<uint8_t[]>(length);
+    if (!stream.read(reinterpret_cast<char*>(data.get()), std::streamsize(length)))
         throw WorldLoadException(
             fmt::format("World data truncated: {} of {} bytes", stream.gcount(), length));
     if (stream.peek() != std::char_traits<char>::eof())
         throw WorldLoadException("World data longer than its size");
     // No other thread touches the buffer during a load: the lighting worker is idle (LoadAsync
     // waits for it) and the main thread looks only after the completion.
-    std::memcpy(Bytes(), data.data(), length);
+    std::memcpy(Bytes(), data.get(), length);
 }
 
 bool World::LoadEmbeddedWorld() {

@@ -24,6 +24,7 @@
 #include "world/Block.h"
 #include "world/Chunk.h"
 #include "world/LightingWorker.h"
+#include "world/WorldCells.h"
 
 namespace engine {
 class Component;
@@ -77,30 +78,39 @@ public:
     uint8_t AmbientLight = 255;
 
     // --- cells ---
-    Block Get(int x, int y, int z) const;
+    Block Get(int x, int y, int z) const {
+        if (!Contains(x, y, z)) return _worldBoundBlock;
+        Chunk* chunk = GetChunk(x >> 3, y >> 3, z >> 3);
+        if (!chunk) return _unknownBlock;
+        return Block::Bound(chunk, x, y, z);
+    }
     Block operator()(int x, int y, int z) const { return Get(x, y, z); }
     Block operator[](const Vector3i& p) const { return Get(p.x, p.y, p.z); }
     void Set(int x, int y, int z, const Block& block);
     void UpdateBlockInWorldBytes(const Block& block);
     std::vector<uint8_t> ToByteArray() const;
-    bool Contains(int x, int y, int z) const {
-        return unsigned(x) < unsigned(_size.x) && unsigned(y) < unsigned(_size.y) &&
-               unsigned(z) < unsigned(_size.z);
-    }
-    size_t CellIndex(int x, int y, int z) const {
-        return size_t(x) + size_t(_size.x) * (size_t(y) + size_t(_size.y) * z);
-    }
-    size_t CellCount() const { return size_t(_size.x) * _size.y * _size.z; }
+    bool Contains(int x, int y, int z) const { return _cells.Contains(x, y, z); }
+    size_t CellIndex(int x, int y, int z) const { return _cells.CellIndex(x, y, z); }
+    size_t CellCount() const { return _cells.CellCount(); }
     // Raw bytes of an inside cell.
-    uint8_t RawType(size_t cell) const;
-    uint8_t RawLight(size_t cell) const;
-    void WriteRaw(size_t cell, uint8_t type, uint8_t light);
-    void WriteRawType(size_t cell, uint8_t type);
-    void WriteRawLight(size_t cell, uint8_t light);
+    uint8_t RawType(size_t cell) const { return _cells.Type(cell); }
+    uint8_t RawLight(size_t cell) const { return _cells.Light(cell); }
+    void WriteRaw(size_t cell, uint8_t type, uint8_t light) {
+        _cells.SetType(cell, type);
+        _cells.SetLight(cell, light);
+    }
+    void WriteRawType(size_t cell, uint8_t type) { _cells.SetType(cell, type); }
+    void WriteRawLight(size_t cell, uint8_t light) { _cells.SetLight(cell, light); }
+    const WorldCells& Cells() const { return _cells; }
     // Fills every cell with one kind and light (generators and tests).
     void Fill(BlockType type, uint8_t light);
 
-    Chunk* GetChunk(int cx, int cy, int cz) const;
+    Chunk* GetChunk(int cx, int cy, int cz) const {
+        if (unsigned(cx) >= unsigned(_visible.x) || unsigned(cy) >= unsigned(_visible.y) ||
+            unsigned(cz) >= unsigned(_visible.z))
+            return nullptr;
+        return _chunkSlots[(size_t(cx) * MaxY + size_t(cy)) * MaxZ + size_t(cz)].get();
+    }
     Chunk* ChunkAt(const Vector3i& index) const { return GetChunk(index.x, index.y, index.z); }
 
     // --- chunk refresh ---
@@ -147,6 +157,8 @@ private:
     std::shared_ptr<const std::vector<uint8_t>> _worldAsset;
     Vector3i _visible;
     Vector3i _size;
+    WorldCells _cells;
+    const std::unique_ptr<Chunk>* _chunkSlots = nullptr;
     Block _worldBoundBlock;
     Block _unknownBlock;
     std::vector<uint64_t> _visited;

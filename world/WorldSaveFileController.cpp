@@ -1,8 +1,5 @@
 #include "world/WorldSaveFileController.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -13,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolders.h"
+#include "engine/storage/FileUtil.h"
 #include "world/WorldExceptions.h"
 
 namespace vg {
@@ -29,19 +27,6 @@ long long MsSince(std::chrono::steady_clock::time_point start) {
 void PutLE(uint8_t* out, int32_t v) {
     uint32_t u = static_cast<uint32_t>(v);
     for (int i = 0; i < 4; ++i) out[i] = uint8_t(u >> (8 * i));
-}
-
-bool WriteAll(int fd, const uint8_t* data, size_t length) {
-    while (length > 0) {
-        ssize_t n = ::write(fd, data, length);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += n;
-        length -= size_t(n);
-    }
-    return true;
 }
 
 }  // namespace
@@ -106,36 +91,23 @@ void WorldSaveFileController::SaveWorld(const std::string& id, const uint8_t* wo
     const std::string target = FullFilePath(id, isEditor, useDataExtension);
 
     auto start = std::chrono::steady_clock::now();
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) throw WorldSaveException(fmt::format("Cannot open {}: {}", temp, std::strerror(errno)));
     uint8_t header[HeaderSize];
     PutLE(header, worldVisibleSizeX);
     PutLE(header + 4, worldVisibleSizeY);
     PutLE(header + 8, worldVisibleSizeZ);
-    bool ok = WriteAll(fd, header, sizeof header);
     engine::Log::Debug(fmt::format("{}World converted to bytes in: {} ms", kLogPrefix, MsSince(start)));
-
     start = std::chrono::steady_clock::now();
-    ok = ok && WriteAll(fd, worldInBytes, worldUsedLength);
-    ok = ok && ::fsync(fd) == 0;
-    int writeError = errno;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok) {
-        ::unlink(temp.c_str());
-        throw WorldSaveException(fmt::format("Cannot write {}: {}", temp, std::strerror(writeError)));
-    }
-    engine::Log::Debug(fmt::format("{}World file write in: {} ms", kLogPrefix, MsSince(start)));
-
-    start = std::chrono::steady_clock::now();
-    if (auto& hook = BeforeRenameHook()) hook();
-    // rename() replaces the old file in one step: at every moment one whole file is in place.
-    if (::rename(temp.c_str(), target.c_str()) != 0)
-        throw WorldSaveException(fmt::format("Cannot move {} to {}: {}", temp, target, std::strerror(errno)));
-    int dirFd = ::open(DirectoryPath(isEditor).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
+    engine::FileUtil::AtomicWriteOptions options;
+    options.tempPath = temp;
+    options.beforeRename = [&start] {
+        engine::Log::Debug(fmt::format("{}World file write in: {} ms", kLogPrefix, MsSince(start)));
+        start = std::chrono::steady_clock::now();
+        if (auto& hook = BeforeRenameHook()) hook();
+    };
+    std::string error = engine::FileUtil::WriteAtomicParts(
+        target, {std::span<const uint8_t>(header), std::span<const uint8_t>(worldInBytes, worldUsedLength)},
+        options);
+    if (!error.empty()) throw WorldSaveException(error);
     engine::Log::Debug(fmt::format("{}World file moved in: {} ms", kLogPrefix, MsSince(start)));
 }
 

@@ -1,9 +1,10 @@
 // World core benchmarks. Each reports `vs_baseline`: its time per iteration divided by the
-// baseline's, both measured in this run.
+// baseline's, both measured in this run. The baselines are plain-array code over a copy of the
+// world's bytes, never the world's own accessors:
 //
-//   meshing   baseline: one pass reading every cell and its six neighbours
-//   lighting  baseline: the same read pass over the cells the pass covers
-//   files     baseline: writing / reading the same bytes with plain file calls
+//   meshing   baseline: every cell's kind and its six neighbours' kinds and its light
+//   lighting  baseline: one read of every byte of the cells the pass covers
+//   files     baseline: writing (with fsync) / reading the same bytes with plain file calls
 
 #include <benchmark/benchmark.h>
 
@@ -138,18 +139,52 @@ Fixture& Shared() {
     return f;
 }
 
-// Reads every cell of the box and its six neighbours.
-size_t ReadPass(World& w, int x0, int y0, int z0, int x1, int y1, int z1) {
+// Plain arrays of the world's bytes, as the baselines read them.
+struct PlainWorld {
+    int sx = 0, sy = 0, sz = 0;
+    std::vector<uint8_t> bytes;
+    explicit PlainWorld(const World& w)
+        : sx(w.WorldVisibleSizeX()),
+          sy(w.WorldVisibleSizeY()),
+          sz(w.WorldVisibleSizeZ()),
+          bytes(w.ToByteArray()) {}
+    uint8_t Type(int x, int y, int z) const {
+        if (unsigned(x) >= unsigned(sx) || unsigned(y) >= unsigned(sy) || unsigned(z) >= unsigned(sz))
+            return 254;
+        return bytes[2 * (size_t(x) + size_t(sx) * (size_t(y) + size_t(sy) * size_t(z)))];
+    }
+    uint8_t Light(int x, int y, int z) const {
+        return bytes[2 * (size_t(x) + size_t(sx) * (size_t(y) + size_t(sy) * size_t(z))) + 1];
+    }
+};
+
+// Every cell of the box: its kind, its six neighbours' kinds and its light.
+size_t NeighbourRead(const PlainWorld& w, int x0, int y0, int z0, int x1, int y1, int z1) {
     size_t sum = 0;
     for (int x = x0; x < x1; ++x)
         for (int y = y0; y < y1; ++y)
-            for (int z = z0; z < z1; ++z) {
-                sum += size_t(w.Get(x, y, z).Type()) + size_t(w.Get(x + 1, y, z).Type()) +
-                       size_t(w.Get(x - 1, y, z).Type()) + size_t(w.Get(x, y + 1, z).Type()) +
-                       size_t(w.Get(x, y - 1, z).Type()) + size_t(w.Get(x, y, z + 1).Type()) +
-                       size_t(w.Get(x, y, z - 1).Type()) + w.Get(x, y, z).Light();
-            }
+            for (int z = z0; z < z1; ++z)
+                sum += size_t(w.Type(x, y, z)) + w.Type(x + 1, y, z) + w.Type(x - 1, y, z) +
+                       w.Type(x, y + 1, z) + w.Type(x, y - 1, z) + w.Type(x, y, z + 1) + w.Type(x, y, z - 1) +
+                       w.Light(x, y, z);
     return sum;
+}
+
+// Every byte of the columns of the box, once.
+size_t ByteRead(const PlainWorld& w, int x0, int z0, int x1, int z1) {
+    size_t sum = 0;
+    for (int z = std::max(z0, 0); z < std::min(z1, w.sz); ++z)
+        for (int y = 0; y < w.sy; ++y) {
+            const size_t row = 2 * (size_t(w.sx) * (size_t(y) + size_t(w.sy) * size_t(z)));
+            for (int x = std::max(x0, 0); x < std::min(x1, w.sx); ++x)
+                sum += size_t(w.bytes[row + 2 * size_t(x)]) + w.bytes[row + 2 * size_t(x) + 1];
+        }
+    return sum;
+}
+
+PlainWorld& Plain() {
+    static PlainWorld p(*Shared().world);
+    return p;
 }
 
 void BM_Mesh_TypicalChunk(benchmark::State& state) {
@@ -158,7 +193,8 @@ void BM_Mesh_TypicalChunk(benchmark::State& state) {
     auto& o = f.Object(10, 3, 10);
     vg::Chunk& c = *f.world->GetChunk(10, 3, 10);
     RunAgainst(
-        state, "chunk-read", [&] { benchmark::DoNotOptimize(ReadPass(*f.world, 80, 24, 80, 88, 32, 88)); },
+        state, "chunk-read",
+        [&] { benchmark::DoNotOptimize(NeighbourRead(Plain(), 80, 24, 80, 88, 32, 88)); },
         [&] { ChunkRenderer::Render(c, o, true); });
     state.counters["vertices"] = double(o.ChunkMesh()->mesh->vertices.size());
 }
@@ -166,7 +202,7 @@ void BM_Mesh_TypicalChunk(benchmark::State& state) {
 void BM_Mesh_WorstCaseChunk(benchmark::State& state) {
     auto& f = Shared();
     World& w = *f.world;
-    std::vector<uint8_t> saved(w.ToByteArray());
+    Plain();
     for (int x = 0; x < 8; ++x)
         for (int y = 40; y < 48; ++y)
             for (int z = 0; z < 8; ++z)
@@ -174,7 +210,8 @@ void BM_Mesh_WorstCaseChunk(benchmark::State& state) {
     auto& o = f.Object(0, 5, 0);
     vg::Chunk& c = *w.GetChunk(0, 5, 0);
     RunAgainst(
-        state, "chunk-read", [&] { benchmark::DoNotOptimize(ReadPass(w, 80, 24, 80, 88, 32, 88)); },
+        state, "chunk-read",
+        [&] { benchmark::DoNotOptimize(NeighbourRead(Plain(), 80, 24, 80, 88, 32, 88)); },
         [&] { ChunkRenderer::Render(c, o, true); });
     state.counters["vertices"] = double(o.ChunkMesh()->mesh->vertices.size());
     Terrain(w);
@@ -184,7 +221,8 @@ void BM_Mesh_WholeWorld(benchmark::State& state) {
     auto& f = Shared();
     if (f.objects.empty()) f.MeshAll();
     RunAgainst(
-        state, "world-read", [&] { benchmark::DoNotOptimize(ReadPass(*f.world, 0, 0, 0, 192, 64, 192)); },
+        state, "world-neighbour-read",
+        [&] { benchmark::DoNotOptimize(NeighbourRead(Plain(), 0, 0, 0, 192, 64, 192)); },
         [&] {
             for (auto* o : f.objects) ChunkRenderer::Render(*o->GetChunk(), *o, true);
         });
@@ -193,7 +231,7 @@ void BM_Mesh_WholeWorld(benchmark::State& state) {
 void BM_Light_FullRelight(benchmark::State& state) {
     auto& f = Shared();
     RunAgainst(
-        state, "world-read", [&] { benchmark::DoNotOptimize(ReadPass(*f.world, 0, 0, 0, 192, 64, 192)); },
+        state, "world-byte-read", [&] { benchmark::DoNotOptimize(ByteRead(Plain(), 0, 0, 192, 192)); },
         [&] {
             ChunkRenderer::ForceUpdateHeightMap(*f.world);
             ChunkRenderer::ForceLightningFloodArea(*f.world);
@@ -213,7 +251,10 @@ void BM_Light_EditRelight(benchmark::State& state) {
     bool lamp = false;
     RunAgainst(
         state, "edit-read-" + std::to_string(spread),
-        [&] { benchmark::DoNotOptimize(ReadPass(w, p.x - r, 0, p.z - r, p.x + r + 1, 64, p.z + r + 1)); },
+        [&] {
+            benchmark::DoNotOptimize(
+                NeighbourRead(Plain(), p.x - r, 0, p.z - r, p.x + r + 1, 64, p.z + r + 1));
+        },
         [&] {
             ChunkRenderer::UpdateHeightMap(w, p, spread);
             ChunkRenderer::LightningFloodArea(w, p, spread);
@@ -223,6 +264,19 @@ void BM_Light_EditRelight(benchmark::State& state) {
             lamp = !lamp;
             w.Get(p.x, p.y, p.z).SetType(lamp ? BlockType::Lamp : BlockType::Air);
         });
+    if (f.objects.empty()) return;
+    // The chunks one edit marks for a rebuild, as the game's lighting pass runs it.
+    auto settle = [&] {
+        for (int i = 0; i < 2; ++i)
+            for (auto* o : f.objects) o->OnAfterFrame();
+    };
+    settle();
+    lamp = !lamp;
+    w.Get(p.x, p.y, p.z).SetType(lamp ? BlockType::Lamp : BlockType::Air);
+    ChunkRenderer::RelightArea(w, p, spread);
+    w.RefreshNeighborChunksIfNeeded(p);
+    state.counters["chunks_marked"] = double(vg::ChunkObject::Building());
+    settle();
 }
 
 std::string BenchDir() {
@@ -231,10 +285,11 @@ std::string BenchDir() {
     return dir.string();
 }
 
-void RawWrite(const std::string& path, const std::vector<uint8_t>& bytes) {
+void RawWrite(const std::string& path, const std::vector<uint8_t>& bytes, bool sync = false) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0) return;
     benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
+    if (sync) benchmark::DoNotOptimize(::fsync(fd));
     ::close(fd);
 }
 
@@ -253,7 +308,7 @@ void BM_File_Save(benchmark::State& state) {
     std::vector<uint8_t> bytes(12 + f.world->UsedLength(), 1);
     const std::string raw = BenchDir() + "/raw.bin";
     RunAgainst(
-        state, "raw-write", [&] { RawWrite(raw, bytes); }, [&] { f.world->SaveSync(); });
+        state, "raw-write-fsync", [&] { RawWrite(raw, bytes, true); }, [&] { f.world->SaveSync(); });
 }
 
 void BM_File_Load(benchmark::State& state) {

@@ -7,9 +7,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "app/navigation/NavigationManager.h"
 #include "assets/BuiltInAssetTypes.h"
@@ -38,10 +41,24 @@ using Clock = std::chrono::steady_clock;
 struct Opening {
     double openSeconds = 0;
     double baselineSeconds = 0;
+    double frameSeconds = 0;       // a frame after opening, without drawing (median)
+    double emptyFrameSeconds = 0;  // a frame of the same runtime with no world (median)
+    size_t chunks = 0;
     bool ok = false;
 };
 
-Opening OpenWorld(const std::string& worldId) {
+double MedianFrame(engine::Runtime& rt, int frames) {
+    std::vector<double> t;
+    for (int i = 0; i < frames; ++i) {
+        const auto a = Clock::now();
+        rt.Step(1 / 30.f);
+        t.push_back(std::chrono::duration<double>(Clock::now() - a).count());
+    }
+    std::sort(t.begin(), t.end());
+    return t[t.size() / 2];
+}
+
+Opening OpenWorld(const std::string& worldId, bool frames = false) {
     Opening result;
     const auto data = std::filesystem::temp_directory_path() / "vg-bench-world-controller";
     std::filesystem::remove_all(data);
@@ -79,6 +96,12 @@ Opening OpenWorld(const std::string& worldId) {
             vg::ChunkRenderer::Render(*object->GetChunk(), *object, true);
         result.baselineSeconds = std::chrono::duration<double>(Clock::now() - start).count();
         result.ok = true;
+        if (frames) {
+            result.chunks = rt.FindObjectsOfType<vg::ChunkObject>().size();
+            // Let the rebuilds the baseline's relight asked for settle first.
+            for (int i = 0; i < 10; ++i) rt.Step(1 / 30.f);
+            result.frameSeconds = MedianFrame(rt, 60);
+        }
     }
     vg::DevWorldLauncher::RequestedWorldId().clear();
     engine::UiSystem::Uninstall(rt);
@@ -103,6 +126,42 @@ void BM_OpenWorld(benchmark::State& state, const std::string& worldId) {
     state.counters["vs_baseline"] = baseline > 0 ? open / baseline : 0;
 }
 
+long PeakRssKb() {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    return -1;
+}
+
+// A frame of the opened world without drawing, beside a frame of a runtime with the same systems
+// and no world (both in this run): it should not grow with the world's chunks.
+void BM_Frame(benchmark::State& state, const std::string& worldId) {
+    double frame = 0, empty = 0;
+    size_t chunks = 0;
+    for (auto _ : state) {
+        Opening o = OpenWorld(worldId, true);
+        if (!o.ok) {
+            state.SkipWithError(("world " + worldId + " did not open").c_str());
+            return;
+        }
+        engine::Runtime rt;
+        engine::UiSystem::Install(rt);
+        o.emptyFrameSeconds = MedianFrame(rt, 60);
+        engine::UiSystem::Uninstall(rt);
+        state.SetIterationTime(o.frameSeconds);
+        frame += o.frameSeconds;
+        empty += o.emptyFrameSeconds;
+        chunks = o.chunks;
+    }
+    const double n = double(state.iterations());
+    state.counters["frame_ms"] = frame / n * 1000;
+    state.counters["baseline_ms"] = empty / n * 1000;
+    state.counters["chunks"] = double(chunks);
+    // The process's peak so far: run one world alone (a filter) to read it for that world.
+    state.counters["peak_rss_MB"] = double(PeakRssKb()) / 1e3;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -110,11 +169,16 @@ int main(int argc, char** argv) {
     vg::RegisterBuiltInAssetTypes();
     vg::RegisterWorldDataAssetTypes();
     vg::ShellServices::Install();
-    for (const char* world : {"meadow", "isles", "flatland"})
+    for (const char* world : {"meadow", "isles", "flatland", "highlands"})
         benchmark::RegisterBenchmark((std::string("OpenWorld/") + world).c_str(), BM_OpenWorld,
                                      std::string(world))
             ->UseManualTime()
             ->Iterations(3)
+            ->Unit(benchmark::kMillisecond);
+    for (const char* world : {"flatland", "highlands"})
+        benchmark::RegisterBenchmark((std::string("Frame/") + world).c_str(), BM_Frame, std::string(world))
+            ->UseManualTime()
+            ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

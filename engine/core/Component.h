@@ -52,7 +52,8 @@ private:
     bool _enabled = true;
     bool _created = false;
     bool _started = false;
-    bool _enabledCalled = false;  // OnEnable ran and OnDisable has not
+    bool _enabledCalled = false;         // OnEnable ran and OnDisable has not
+    size_t _registryIndex = size_t(-1);  // its slot in the runtime's component list
 };
 
 }  // namespace engine

@@ -102,6 +102,7 @@ void Entity::SetParent(Entity* parent, bool worldPositionStays) {
     from.erase(it);
 
     _parent = parent;
+    _transform->MarkChanged();
     if (parent) {
         SetSceneRecursive(parent->_scene);
         parent->_children.push_back(std::move(self));

@@ -90,7 +90,10 @@ void Runtime::Step(float deltaSeconds) {
     // Close the gaps freed components left in the registry.
     size_t out = 0;
     for (Component* c : _components)
-        if (c) _components[out++] = c;
+        if (c) {
+            c->_registryIndex = out;
+            _components[out++] = c;
+        }
     _components.resize(out);
 }
 
@@ -202,6 +205,7 @@ Runtime::BuildScope::~BuildScope() {
 }
 
 void Runtime::RegisterComponent(Component* component) {
+    component->_registryIndex = _components.size();
     _components.push_back(component);
     _pendingStart.push_back(component);
     if (_buildDepth > 0) {
@@ -213,8 +217,14 @@ void Runtime::RegisterComponent(Component* component) {
 
 void Runtime::ForgetComponent(Component* component) {
     StopRoutinesOf(component);
-    for (auto& c : _components)
-        if (c == component) c = nullptr;
+    // Its own slot: forgetting stays constant time, so tearing a scene down is linear.
+    if (const size_t i = component->_registryIndex; i < _components.size() && _components[i] == component) {
+        _components[i] = nullptr;
+    } else {
+        for (auto& c : _components)
+            if (c == component) c = nullptr;
+    }
+    component->_registryIndex = size_t(-1);
     for (auto& c : _pendingStart)
         if (c == component) c = nullptr;
     for (auto& c : _pendingAwake)

@@ -1,5 +1,7 @@
 #include "engine/core/Transform.h"
 
+#include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <cmath>
@@ -13,11 +15,18 @@ Transform* Transform::Parent() const {
     return parent ? &parent->GetTransform() : nullptr;
 }
 
+uint64_t Transform::ChangeStamp() const {
+    uint64_t stamp = _changed;
+    for (const Transform* t = Parent(); t; t = t->Parent()) stamp = std::max(stamp, t->_changed);
+    return stamp;
+}
+
 Vector3 Transform::LocalEulerAngles() const {
     return EulerFromQuaternion(_localRotation);
 }
 void Transform::SetLocalEulerAngles(const Vector3& degrees) {
     _localRotation = QuaternionFromEuler(degrees);
+    MarkChanged();
 }
 
 Matrix4x4 Transform::LocalMatrix() const {
@@ -43,6 +52,7 @@ Vector3 Transform::Position() const {
 void Transform::SetPosition(const Vector3& worldPosition) {
     Transform* parent = Parent();
     _localPosition = parent ? parent->InverseTransformPoint(worldPosition) : worldPosition;
+    MarkChanged();
 }
 
 Quaternion Transform::Rotation() const {
@@ -53,6 +63,7 @@ Quaternion Transform::Rotation() const {
 void Transform::SetRotation(const Quaternion& worldRotation) {
     Transform* parent = Parent();
     _localRotation = parent ? glm::inverse(parent->Rotation()) * worldRotation : worldRotation;
+    MarkChanged();
 }
 
 Vector3 Transform::EulerAngles() const {
@@ -106,6 +117,7 @@ void Transform::Rotate(const Vector3& eulerDegrees, bool worldSpace) {
         SetRotation(q * Rotation());
     } else {
         _localRotation = glm::normalize(_localRotation * q);
+        MarkChanged();
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Position, rotation and scale of an entity, relative to its parent's transform.
 
+#include <cstdint>
+
 #include "engine/math/Math.h"
 #include "engine/math/Quaternions.h"  // QuaternionFromEuler, EulerFromQuaternion, LookRotation
 
@@ -21,9 +23,18 @@ public:
     const Vector3& LocalPosition() const { return _localPosition; }
     const Quaternion& LocalRotation() const { return _localRotation; }
     const Vector3& LocalScale() const { return _localScale; }
-    void SetLocalPosition(const Vector3& p) { _localPosition = p; }
-    void SetLocalRotation(const Quaternion& r) { _localRotation = r; }
-    void SetLocalScale(const Vector3& s) { _localScale = s; }
+    void SetLocalPosition(const Vector3& p) {
+        _localPosition = p;
+        MarkChanged();
+    }
+    void SetLocalRotation(const Quaternion& r) {
+        _localRotation = r;
+        MarkChanged();
+    }
+    void SetLocalScale(const Vector3& s) {
+        _localScale = s;
+        MarkChanged();
+    }
     Vector3 LocalEulerAngles() const;
     void SetLocalEulerAngles(const Vector3& degrees);
 
@@ -54,7 +65,14 @@ public:
     void Rotate(const Vector3& eulerDegrees, bool worldSpace = false);
     void LookAt(const Vector3& target, const Vector3& up = Vector3(0, 1, 0));
 
+    // Grows whenever this transform or one above it changed or was moved to another parent: an
+    // unchanged stamp means the world pose is the same as when it was read (main thread).
+    uint64_t ChangeStamp() const;
+    void MarkChanged() { _changed = ++_clock; }
+
 private:
+    static inline uint64_t _clock = 0;
+    uint64_t _changed = 0;
     Entity* _entity;
     Vector3 _localPosition{0, 0, 0};
     Quaternion _localRotation{1, 0, 0, 0};

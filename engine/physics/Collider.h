@@ -31,6 +31,9 @@ public:
     virtual ColliderShape Shape() const = 0;
     // Called by the world before it reads Shape(), so a collider can pick up changed source data.
     virtual void PrepareShape() {}
+    // False only when PrepareShape would find nothing new to read (lets a fixed step skip a
+    // collider that did not move).
+    virtual bool ShapeMayHaveChanged() const { return true; }
 
     // Join and leave the world; subclasses that override these call them.
     void OnEnable() override;

@@ -37,6 +37,7 @@ struct ColliderBody {
     Vector3 scale{1};
     Vector3 position{0};  // the entity's world pose as last synced
     Quaternion rotation{1, 0, 0, 0};
+    uint64_t transformStamp = 0;  // the transform's change stamp as last synced
     bool hasDesc = false;
     bool inWorld = false;  // added to the Bullet world (registered colliders without a shape are not)
     size_t index = 0;      // in the world's collider list

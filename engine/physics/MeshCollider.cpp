@@ -26,6 +26,13 @@ void MeshCollider::OnEnable() {
     Collider::OnEnable();
 }
 
+bool MeshCollider::ShapeMayHaveChanged() const {
+    if (_dirty) return true;
+    if (sharedMesh)
+        return _ownTriangles || sharedMesh.get() != _readMesh || sharedMesh->Version() != _readVersion;
+    return !_ownTriangles && _readMesh;
+}
+
 void MeshCollider::PrepareShape() {
     if (sharedMesh) {
         _ownTriangles = false;

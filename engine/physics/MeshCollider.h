@@ -29,6 +29,7 @@ public:
 
     ColliderShape Shape() const override;
     void PrepareShape() override;
+    bool ShapeMayHaveChanged() const override;
     void OnEnable() override;
 
 private:

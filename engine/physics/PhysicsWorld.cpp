@@ -301,6 +301,7 @@ void SyncOne(btCollisionWorld& world, Collider& c, ColliderBody& body) {
     c.PrepareShape();
     ColliderShape desc = c.Shape();
     const Transform& t = c.GetTransform();
+    body.transformStamp = t.ChangeStamp();
     Vector3 scale = t.LossyScale();
     body.position = t.Position();
     body.rotation = t.Rotation();
@@ -399,7 +400,14 @@ void PhysicsWorld::AutoSync() {
 // ---------------------------------------------------------------- triggers
 
 void PhysicsWorld::FixedStep() {
-    SyncTransforms();
+    // Static colliders (the world's chunks) are synced only when they moved or their shape changed.
+    for (Collider* c : _impl->colliders) {
+        ColliderBody& body = *c->_body;
+        if (body.movingIndex == SIZE_MAX && body.hasDesc && !c->ShapeMayHaveChanged() &&
+            body.transformStamp == c->GetTransform().ChangeStamp() && c->Shape() == body.desc)
+            continue;
+        SyncOne(_impl->world, *c, body);
+    }
 
     // Every overlapping pair with a trigger on at least one side, both sides registered.
     struct PairCollector : btCollisionWorld::ContactResultCallback {

@@ -71,34 +71,40 @@ std::string FileUtil::TempPrefix(const std::string& path) {
     return path + ".tmp-";
 }
 
-bool FileUtil::WriteAtomic(const std::string& path, std::span<const std::uint8_t> bytes) {
+std::string FileUtil::WriteAtomicParts(const std::string& path,
+                                       std::initializer_list<std::span<const std::uint8_t>> parts,
+                                       const AtomicWriteOptions& options) {
     static std::atomic<unsigned> counter{0};
-    std::string temp;
+    std::string temp = options.tempPath;
     int fd = -1;
-    // A leftover from a crashed run may hold the name; take the next one.
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = fmt::format("{}{}-{}", TempPrefix(path), ::getpid(), counter.fetch_add(1));
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_TRUNC | O_CLOEXEC, 0644);
-        if (fd < 0 && errno != EEXIST) break;
+    if (!temp.empty()) {
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    } else {
+        // A leftover from a crashed run may hold the name; take the next one.
+        for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+            temp = fmt::format("{}{}-{}", TempPrefix(path), ::getpid(), counter.fetch_add(1));
+            fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_TRUNC | O_CLOEXEC, 0644);
+            if (fd < 0 && errno != EEXIST) break;
+        }
     }
-    if (fd < 0) {
-        Log::Warning(fmt::format("Could not create {}: {}", temp, std::generic_category().message(errno)));
-        return false;
-    }
-    bool ok = WriteAll(fd, bytes.data(), bytes.size());
+    if (fd < 0) return fmt::format("Cannot open {}: {}", temp, std::generic_category().message(errno));
+    bool ok = true;
+    for (const auto& part : parts) ok = ok && WriteAll(fd, part.data(), part.size());
     // The data must be on disk before the rename makes it the file, or a crash could leave
     // an empty file under the real name.
     ok = ok && ::fsync(fd) == 0;
     int err = ok ? 0 : errno;
     ok = (::close(fd) == 0) && ok;
-    if (ok && std::rename(temp.c_str(), path.c_str()) != 0) {
-        err = errno;
-        ok = false;
-    }
     if (!ok) {
-        Log::Warning(fmt::format("Could not write {}: {}", path, std::generic_category().message(err)));
         ::unlink(temp.c_str());
-        return false;
+        return fmt::format("Cannot write {}: {}", temp, std::generic_category().message(err));
+    }
+    if (options.beforeRename) options.beforeRename();
+    // rename() replaces the old file in one step: at every moment one whole file is in place.
+    if (std::rename(temp.c_str(), path.c_str()) != 0) {
+        err = errno;
+        ::unlink(temp.c_str());
+        return fmt::format("Cannot move {} to {}: {}", temp, path, std::generic_category().message(err));
     }
     // Make the rename itself durable; a failure here leaves a complete file either way.
     fs::path parent = fs::path(path).parent_path();
@@ -107,7 +113,13 @@ bool FileUtil::WriteAtomic(const std::string& path, std::span<const std::uint8_t
         ::fsync(dir);
         ::close(dir);
     }
-    return true;
+    return {};
+}
+
+bool FileUtil::WriteAtomic(const std::string& path, std::span<const std::uint8_t> bytes) {
+    std::string error = WriteAtomicParts(path, {bytes}, {});
+    if (!error.empty()) Log::Warning(error);
+    return error.empty();
 }
 
 bool FileUtil::WriteTextAtomic(const std::string& path, std::string_view text) {

@@ -3,6 +3,8 @@
 // unreadable file never takes the game down.
 
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -27,6 +29,19 @@ public:
     // The folder must exist.
     static bool WriteAtomic(const std::string& path, std::span<const std::uint8_t> bytes);
     static bool WriteTextAtomic(const std::string& path, std::string_view text);
+
+    struct AtomicWriteOptions {
+        // Empty: a unique name next to the target. A fixed name is truncated and reused.
+        std::string tempPath;
+        // Runs once the temporary file is complete and flushed, just before the rename. An
+        // exception it throws leaves the temporary file in place, as a crash there would.
+        std::function<void()> beforeRename;
+    };
+    // The same write for bytes in several pieces (a header and a large buffer, without joining
+    // them first). Empty on success, else the reason; nothing is logged.
+    static std::string WriteAtomicParts(const std::string& path,
+                                        std::initializer_list<std::span<const std::uint8_t>> parts,
+                                        const AtomicWriteOptions& options);
 
     static bool Exists(const std::string& path);
     static bool IsFile(const std::string& path);

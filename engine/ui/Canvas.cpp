@@ -4,6 +4,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRegistry.h"
 
 namespace engine {
 namespace {
@@ -14,6 +15,14 @@ void Collect(const Entity& e, std::vector<Graphic*>& out) {
     for (auto& child : e.Children()) Collect(*child, out);
 }
 }  // namespace
+
+Canvas::Canvas() {
+    UiRegistry<Canvas>::Add(this);
+}
+
+Canvas::~Canvas() {
+    UiRegistry<Canvas>::Remove(this);
+}
 
 void Canvas::OnCreate() {
     if (!dynamic_cast<RectTransform*>(&GetTransform())) GetEntity().UseTransform<RectTransform>();

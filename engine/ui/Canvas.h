@@ -16,6 +16,8 @@ class Canvas : public Component {
 public:
     int sortingOrder = 0;
 
+    Canvas();
+    ~Canvas() override;
     void OnCreate() override;
 
     RectTransform& Rect() const;

@@ -11,6 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRegistry.h"
 
 namespace engine {
 namespace {
@@ -46,9 +47,17 @@ bool IsUnder(Entity* e, Entity* ancestor) {
 EventSystem* EventSystem::Current() {
     Runtime* rt = Runtime::Current();
     if (!rt) return nullptr;
-    for (auto* es : rt->FindObjectsOfType<EventSystem>())
+    for (auto* es : UiRegistry<EventSystem>::Find(*rt))
         if (es->Enabled()) return es;
     return nullptr;
+}
+
+EventSystem::EventSystem() {
+    UiRegistry<EventSystem>::Add(this);
+}
+
+EventSystem::~EventSystem() {
+    UiRegistry<EventSystem>::Remove(this);
 }
 
 void EventSystem::OnEnable() {
@@ -63,7 +72,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
     std::vector<RaycastResult> hits;
     Runtime* rt = Runtime::Current();
     if (!rt) return hits;
-    for (Canvas* canvas : rt->FindObjectsOfType<Canvas>()) {
+    for (Canvas* canvas : UiRegistry<Canvas>::Find(*rt)) {
         if (!canvas->IsActiveAndEnabled() || !canvas->IsRootCanvas()) continue;
         auto graphics = canvas->CollectGraphics();
         for (size_t i = 0; i < graphics.size(); ++i) {

@@ -27,6 +27,8 @@ public:
     // Movement in pixels before a press becomes a drag.
     float pixelDragThreshold = 10;
 
+    EventSystem();
+    ~EventSystem() override;
     void OnEnable() override;
     void OnDisable() override;
 

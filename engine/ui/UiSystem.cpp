@@ -14,6 +14,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRegistry.h"
 
 namespace engine {
 namespace {
@@ -23,7 +24,7 @@ std::vector<Canvas*> RootCanvases() {
     std::vector<Canvas*> out;
     Runtime* rt = Runtime::Current();
     if (!rt) return out;
-    for (Canvas* c : rt->FindObjectsOfType<Canvas>())
+    for (Canvas* c : UiRegistry<Canvas>::Find(*rt))
         if (c->IsActiveAndEnabled() && c->IsRootCanvas()) out.push_back(c);
     std::stable_sort(out.begin(), out.end(),
                      [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });

@@ -283,13 +283,15 @@ TEST_F(ContentBundlesTest, TheBuiltInMapReadsThroughTheWorldCoreAndHasItsFeature
 }
 
 TEST_F(ContentBundlesTest, TheGeneratedMapsCarryNoWorldButTheirGenerator) {
-    LoadBundles({"theme-0-common", "theme-greenhills", "theme-frostpeak", "map-flatland", "map-isles"});
+    LoadBundles({"theme-0-common", "theme-greenhills", "theme-frostpeak", "map-flatland", "map-isles",
+                 "map-highlands"});
     const struct {
         const char* world;
         const char* generator;
         const char* theme;
     } cases[] = {{"FlatlandWorld.json", "FlatLand", "theme-greenhills"},
-                 {"IslesWorld.json", "Isle", "theme-frostpeak"}};
+                 {"IslesWorld.json", "Isle", "theme-frostpeak"},
+                 {"HighlandsWorld.json", "Isle", "theme-greenhills"}};
     std::set<std::string> ids = {"meadow"};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.world);
@@ -297,6 +299,9 @@ TEST_F(ContentBundlesTest, TheGeneratedMapsCarryNoWorldButTheirGenerator) {
         ASSERT_TRUE(data);
         EXPECT_TRUE(ids.insert(data->WorldId()).second) << "world ids name save files and must differ";
         EXPECT_TRUE(vg::World::IsValidChunkSize(data->Size()));
+        if (data->WorldId() == "highlands") {  // the largest world the grid holds
+            EXPECT_EQ(data->Size(), vg::Vector3i(vg::World::MaxX, vg::World::MaxY, vg::World::MaxZ));
+        }
         EXPECT_EQ(data->ThemeData().Info()->AssetBundleName(), c.theme);
         auto map = data->MapData().Asset<vg::MapData>();
         ASSERT_TRUE(map);

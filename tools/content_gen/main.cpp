@@ -57,7 +57,8 @@ int main(int argc, char** argv) {
         float tempo;
     } maps[] = {{"map-meadow", "Music_Meadow", 21, 100},
                 {"map-flatland", "Music_Flatland", 22, 120},
-                {"map-isles", "Music_Isles", 23, 90}};
+                {"map-isles", "Music_Isles", 23, 90},
+                {"map-highlands", "Music_Highlands", 24, 110}};
     for (const auto& m : maps) {
         fs::create_directories(out + "/" + m.bundle);
         if (!Sound(out + "/" + m.bundle + "/" + m.name + ".wav",

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 #include "tests/engine/physics/PhysicsTestWorld.h"
@@ -198,6 +199,50 @@ TEST(MeshCollider, ScaledAndMovedEntity) {
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->point.y, 4.0f);
     EXPECT_FALSE(Physics::Raycast(Vector3(11.9f, 10, 3), Vector3(0, -1, 0)));
+}
+
+}  // namespace
+}  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+// A fixed step skips static colliders that did not move; every way a chunk can move must still
+// show: its own transform, a parent's, a new parent.
+TEST(MeshCollider, FixedStepPicksUpEveryMoveOfAStaticCollider) {
+    PhysicsTestWorld w;
+    Entity* world = Entity::Create("world");
+    Entity* other = Entity::Create("other");
+    other->GetTransform().SetPosition(Vector3(0, 0, 50));
+    auto* collider = Entity::Create("chunk", world)->AddComponent<MeshCollider>();
+    collider->sharedMesh = CubesMesh({{0, 0, 0}});
+    collider->Rebuild();
+    auto topAt = [](float x, float z) -> float {
+        auto hit = Physics::Raycast(Vector3(x, 10, z), Vector3(0, -1, 0));
+        return hit ? hit->point.y : -1.0f;
+    };
+    EXPECT_EQ(topAt(0.5f, 0.5f), 1.0f);
+    w.FixedStep();  // nothing moved
+    EXPECT_EQ(topAt(0.5f, 0.5f), 1.0f);
+
+    const struct {
+        const char* what;
+        std::function<void()> move;
+        float x, z, top;
+    } moves[] = {
+        {"own position", [&] { collider->GetTransform().SetLocalPosition(Vector3(4, 0, 0)); }, 4.5f, 0.5f, 1},
+        {"parent position", [&] { world->GetTransform().SetPosition(Vector3(0, 2, 0)); }, 4.5f, 0.5f, 3},
+        {"parent rotation", [&] { world->GetTransform().SetEulerAngles(Vector3(0, 180, 0)); }, -4.5f, -0.5f,
+         3},
+        {"parent scale", [&] { world->GetTransform().SetLocalScale(Vector3(2)); }, -9, -1, 4},
+        {"new parent", [&] { collider->GetEntity().SetParent(other, false); }, 4.5f, 50.5f, 1},
+    };
+    for (const auto& m : moves) {
+        SCOPED_TRACE(m.what);
+        m.move();
+        w.FixedStep();
+        EXPECT_EQ(topAt(m.x, m.z), m.top);
+    }
 }
 
 }  // namespace
