@@ -1,7 +1,10 @@
 # Shared build rules: every library and test of the project goes through these.
 
 function(vg_apply_flags target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+  # No fused multiply-adds: arm64 fuses `a*b+c` by default, which changes rounding, and the
+  # generated content must be the same bytes on every processor.
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers
+                                           -ffp-contract=off)
   # GCC 12 at -O3 reports overlaps that cannot happen inside libstdc++'s own string code whenever
   # a string is built by prepending (`"," + std::to_string(n)`), a known fault of that compiler
   # (its bug 105329) fixed in later releases. Only GCC before 13 loses this one warning; every other

@@ -1,6 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game builds against; skips what is already present.
+# "tools/install-deps.sh arm64" also installs the arm64 cross compiler and qemu-aarch64 and makes
+# the arm64 root the cross build links against (tools/make-arm64-sysroot.sh).
 set -euo pipefail
+cd "$(dirname "$0")/.."
+target="${1:-}"
+if [ -n "$target" ] && [ "$target" != arm64 ]; then
+  echo "usage: tools/install-deps.sh [arm64]" >&2
+  exit 2
+fi
 
 packages=(
   cmake ninja-build g++ pkg-config
@@ -13,6 +21,9 @@ packages=(
   clang-14 libclang-rt-14-dev
   libcpp-httplib-dev
 )
+if [ "$target" = arm64 ]; then
+  packages+=(g++-aarch64-linux-gnu qemu-user)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -21,15 +32,24 @@ for p in "${packages[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
-fi
-
-echo "Installing: ${missing[*]}"
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then
   sudo_cmd=(sudo)
 fi
 export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  "${sudo_cmd[@]}" apt-get update -qq
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+if [ "$target" = arm64 ]; then
+  # The arm64 package lists, for the arm64 root; no arm64 package is installed on the system.
+  if ! dpkg --print-foreign-architectures | grep -qx arm64; then
+    "${sudo_cmd[@]}" dpkg --add-architecture arm64
+  fi
+  if ! ls /var/lib/apt/lists/*_binary-arm64_Packages* >/dev/null 2>&1; then
+    "${sudo_cmd[@]}" apt-get update -qq
+  fi
+  tools/make-arm64-sysroot.sh
+fi

@@ -7,6 +7,9 @@
 
 namespace content {
 
+// Each draw is a statement of its own: the order in which a call's arguments are evaluated differs
+// between compilers and processors, and the art must be the same everywhere. The orders below are
+// the ones the art was first drawn with.
 namespace {
 constexpr int S = TileArt::Size;
 constexpr Rgba kClear{0, 0, 0, 0};
@@ -40,8 +43,11 @@ Canvas TileArt::Noise(Rgba base, float variation, uint64_t seed) {
 Canvas TileArt::GrassTop(const ThemePalette& p) {
     Canvas c = Noise(p.grass, p.snowy ? 0.04f : 0.12f, p.seed + 1);
     Rng rng(p.seed + 2);
-    for (int i = 0; i < 14; ++i)
-        c.Set(rng.Int(0, S - 1), rng.Int(0, S - 1), Shade(p.grass, p.snowy ? 0.9f : 0.75f));
+    for (int i = 0; i < 14; ++i) {
+        int y = rng.Int(0, S - 1);
+        int x = rng.Int(0, S - 1);
+        c.Set(x, y, Shade(p.grass, p.snowy ? 0.9f : 0.75f));
+    }
     return c;
 }
 
@@ -58,7 +64,11 @@ Canvas TileArt::GrassSide(const ThemePalette& p) {
 Canvas TileArt::Dirt(const ThemePalette& p) {
     Canvas c = Noise(p.dirt, 0.12f, p.seed + 4);
     Rng rng(p.seed + 5);
-    for (int i = 0; i < 8; ++i) c.Set(rng.Int(0, S - 1), rng.Int(0, S - 1), Shade(p.dirt, 1.3f));
+    for (int i = 0; i < 8; ++i) {
+        int y = rng.Int(0, S - 1);
+        int x = rng.Int(0, S - 1);
+        c.Set(x, y, Shade(p.dirt, 1.3f));
+    }
     return c;
 }
 
@@ -218,8 +228,13 @@ Canvas TileArt::Flowers(Rgba green, Rgba petal, uint64_t seed) {
 Canvas TileArt::Bush(Rgba green, uint64_t seed) {
     Canvas c(S, S);
     Rng rng(seed);
-    for (int i = 0; i < 10; ++i)
-        c.FillCircle(rng.Range(4, 12), rng.Range(6, 13), rng.Range(2, 4), Jitter(green, rng, 0.2f));
+    for (int i = 0; i < 10; ++i) {
+        Rgba leaf = Jitter(green, rng, 0.2f);
+        float radius = rng.Range(2, 4);
+        float cy = rng.Range(6, 13);
+        float cx = rng.Range(4, 12);
+        c.FillCircle(cx, cy, radius, leaf);
+    }
     return c;
 }
 
@@ -251,8 +266,12 @@ Canvas TileArt::Water(Rgba base, uint64_t seed) {
 Canvas TileArt::Lava(uint64_t seed) {
     Canvas c = Noise({220, 80, 20}, 0.1f, seed);
     Rng rng(seed + 1);
-    for (int i = 0; i < 6; ++i)
-        c.FillCircle(rng.Range(0, S), rng.Range(0, S), rng.Range(1, 2.5f), {255, 200, 60, 255});
+    for (int i = 0; i < 6; ++i) {
+        float radius = rng.Range(1, 2.5f);
+        float cy = rng.Range(0, S);
+        float cx = rng.Range(0, S);
+        c.FillCircle(cx, cy, radius, {255, 200, 60, 255});
+    }
     return c;
 }
 
@@ -290,8 +309,12 @@ Canvas TileArt::Wool(Rgba colour, uint64_t seed) {
 Canvas TileArt::Premium(uint64_t seed, bool cutout) {
     Canvas c(S, S);
     Rng rng(seed);
-    Rgba a = Hue(rng.Float(), rng.Range(0.5f, 0.9f), rng.Range(0.75f, 1.0f));
-    Rgba b = Hue(rng.Float(), rng.Range(0.4f, 0.9f), rng.Range(0.45f, 0.9f));
+    float valueA = rng.Range(0.75f, 1.0f);
+    float saturationA = rng.Range(0.5f, 0.9f);
+    Rgba a = Hue(rng.Float(), saturationA, valueA);
+    float valueB = rng.Range(0.45f, 0.9f);
+    float saturationB = rng.Range(0.4f, 0.9f);
+    Rgba b = Hue(rng.Float(), saturationB, valueB);
     int pattern = cutout ? 5 : rng.Int(0, 4);
     for (int y = 0; y < S; ++y)
         for (int x = 0; x < S; ++x) {

@@ -76,6 +76,30 @@ TEST(SeededRandomTest, GeometricSamples) {
     }
 }
 
+// The same seed must give the same point on every processor: x is the first draw, then y, then z
+// (not whatever order the compiler evaluates constructor arguments in).
+TEST(SeededRandomTest, GeometricSamplesDrawTheirCoordinatesInOrder) {
+    for (uint64_t seed : {1u, 3u, 77u}) {
+        SeededRandom sampler(seed), manual(seed);
+        Vector3 p = sampler.InsideUnitSphere();
+        Vector3 expected;
+        do {
+            expected.x = manual.Range(-1.0f, 1.0f);
+            expected.y = manual.Range(-1.0f, 1.0f);
+            expected.z = manual.Range(-1.0f, 1.0f);
+        } while (glm::dot(expected, expected) > 1.0f);
+        EXPECT_EQ(p, expected) << "seed " << seed;
+
+        Vector2 q = sampler.InsideUnitCircle();
+        Vector2 expectedQ;
+        do {
+            expectedQ.x = manual.Range(-1.0f, 1.0f);
+            expectedQ.y = manual.Range(-1.0f, 1.0f);
+        } while (glm::dot(expectedQ, expectedQ) > 1.0f);
+        EXPECT_EQ(q, expectedQ) << "seed " << seed;
+    }
+}
+
 TEST(RandomTest, GlobalSourceIsSeedableAndSafeAcrossThreads) {
     Random::InitState(5);
     std::vector<int> first;
