@@ -4,7 +4,9 @@
 #include "app/navigation/intents/GameStartSceneIntent.h"
 #include "app/startup/AccountServiceSettings.h"
 #include "app/windows/NeedUpdateManager.h"
+#include "app/windows/VersionNumber.h"
 #include "assets/CrashLog.h"
+#include "assets/localization/LocationProvider.h"
 #include "backend/AccountManager.h"
 #include "backend/VelkoApi.h"
 #include "engine/core/Log.h"
@@ -18,6 +20,7 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/crash/CrashReporting.h"
 #include "services/device/SecureStorage.h"
+#include "services/device/VelkoDeviceInfo.h"
 #include "services/events/GameEvents.h"
 #include "services/remoteconfig/RemoteConfigurationManager.h"
 
@@ -53,6 +56,7 @@ void ApplicationManager::OnCreate() {
             return SecureStorageFactory::CreateSecureStorage()->Get(key);
         };
     }
+    ApplicationVersionText() = VersionNumber::ApplicationVersion();
     EnsureAnalytics();
     UserStatistics::UpdateAppSessionStatistics();
     PublishSessionStatistics();
@@ -129,6 +133,10 @@ void ApplicationManager::EnsureAnalytics() {
     provider->currentScreen = [] {
         NavigationManager* nav = NavigationManager::Instance();
         return nav ? nav->GetCurrentWindowAnalyticsName() : std::string();
+    };
+    provider->appLanguage = [] {
+        LocationProvider* location = LocationProvider::Instance();
+        return location ? location->GetLanguage() : std::string("English");
     };
     provider->previousScreen = [] {
         NavigationManager* nav = NavigationManager::Instance();

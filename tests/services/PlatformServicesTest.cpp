@@ -214,3 +214,34 @@ TEST_F(DeviceTest, SecureStorageIsAnOwnerOnlyFileApartFromTheSettings) {
 }
 
 }  // namespace
+
+namespace {
+
+// On a device without the plugins (here: the desktop registry holds no class), every Android
+// form reports its failure and lets the caller go on.
+TEST(AndroidFormsWithoutTheirClasses, NeverStopTheCaller) {
+    EXPECT_NO_THROW({
+        auto crash = CrashReportingPluginFactory::Create(NativePlatform::Android);
+        crash->LogException("boom", "at A");
+        crash->Log("tag", "line");
+        auto storage = SecureStorageFactory::CreateSecureStorage(NativePlatform::Android);
+        EXPECT_EQ(storage->Get("token"), "");
+        storage->Set("token", "t");
+        storage->Sync();
+        auto info = VelkoDeviceInfoExtractorFactory::CreateVelkoDeviceInfoExtractor(NativePlatform::Android)
+                        ->Extract();
+        EXPECT_EQ(info.platform, "ANDROID");
+        auto remote = RemoteConfigurationPluginFactory::Create(NativePlatform::Android);
+        RemoteConfigurationInitializationParameters parameters;
+        parameters.EmbeddedConfigurations = EmbeddedRemoteConfiguration::Default();
+        parameters.CountryCode = "GLOBAL";
+        remote->Init(parameters);
+        EXPECT_EQ(remote->GetParameterText("cross_app_video"), std::nullopt);
+        EXPECT_EQ(remote->GetEmbeddedParameterText("cross_app_video"), "off");
+    });
+    // The attribution bridge's calls raise, as the bridge's calls do: its callers decide.
+    EXPECT_THROW(AttributionEventsManager::LogAdView(AdPlacementType::Banner, NativePlatform::Android),
+                 engine::NativeCallError);
+}
+
+}  // namespace
