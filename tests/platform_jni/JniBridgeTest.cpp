@@ -28,12 +28,6 @@ using engine::NativePlatform;
 
 namespace {
 
-#if defined(__SANITIZE_THREAD__)
-constexpr bool kUnderThreadSanitizer = true;
-#else
-constexpr bool kUnderThreadSanitizer = false;
-#endif
-
 constexpr const char* Package = "com.orvane.tavimo.engineInterfaces";
 
 // One VM for the process (a process can make only one). -Xcheck:jni makes the VM report
@@ -62,9 +56,6 @@ JavaVM* Vm() {
 class JniBridge : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (kUnderThreadSanitizer)
-            GTEST_SKIP() << "The Java VM's own threads are not instrumented: ThreadSanitizer reports the VM, "
-                            "not the game. The JNI form runs under dev and asan.";
         ASSERT_NE(Vm(), nullptr) << "no Java VM";
         backend = std::make_shared<engine::JniNativeBackend>(Vm());
         engine::NativeBridge::SetBackend(backend);
