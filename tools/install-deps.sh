@@ -20,6 +20,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   libcpp-httplib-dev
+  openjdk-17-jdk-headless
 )
 if [ "$target" = arm64 ]; then
   packages+=(g++-aarch64-linux-gnu qemu-user)

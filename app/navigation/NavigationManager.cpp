@@ -4,7 +4,7 @@
 #include "engine/core/ActionExtensions.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
-#include "services/ScreenAppearedEvent.h"
+#include "services/events/LibraryEvents.h"
 
 namespace vg {
 
@@ -256,7 +256,8 @@ void NavigationManager::SetNavigatingState(bool state) {
         ++_navigationDepth;
     } else {
         if (BaseViewController* view = FocusedView()) {
-            ScreenAppearedEvent(GetCurrentViewName(), _viewAppearedCount, ScreenOrientationKind::Horizontal)
+            ScreenAppearedEvent(GetCurrentViewName(), _viewAppearedCount,
+                                DeviceOrientation::Orientation::Horizontal)
                 .Send();
             ++_viewAppearedCount;
             view->OnGainFocus();

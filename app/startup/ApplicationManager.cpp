@@ -4,18 +4,25 @@
 #include "app/navigation/intents/GameStartSceneIntent.h"
 #include "app/startup/AccountServiceSettings.h"
 #include "app/windows/NeedUpdateManager.h"
+#include "app/windows/VersionNumber.h"
+#include "assets/CrashLog.h"
+#include "assets/localization/LocationProvider.h"
 #include "backend/AccountManager.h"
 #include "backend/VelkoApi.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/storage/GameSettings.h"
 #include "services/AdManager.h"
-#include "services/CrashlyticsPluginFactory.h"
-#include "services/DeviceInfoEvent.h"
 #include "services/NotificationManager.h"
-#include "services/RemoteConfigurationManager.h"
 #include "services/UrlSchemeManager.h"
 #include "services/UserStatistics.h"
+#include "services/analytics/AnalyticsLoggerProvider.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/crash/CrashReporting.h"
+#include "services/device/SecureStorage.h"
+#include "services/device/VelkoDeviceInfo.h"
+#include "services/events/GameEvents.h"
+#include "services/remoteconfig/RemoteConfigurationManager.h"
 
 namespace vg {
 
@@ -34,13 +41,25 @@ void ApplicationManager::OnCreate() {
 
     // The hook holds the forwarder, not this component: a line logged on another thread while
     // the component goes away never reaches a freed object.
-    _exceptions = std::make_shared<ExceptionForwarder>(CrashlyticsPluginFactory::Create());
+    _exceptions = std::make_shared<ExceptionForwarder>(CrashReportingPluginFactory::Create());
     _logHook =
         engine::Log::AddHook([forwarder = _exceptions](const std::string& condition,
                                                        const std::string& stackTrace, engine::LogType type) {
             forwarder->HandleException(condition, stackTrace, type);
         });
+    // Diagnostic lines of the layers below go to the crash reporter's log.
+    CrashLog::SetSink([](const std::string& tag, const std::string& message) {
+        CrashReportingPluginFactory::Create()->Log(tag, message);
+    });
+    if (!VelkoApi::TokenSource()) {
+        VelkoApi::TokenSource() = [](const std::string& key) {
+            return SecureStorageFactory::CreateSecureStorage()->Get(key);
+        };
+    }
+    ApplicationVersionText() = VersionNumber::ApplicationVersion();
+    EnsureAnalytics();
     UserStatistics::UpdateAppSessionStatistics();
+    PublishSessionStatistics();
     DeviceInfoEvent().Send();
     engine::Log::SetStackTraceEnabled(engine::LogType::Debug, false);
     engine::Time::SetTargetFrameRate(StartupFrameRate);
@@ -69,7 +88,12 @@ engine::Routine ApplicationManager::StartupRoutine() {
     co_await engine::NextFrame{};
 
     _startupStep = 1;
-    RemoteConfigurationManager::Init();
+    try {
+        RemoteConfigurationManager::Init();
+    } catch (const std::exception& e) {
+        // Look-ups fall back to the embedded values; start-up goes on.
+        engine::Log::Error(Tag() + "Remote configuration: " + e.what());
+    }
     co_await engine::NextFrame{};
 
     _startupStep = 2;
@@ -102,6 +126,38 @@ engine::Routine ApplicationManager::StartupRoutine() {
     _startupFinished = true;
 }
 
+void ApplicationManager::EnsureAnalytics() {
+    if (AnalyticsManager::Instance()) return;
+    engine::Entity* entity = engine::Entity::Create("AnalyticsManager");
+    AnalyticsLoggerProvider* provider = entity->AddComponent<AnalyticsLoggerProvider>();
+    provider->currentScreen = [] {
+        NavigationManager* nav = NavigationManager::Instance();
+        return nav ? nav->GetCurrentWindowAnalyticsName() : std::string();
+    };
+    provider->appLanguage = [] {
+        LocationProvider* location = LocationProvider::Instance();
+        return location ? location->GetLanguage() : std::string("English");
+    };
+    provider->previousScreen = [] {
+        NavigationManager* nav = NavigationManager::Instance();
+        return nav ? nav->GetPreviousWindowAnalyticsName() : std::string();
+    };
+    AnalyticsManager* manager = entity->AddComponent<AnalyticsManager>();
+    manager->_analyticsLoggersProviderBase = provider;
+    manager->_analyticsAppInfoProvider = provider;
+    manager->_analyticsPlatformInfoProvider = provider;
+    _analyticsProvider = provider;
+}
+
+void ApplicationManager::PublishSessionStatistics() {
+    auto* provider = _analyticsProvider.Get();
+    if (!provider) return;
+    provider->customDefaultParameters.Set("numberOfDeviceSessions",
+                                          static_cast<int32_t>(UserStatistics::NumberOfDeviceSessions()));
+    provider->customDefaultParameters.Set("sequenceOpenDays",
+                                          static_cast<int32_t>(UserStatistics::SequenceOpenDays()));
+}
+
 void ApplicationManager::AuthenticateIfNeeded() {
     const AccountServiceSettings settings = AccountServiceSettings::FromStoredSettings();
     VelkoApi& api = VelkoApi::Instance(settings.baseUrl, settings.applicationKey, settings.applicationSecret);
@@ -111,7 +167,10 @@ void ApplicationManager::AuthenticateIfNeeded() {
 
 void ApplicationManager::OnApplicationPause(bool paused) {
     if (IsDuplicate()) return;
-    if (!paused) UserStatistics::UpdateAppSessionStatistics();
+    if (!paused) {
+        UserStatistics::UpdateAppSessionStatistics();
+        PublishSessionStatistics();
+    }
 }
 
 void ApplicationManager::OnApplicationFocus(bool focused) {

@@ -14,6 +14,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/SceneSingleton.h"
 #include "engine/platform/Screen.h"
+#include "services/analytics/AnalyticsLoggerProvider.h"
 
 namespace vg {
 
@@ -44,7 +45,12 @@ public:
 private:
     engine::Routine StartupRoutine();
     void AuthenticateIfNeeded();
+    // Places the analytics manager and its provider when the scene has none.
+    void EnsureAnalytics();
+    // The session counters travel as default parameters of every analytics event.
+    void PublishSessionStatistics();
 
+    engine::Ref<AnalyticsLoggerProvider> _analyticsProvider;
     std::shared_ptr<ExceptionForwarder> _exceptions;
     int _logHook = -1;
     std::atomic<bool> _completedStartupOperation{false};

@@ -8,13 +8,13 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "services/ICrashlyticsPlugin.h"
+#include "services/crash/CrashReporting.h"
 
 namespace vg {
 
 class ExceptionForwarder {
 public:
-    explicit ExceptionForwarder(std::unique_ptr<ICrashlyticsPlugin> reporter)
+    explicit ExceptionForwarder(std::unique_ptr<ICrashReportingPlugin> reporter)
         : _reporter(std::move(reporter)) {}
 
     void HandleException(const std::string& condition, const std::string& stackTrace, engine::LogType type);
@@ -23,7 +23,7 @@ public:
 private:
     mutable std::mutex _mutex;
     std::string _lastStackTrace;
-    std::unique_ptr<ICrashlyticsPlugin> _reporter;
+    std::unique_ptr<ICrashReportingPlugin> _reporter;
 };
 
 }  // namespace vg

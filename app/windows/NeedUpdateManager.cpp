@@ -9,7 +9,7 @@
 #include "app/windows/ShellTexts.h"
 #include "app/windows/VersionNumber.h"
 #include "engine/core/Log.h"
-#include "services/RemoteConfigurationManager.h"
+#include "services/remoteconfig/RemoteConfigurationManager.h"
 
 namespace vg {
 

@@ -9,8 +9,8 @@
 #include "app/windows/VersionNumber.h"
 #include "app/windows/WhatsNewChecker.h"
 #include "engine/storage/Settings.h"
-#include "services/RemoteConfigurationManager.h"
 #include "services/UserStatistics.h"
+#include "services/remoteconfig/RemoteConfigurationManager.h"
 #include "tests/app_navigation/NavigationFixture.h"
 #include "vocabulary/bus/MessageBroadcaster.h"
 #include "vocabulary/messages/OpenBlockGroupListMessage.h"
@@ -75,15 +75,24 @@ protected:
         Settle();
     }
     void TearDown() override {
-        RemoteConfigurationManager::TextSource() = {};
+        RemoteConfigurationManager::UsePlugin(nullptr);
         NeedUpdateManager::StorePageOpener() = {};
         VersionNumber::ApplicationVersion() = "1.0.0";
         NavigationFixture::TearDown();
     }
+    // A remote service that holds only the latest app version.
+    struct OneValuePlugin : IRemoteConfigurationPlugin {
+        std::string value;
+        void Init(const RemoteConfigurationInitializationParameters&) override {}
+        std::optional<std::string> GetParameterText(const std::string& id) override {
+            if (id == "actual_app_version") return value;
+            return std::nullopt;
+        }
+    };
     void Remote(std::string value) {
-        RemoteConfigurationManager::TextSource() = [value](const std::string& key) {
-            return key == "actual_app_version" ? value : std::string();
-        };
+        auto plugin = std::make_unique<OneValuePlugin>();
+        plugin->value = std::move(value);
+        RemoteConfigurationManager::UsePlugin(std::move(plugin));
     }
     GenericModalController* Popup() {
         return dynamic_cast<GenericModalController*>(windows->GetFocusedView());

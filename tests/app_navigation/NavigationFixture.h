@@ -17,7 +17,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/ShellScenes.h"
-#include "services/BaseAnalyticsEvent.h"
+#include "tests/support/RecordingAnalytics.h"
 
 namespace vg::testing {
 
@@ -29,7 +29,7 @@ protected:
         engine::Input::Install(rt);
         engine::UiSystem::Install(rt);
         ShellScenes::Register(rt);
-        BaseAnalyticsEvent::Recorded().clear();
+        analytics = InstallRecordingAnalytics();
         SceneBundles::Installed() = {};
         _hook =
             engine::Log::AddHook([this](const std::string& line, const std::string&, engine::LogType type) {
@@ -66,13 +66,14 @@ protected:
         return frames;
     }
 
+    RecordedEvents analytics;
+
     bool BlockerOn() const { return nav->_clickBlocker->ActiveSelf(); }
 
     std::vector<std::string> ScreenEvents() const {
         std::vector<std::string> out;
-        for (auto& e : BaseAnalyticsEvent::Recorded())
-            if (e.name == "screen_appeared")
-                out.push_back(e.parameters.at("screenName") + "#" + e.parameters.at("sequence"));
+        for (auto& e : *analytics)
+            if (e.name == "screen") out.push_back(e.Get("screenName") + "#" + e.Get("sequence"));
         return out;
     }
     bool Logged(engine::LogType type, const std::string& part) {

@@ -29,7 +29,7 @@ protected:
 
 TEST_F(NavigationManagerTest, BackOnTheBaseSceneOnlyFiresTheCallback) {
     Open(0);
-    BaseAnalyticsEvent::Recorded().clear();
+    analytics->clear();
     int fired = 0;
     nav->Back([&] { ++fired; });
     EXPECT_EQ(fired, 1);  // ran in the request's first step: nothing to wait for

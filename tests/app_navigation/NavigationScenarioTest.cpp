@@ -66,7 +66,7 @@ TEST_F(NavigationScenario, WalksEveryKindOfNavigation) {
     EXPECT_EQ(nav->GetCurrentViewName(), "TestWindowModal");
 
     // Replace: the modal is closed and a new one opened; a back asked meanwhile waits for it.
-    BaseAnalyticsEvent::Recorded().clear();
+    analytics->clear();
     nav->ReplaceView(std::make_shared<TestModalWindowIntent>(7, 0));
     bool backRan = false;
     nav->Back([&] { backRan = true; });

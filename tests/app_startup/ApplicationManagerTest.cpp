@@ -27,11 +27,11 @@
 #include "engine/ui/UiSystem.h"
 #include "scenes/ShellScenes.h"
 #include "services/AdManager.h"
-#include "services/CrashlyticsPluginFactory.h"
 #include "services/NotificationManager.h"
-#include "services/RemoteConfigurationManager.h"
 #include "services/UrlSchemeManager.h"
 #include "services/UserStatistics.h"
+#include "services/crash/CrashReporting.h"
+#include "services/remoteconfig/RemoteConfigurationManager.h"
 
 using namespace vg;
 
@@ -60,13 +60,23 @@ struct Calls {
     }
 };
 
-struct RecordingReporter : ICrashlyticsPlugin {
+struct RecordingReporter : ICrashReportingPlugin {
     explicit RecordingReporter(Calls& calls) : calls(calls) {}
     void LogException(const std::string& condition, const std::string& stackTrace) override {
         std::lock_guard lock(calls.mutex);
         calls.crashes.emplace_back(condition, stackTrace);
     }
     void Log(const std::string&, const std::string&) override {}
+    void SetUserId(const std::string&) override {}
+    void SetString(const std::string&, const std::string&) override {}
+    Calls& calls;
+};
+
+// Remote configuration that notes its start.
+struct NotingRemoteConfiguration : IRemoteConfigurationPlugin {
+    explicit NotingRemoteConfiguration(Calls& calls) : calls(calls) {}
+    void Init(const RemoteConfigurationInitializationParameters&) override { calls.Add("remote"); }
+    std::optional<std::string> GetParameterText(const std::string&) override { return std::nullopt; }
     Calls& calls;
 };
 
@@ -88,7 +98,9 @@ protected:
             calls.Add("GameStartScene");
             engine::Entity::Create("GameStart");
         });
-        RemoteConfigurationManager::InitHandler() = [this] { calls.Add("remote"); };
+        RemoteConfigurationPluginFactory::Override() = [this] {
+            return std::make_unique<NotingRemoteConfiguration>(calls);
+        };
         NotificationManager::StartupHandler() = [this] { calls.Add("notifications"); };
         AdManager::SetupHandler() = [this] { calls.Add("ads"); };
         UrlSchemeManager::Resolver() = [this] { calls.Add("deeplink"); };
@@ -99,11 +111,14 @@ protected:
         ApplicationManager::MuteSink() = [this](bool music, bool sfx) {
             calls.Add(std::string("mute:") + (music ? "1" : "0") + (sfx ? "1" : "0"));
         };
-        CrashlyticsPluginFactory::Factory() = [this] { return std::make_unique<RecordingReporter>(calls); };
+        CrashReportingPluginFactory::Override() = [this] {
+            return std::make_unique<RecordingReporter>(calls);
+        };
         rt.Instantiate(ShellScenes::NavigationRoot);
     }
     void TearDown() override {
-        RemoteConfigurationManager::InitHandler() = {};
+        RemoteConfigurationPluginFactory::Override() = {};
+        RemoteConfigurationManager::UsePlugin(nullptr);
         NotificationManager::StartupHandler() = {};
         AdManager::SetupHandler() = {};
         UrlSchemeManager::Resolver() = {};
@@ -111,7 +126,7 @@ protected:
         AccountManager::AuthenticateHandler() = {};
         VelkoApi::TokenSource() = {};
         ApplicationManager::MuteSink() = {};
-        CrashlyticsPluginFactory::Factory() = {};
+        CrashReportingPluginFactory::Override() = {};
         engine::UiSystem::Uninstall(rt);
         engine::Input::Reset();
         engine::Screen::Reset();
@@ -265,7 +280,7 @@ TEST_F(StartupTest, ExceptionsFromManyThreadsAreEachSentOnceInARow) {
 }
 
 // A reporter that itself logs an exception (as a failing plugin may) re-enters the hook.
-struct LoggingReporter : ICrashlyticsPlugin {
+struct LoggingReporter : ICrashReportingPlugin {
     explicit LoggingReporter(Calls& calls) : calls(calls) {}
     void LogException(const std::string& condition, const std::string& stackTrace) override {
         {
@@ -275,12 +290,14 @@ struct LoggingReporter : ICrashlyticsPlugin {
         if (!reentered.exchange(true)) engine::Log::Exception("reporter failed", "at reporter");
     }
     void Log(const std::string&, const std::string&) override {}
+    void SetUserId(const std::string&) override {}
+    void SetString(const std::string&, const std::string&) override {}
     Calls& calls;
     std::atomic<bool> reentered{false};
 };
 
 TEST_F(StartupTest, AReporterThatLogsDoesNotDeadlockTheHook) {
-    CrashlyticsPluginFactory::Factory() = [this] { return std::make_unique<LoggingReporter>(calls); };
+    CrashReportingPluginFactory::Override() = [this] { return std::make_unique<LoggingReporter>(calls); };
     Start();
     engine::Log::Exception("boom", "at boom");
     std::lock_guard lock(calls.mutex);

@@ -9,6 +9,7 @@
 #include "world/Block.h"
 #include "world/ChunkObject.h"
 #include "world/WorldExceptions.h"
+#include "world/data/BlockTypeNames.h"
 
 namespace wctest {
 namespace {
@@ -321,12 +322,12 @@ TEST_F(WorldControllerTest, JumpAndFlyButtonsFollowTheCharacter) {
     EXPECT_EQ(state(), "J--M");
     controller->FlyEnable();
     EXPECT_EQ(state(), "-F-M");
-    EXPECT_TRUE(controller->Analytics()->Flying());
+    EXPECT_TRUE(controller->Analytics()->voxelGameSessionEvent.flightStopwatch.IsRunning());
     controller->OnMessageReceived(OnCharacterSubmergeMessage{});
     EXPECT_EQ(state(), "--O-");
     controller->OnMessageReceived(OnCharacterAscendMessage{});
     EXPECT_EQ(state(), "J--M");
-    EXPECT_FALSE(controller->Analytics()->Flying());
+    EXPECT_FALSE(controller->Analytics()->voxelGameSessionEvent.flightStopwatch.IsRunning());
     player->canFly = false;
     controller->FlyEnable();
     EXPECT_EQ(state(), "J--M") << "no flight without fuel";
@@ -336,16 +337,25 @@ TEST_F(WorldControllerTest, BlockAndToolEventsReachTheWorldAnalytics) {
     Open();
     controller->OnMessageReceived(ToolChangedMessage(ToolKind::Drill));
     RunUntilLoaded();
-    EXPECT_EQ(controller->Analytics()->ToolUses().count("Drill"), 0u)
+    EXPECT_EQ(controller->Analytics()->FindTool(ToolKind::Drill), nullptr)
         << "tools count only once the world runs";
     controller->OnMessageReceived(ToolChangedMessage(ToolKind::TNT));
     controller->OnBlockCreated(BlockType::Block_002);
     controller->OnMultipleBlocksRemoved({{BlockType::Block_001, 3}, {BlockType::Water, 2}});
     controller->OnNpcInteraction("baker");
-    EXPECT_EQ(controller->Analytics()->ToolUses().at("TNT"), 1);
-    EXPECT_EQ(controller->Analytics()->BlocksAdded(), 1);
-    EXPECT_EQ(controller->Analytics()->BlocksRemoved(), 5);
-    EXPECT_EQ(controller->Analytics()->NpcGroup().at("baker"), 1);
+    AnalyticsController& stay = *controller->Analytics();
+    ASSERT_NE(stay.FindTool(ToolKind::TNT), nullptr);
+    EXPECT_TRUE(stay.FindTool(ToolKind::TNT)->useStopwatch.IsRunning());
+    // Blocks count for the tool the character holds (none in this fixture), not the last message's.
+    ASSERT_NE(stay.FindTool(ToolKind::None), nullptr);
+    EXPECT_EQ(stay.FindTool(ToolKind::None)->blocksAdded, 1);
+    EXPECT_EQ(stay.FindTool(ToolKind::None)->blocksRemoved, 5);
+    EXPECT_EQ(stay.voxelGameSessionEvent.totalAdded, 1);
+    EXPECT_EQ(stay.voxelGameSessionEvent.totalRemoved, 5);
+    ASSERT_NE(stay.FindBlock(std::string(BlockTypeNames::Name(BlockType::Block_001))), nullptr);
+    EXPECT_EQ(stay.FindBlock(std::string(BlockTypeNames::Name(BlockType::Block_001)))->blocksRemoved, 3);
+    ASSERT_NE(stay.FindNpc("baker"), nullptr);
+    EXPECT_EQ(stay.FindNpc("baker")->interactionCount, 1);
     EXPECT_EQ(controller->FilterSupportedLanguage("Klingon"), "English");
 }
 

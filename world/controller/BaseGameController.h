@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "services/PlayGameEventController.h"
+#include "services/events/AnalyticsController.h"
 
 namespace vg {
 

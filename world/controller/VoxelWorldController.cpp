@@ -16,7 +16,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
 #include "engine/storage/Settings.h"
-#include "services/AnalyticsController.h"
+#include "services/events/AnalyticsController.h"
 #include "vocabulary/bus/MessageBroadcaster.h"
 #include "vocabulary/messages/StartedWorldLoadMessage.h"
 #include "vocabulary/messages/WorldCreationFinishedMessage.h"
@@ -502,10 +502,8 @@ ToolKind VoxelWorldController::CurrentTool() const {
 void VoxelWorldController::OnMessageReceived(const EquippedCharacterChangedMessage& message) {
     if (!_analyticsController) return;
     _analyticsController->CharacterEquipped(message.NewCharacterEquipId);
-    if (_flyIsEnabled) {
-        _analyticsController->StopFlyTimer({});
-        _analyticsController->StartFlyTimer(message.NewCharacterEquipId);
-    }
+    // Starting the new character's flight stops the old one's.
+    if (_flyIsEnabled) _analyticsController->StartFlyTimer(message.NewCharacterEquipId);
 }
 
 void VoxelWorldController::OnMessageReceived(const ToolChangedMessage& message) {

@@ -17,7 +17,7 @@
 
 #include "engine/core/Entity.h"
 #include "engine/core/Routine.h"
-#include "services/AnalyticsController.h"
+#include "services/events/AnalyticsController.h"
 #include "vocabulary/bus/IMessageSubscriber.h"
 #include "vocabulary/messages/EquippedCharacterChangedMessage.h"
 #include "vocabulary/messages/OnCharacterAscendMessage.h"
