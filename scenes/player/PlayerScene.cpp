@@ -36,6 +36,7 @@
 #include "gameplay/tools/ToolContent.h"
 #include "scenes/UiBuild.h"
 #include "scenes/player/LoadingScreenStandIn.h"
+#include "scenes/player/PlayerSceneWiring.h"
 #include "scenes/player/SceneTerrainGenerators.h"
 #include "scenes/player/StandInTerrainGenerator.h"
 #include "world/ChunkObject.h"
@@ -159,6 +160,7 @@ PlayerParts BuildPlayer(engine::Entity& cameraEntity, engine::Camera& camera, Vo
 }
 
 struct HudParts {
+    Entity* root = nullptr;
     VoxelInputEvents* surface = nullptr;
     JumpButtonHandler* jump = nullptr;
     OnlyJumpButtonHandler* onlyJump = nullptr;
@@ -173,6 +175,7 @@ HudParts BuildHud() {
     Entity& root = canvas->GetEntity();
     engine::Runtime& rt = engine::Runtime::Get();
     HudParts hud;
+    hud.root = &root;
     if (Entity* surface = rt.Instantiate(HudControls::GestureSurface, &root))
         hud.surface = surface->GetComponent<VoxelInputEvents>();
     rt.Instantiate(HudControls::Joystick, &root);
@@ -277,6 +280,14 @@ void BuildPlayerScene(engine::Scene&) {
         else
             engine::Log::Error("No navigation manager: the refused world scene stays open");
     };
+
+    // The world's services, the camera's effects, block work and the player's effects.
+    PlayerSceneWiring::BuildWorldServices(*controller);
+    PlayerSceneWiring::BuildCameraEffects(*cameraEntity, *camera, *controller);
+    PlayerSceneWiring::BuildBlockWork(*player.skills, *hud.root);
+    if (Entity* character = player.skills->_motorTransform.Get())
+        PlayerSceneWiring::BuildPlayerEffects(*player.controller, *character, *hud.root);
+    PlayerSceneWiring::BuildInterfaceSounds();
 }
 
 }  // namespace
@@ -302,6 +313,7 @@ void PlayerScene::Register(engine::Runtime& runtime) {
     NameLayers();
     PlayerSceneContent::Register(runtime);
     runtime.RegisterTemplate(ChunkTemplate, BuildChunk);
+    PlayerSceneWiring::Register(runtime);
     runtime.RegisterScene(SceneName, BuildPlayerScene);
     VoxelWorldController::SelectionSource() = SelectionFromNavigation;
 }
