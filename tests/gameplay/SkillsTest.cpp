@@ -5,6 +5,7 @@
 #include "gameplay/skills/OnBlockCreatedMessage.h"
 #include "gameplay/skills/OnBlockDestroyedMessage.h"
 #include "vocabulary/bus/MessageBroadcaster.h"
+#include "vocabulary/messages/ToolChangedMessage.h"
 #include "world/BlockTypes.h"
 #include "world/controller/IBlockListener.h"
 #include "world/models/Custom3DModel.h"
@@ -262,13 +263,31 @@ TEST_F(Placing, FeetBelowTheWorldAskForARespawnEveryFrame) {
     EXPECT_EQ(respawns, 3);
 }
 
-TEST_F(Placing, AToolKindNotHeldIsRefusedWithoutAnnouncement) {
+class ToolRecorder : public engine::Component, public vg::IMessageSubscriber<vg::ToolChangedMessage> {
+public:
+    std::vector<vg::ToolKind> kinds;
+    void OnCreate() override { vg::MessageBroadcaster::Instance().Subscribe<vg::ToolChangedMessage>(this); }
+    void OnDestroy() override {
+        vg::MessageBroadcaster::Instance().Unsubscribe<vg::ToolChangedMessage>(this);
+    }
+    void OnMessageReceived(const vg::ToolChangedMessage& m) override { kinds.push_back(m.ToolTypeSelected); }
+};
+
+TEST_F(Placing, AToolKindNotHeldPutsTheOldToolAwayAndIsStillAnnounced) {
     Mesh();
     MakeSkills();
     Run(1);
+    auto* recorder = skillsEntity->AddComponent<ToolRecorder>();
+    Run(1);
     EXPECT_EQ(skills->CurrentToolSelected(), vg::ToolKind::Pickaxe);
     EXPECT_FALSE(skills->ToolsController().EnableTool(vg::ToolKind::Drill));
+    Run(1);
+    // The pickaxe stays the current tool, out of the hand.
     EXPECT_EQ(skills->CurrentToolSelected(), vg::ToolKind::Pickaxe);
+    EXPECT_FALSE(skills->ToolsController().CurrentTool()->GetEntity().ActiveSelf());
+    EXPECT_EQ(recorder->kinds, std::vector<vg::ToolKind>{vg::ToolKind::Drill});
+    // Asking for it again brings it back.
+    EXPECT_TRUE(skills->ToolsController().EnableTool(vg::ToolKind::Pickaxe));
     EXPECT_TRUE(skills->ToolsController().CurrentTool()->GetEntity().ActiveSelf());
 }
 
