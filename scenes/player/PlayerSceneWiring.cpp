@@ -20,6 +20,7 @@
 #include "engine/render/Shader.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "gameplay/character/BlobShadow.h"
 #include "gameplay/marker/CubeSelectionSign.h"
 #include "gameplay/marker/LongPressFeedBackController.h"
 #include "gameplay/player/FlyFuelController.h"
@@ -196,12 +197,15 @@ void PlayerSceneWiring::BuildBlockWork(CharacterSkills& skills, Entity& hudRoot)
 }
 
 void PlayerSceneWiring::BuildPlayerEffects(PlayerController& controller, Entity& player, Entity& hudRoot) {
-    // The dark disc under the character.
+    // The dark disc under the character, laid on the ground below it.
     Entity* shadow = Entity::Create("BlobShadow", &player);
-    shadow->GetTransform().SetLocalPosition({0, 0.02f, 0});
-    shadow->GetTransform().SetLocalScale({0.9f, 0.9f, 0.9f});
-    shadow->AddComponent<engine::MeshFilter>()->mesh = engine::MeshPrimitives::Quad();
-    shadow->AddComponent<engine::MeshRenderer>()->sharedMaterials = {Translucent({0, 0, 0, 90})};
+    shadow->GetTransform().SetLocalPosition({0, 0.1f, 0});
+    Entity* quad = Entity::Create("ShadowQuad", shadow);
+    quad->GetTransform().SetLocalScale({0.9f, 0.9f, 0.9f});
+    quad->GetTransform().SetLocalRotation(engine::Quaternion(engine::Vector3(glm::radians(90.f), 0, 0)));
+    quad->AddComponent<engine::MeshFilter>()->mesh = engine::MeshPrimitives::Quad();
+    quad->AddComponent<engine::MeshRenderer>()->sharedMaterials = {Translucent({0, 0, 0, 90})};
+    shadow->AddComponent<BlobShadow>()->_model = quad;
     controller._blobShadow = shadow;
 
     auto effect = [&player](const char* name, bool loop) {
