@@ -31,6 +31,7 @@
 #include "scenes/player/PlayerScene.h"
 #include "scenes/startup/DevWorldLauncher.h"
 #include "scenes/startup/StartupScenes.h"
+#include "tests/engine/render/GlDriverSanitizers.h"
 #include "world/controller/VoxelWorldController.h"
 #include "world/data/WorldDataAssetTypes.h"
 
@@ -51,6 +52,7 @@ protected:
         o.height = kHeight;
         o.resizable = false;
         window->Open(o);
+        enginetest::KeepGlDriverLoaded();
     }
     static void TearDownTestSuite() { window.reset(); }
 
