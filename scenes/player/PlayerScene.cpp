@@ -35,6 +35,7 @@
 #include "gameplay/skills/CharacterSkills.h"
 #include "gameplay/tools/ToolContent.h"
 #include "scenes/UiBuild.h"
+#include "scenes/player/LimitedFlightIndicator.h"
 #include "scenes/player/LoadingScreenStandIn.h"
 #include "scenes/player/PlayerSceneWiring.h"
 #include "scenes/player/SceneTerrainGenerators.h"
@@ -286,7 +287,8 @@ void BuildPlayerScene(engine::Scene&) {
     PlayerSceneWiring::BuildCameraEffects(*cameraEntity, *camera, *controller);
     PlayerSceneWiring::BuildBlockWork(*player.skills, *hud.root);
     if (Entity* character = player.skills->_motorTransform.Get())
-        PlayerSceneWiring::BuildPlayerEffects(*player.controller, *character, *hud.root);
+        controller->_limitedFlightIndicator =
+            PlayerSceneWiring::BuildPlayerEffects(*player.controller, *character, *hud.root);
     PlayerSceneWiring::BuildInterfaceSounds();
 }
 

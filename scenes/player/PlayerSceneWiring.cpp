@@ -29,6 +29,7 @@
 #include "gameplay/skills/CharacterSkills.h"
 #include "gameplay/tools/CharacterSoundController.h"
 #include "scenes/UiBuild.h"
+#include "scenes/player/LimitedFlightIndicator.h"
 #include "ui/pooling/AutoDestroy.h"
 #include "ui/pooling/DynamicObjectPool.h"
 #include "ui/pooling/RoutineQueueManager.h"
@@ -196,7 +197,8 @@ void PlayerSceneWiring::BuildBlockWork(CharacterSkills& skills, Entity& hudRoot)
     skills._soundController = sounds;
 }
 
-void PlayerSceneWiring::BuildPlayerEffects(PlayerController& controller, Entity& player, Entity& hudRoot) {
+LimitedFlightIndicator* PlayerSceneWiring::BuildPlayerEffects(PlayerController& controller, Entity& player,
+                                                              Entity& hudRoot) {
     // The dark disc under the character, laid on the ground below it.
     Entity* shadow = Entity::Create("BlobShadow", &player);
     shadow->GetTransform().SetLocalPosition({0, 0.1f, 0});
@@ -236,6 +238,10 @@ void PlayerSceneWiring::BuildPlayerEffects(PlayerController& controller, Entity&
     gauge->_normalColor = Color32{90, 200, 255, 255};
     gauge->_alertColor = Color32{240, 90, 70, 255};
     if (FlyFuelController* fuel = controller._flyFuel.Get()) fuel->_uiDelegate = gauge;
+    // Hidden until the world controller finds the character's flight limited.
+    auto* indicator = track->GetEntity().AddComponent<LimitedFlightIndicator>();
+    track->GetEntity().SetActive(false);
+    return indicator;
 }
 
 void PlayerSceneWiring::BuildInterfaceSounds() {

@@ -14,6 +14,7 @@ class Runtime;
 namespace vg {
 
 class CharacterSkills;
+class LimitedFlightIndicator;
 class PlayerController;
 class VoxelWorldController;
 
@@ -32,8 +33,9 @@ struct PlayerSceneWiring {
     static void BuildCameraEffects(engine::Entity& cameraEntity, engine::Camera& camera,
                                    VoxelWorldController& controller);
     static void BuildBlockWork(CharacterSkills& skills, engine::Entity& hudRoot);
-    static void BuildPlayerEffects(PlayerController& controller, engine::Entity& player,
-                                   engine::Entity& hudRoot);
+    // The blob shadow, the jump and speed effects and the fuel gauge; gives the gauge's indicator.
+    static LimitedFlightIndicator* BuildPlayerEffects(PlayerController& controller, engine::Entity& player,
+                                                      engine::Entity& hudRoot);
     // A collection of the interface sounds of the "windows" bundle, registered with the audio
     // manager while the scene is open.
     static void BuildInterfaceSounds();

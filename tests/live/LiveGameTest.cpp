@@ -355,8 +355,9 @@ TEST_F(LiveGame, FuelGaugeEmptiesWhileFlying) {
     ASSERT_TRUE(StepUntil(300, [&] { return motor->GroundingStatus().IsStableOnGround; }));
     Run(10);
     ASSERT_TRUE(player->HasLimitedFlight());
-    auto* gauge = rt.FindObjectOfType<vg::FlyFuelControllerUIDelegate>();
+    auto* gauge = rt.FindObjectOfType<vg::FlyFuelControllerUIDelegate>(true);
     ASSERT_NE(gauge, nullptr) << "the HUD has no fuel gauge";
+    EXPECT_TRUE(gauge->GetEntity().ActiveInHierarchy()) << "a limited flyer sees no fuel gauge";
     engine::Image* fill = gauge->_fillImage.Get();
     ASSERT_NE(fill, nullptr);
 
@@ -387,6 +388,10 @@ TEST_F(LiveGame, WorldWallsStopTheCharacterAtTheEdge) {
     const int z = world.WorldVisibleSizeZ() / 2;
     const int ground = GroundHeight(world, 1, z);
     ASSERT_GT(ground, 0);
+    // A walker: no fuel gauge on the HUD.
+    auto* gauge = rt.FindObjectOfType<vg::FlyFuelControllerUIDelegate>(true);
+    ASSERT_NE(gauge, nullptr);
+    EXPECT_FALSE(gauge->GetEntity().ActiveInHierarchy()) << "a walker sees a fuel gauge";
     player->TeleportPlayer(Vector3(1.5f, ground + 0.2f, z + 0.5f));
     Run(10);
     float lowest = motor->TransientPosition().x;
