@@ -280,10 +280,14 @@ TEST_F(LiveGame, InterfaceClickSoundsAndTheBackKeyClosesTheWindow) {
         return nullptr;
     };
 
+    // The world takes several fingers (stick and buttons together); a window over it one.
+    EXPECT_TRUE(engine::Input::MultiTouchEnabled()) << "the world is played with one finger only";
+
     // The world's reset confirmation: a tap on its button clicks.
     nav->NavigateToNextView(std::make_shared<vg::InGameResetConfirmationIntent>(), false, false);
     ASSERT_TRUE(StepUntil(120, [&] { return confirmation() && cancelButton() && !nav->IsNavigating(); }))
         << "the reset confirmation did not open";
+    EXPECT_FALSE(engine::Input::MultiTouchEnabled()) << "the window takes more than one finger";
     Run(20);
     std::vector<std::string> lines;
     const int hook = engine::Log::AddHook(
@@ -298,6 +302,7 @@ TEST_F(LiveGame, InterfaceClickSoundsAndTheBackKeyClosesTheWindow) {
     engine::Log::RemoveHook(hook);
     for (const std::string& line : lines) EXPECT_EQ(line.find("Clip not found"), std::string::npos) << line;
     ASSERT_TRUE(StepUntil(120, [&] { return !nav->HasSomeWindowOnStack() && !nav->IsNavigating(); }));
+    EXPECT_TRUE(engine::Input::MultiTouchEnabled()) << "back in the world, one finger only";
 
     // The back key closes a window that is open over the world, and leaves the world there.
     nav->NavigateToNextView(std::make_shared<vg::InGameResetConfirmationIntent>(), false, false);
