@@ -4,6 +4,7 @@
 
 #include "app/navigation/NavigationManager.h"
 #include "app/navigation/intents/BrimvalePlayerSceneIntent.h"
+#include "app/windows/WhatsNewChecker.h"
 #include "economy/PlayerDataManager.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
@@ -290,6 +291,9 @@ void BuildPlayerScene(engine::Scene&) {
         controller->_limitedFlightIndicator =
             PlayerSceneWiring::BuildPlayerEffects(*player.controller, *character, *hud.root);
     PlayerSceneWiring::BuildInterfaceSounds();
+    // The notice of what is new, after the first world has loaded; the HUD steps aside for it.
+    Entity::Create("WhatsNewChecker")->AddComponent<WhatsNewChecker>()->_deactivateWhilePopupIsShown =
+        hud.root;
 }
 
 }  // namespace

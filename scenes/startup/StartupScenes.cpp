@@ -4,7 +4,6 @@
 #include "app/startup/ApplicationManager.h"
 #include "app/windows/ErrorHandlerController.h"
 #include "app/windows/SimpleErrorController.h"
-#include "app/windows/WhatsNewChecker.h"
 #include "assets/audio/AudioManager.h"
 #include "assets/manager/AssetBundleManager.h"
 #include "engine/audio/AudioSource.h"
@@ -24,7 +23,7 @@ using engine::Entity;
 namespace b = ui_build;
 
 // The managers that live for the whole run beside the navigation root: the back key, the
-// loading window, the error handler with its banner and the what's-new check.
+// loading window and the error handler with its banner.
 void BuildShellManagers() {
     Entity* back = Entity::Create("AndroidBackButtonListener");
     auto* listener = back->AddComponent<AndroidBackButtonListener>();
@@ -44,8 +43,6 @@ void BuildShellManagers() {
     simple->_message = b::Label("Message", &banner->GetEntity(), "", {0, 0}, {860, 80}, 32);
     banner->GetEntity().SetActive(false);
     handler->_simpleErrorController = simple;
-
-    Entity::Create("WhatsNewChecker")->AddComponent<WhatsNewChecker>();
 }
 
 void BuildStartup(engine::Scene&) {
