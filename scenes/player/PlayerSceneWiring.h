@@ -21,12 +21,14 @@ class VoxelWorldController;
 struct PlayerSceneWiring {
     static constexpr const char* BlockCreateParticle = "BlockCreateParticle";
     static constexpr const char* BlockDestroyParticle = "BlockDestroyParticle";
+    // The door model template a theme's door kinds name.
+    static constexpr const char* DoorModelTemplate = "Door";
     static constexpr const char* UiSoundsAsset = "UISounds.json";
     static constexpr const char* UiSoundsBundle = "windows";
     static constexpr const char* BlockSoundsAsset = "BlockSounds.json";
     static constexpr const char* BlockSoundsBundle = "theme-0-common";
 
-    // The block particle templates.
+    // The block particle templates and the door model.
     static void Register(engine::Runtime& runtime);
 
     static void BuildWorldServices(VoxelWorldController& controller);

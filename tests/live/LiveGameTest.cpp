@@ -33,8 +33,13 @@
 #include "tests/live/LiveGame.h"
 #include "ui/pooling/DynamicObjectPool.h"
 #include "world/Block.h"
+#include "world/BlockBase.h"
+#include "world/BlockBaseList.h"
+#include "world/BlockTypes.h"
 #include "world/World.h"
 #include "world/effects/CameraUnderWaterEffect.h"
+#include "world/models/Custom3DModel.h"
+#include "world/models/TwoState3DModel.h"
 
 ENGINETEST_GL_DRIVER_SANITIZER_SUPPRESSIONS
 
@@ -264,6 +269,79 @@ TEST_F(LiveBlockWork, PlacingAndBreakingShowMarkerRingParticlesAndSounds) {
     // The ring went with the press: hidden again once it ended.
     EXPECT_TRUE(StepUntil(10, [&] { return !ring->GetEntity().ActiveInHierarchy(); }))
         << "the ring stayed after the press";
+}
+
+TEST_F(LiveBlockWork, ATapOnADoorOpensItAndTheNextClosesIt) {
+    vg::VoxelWorldController* controller = WaitForWorld();
+    ASSERT_NE(controller, nullptr) << "the meadow never finished loading";
+    vg::World& world = *controller->GetWorld();
+    auto* skills = rt.FindObjectOfType<vg::CharacterSkills>();
+    auto* motor = rt.FindObjectOfType<engine::KinematicCharacterMotor>();
+    ASSERT_TRUE(skills && motor);
+    ASSERT_TRUE(StepUntil(300, [&] { return motor->GroundingStatus().IsStableOnGround; }));
+    Run(30);
+
+    // The meadow's theme has no door kind: give its table one that names the game's door model.
+    vg::BlockBaseList theme;
+    for (int t = 0; t < 256; ++t)
+        if (const vg::BlockBase* base = vg::BlockTypes::Find(BlockType(t)))
+            theme.list.push_back({"", BlockType(t), std::make_shared<vg::BlockBase>(*base), ""});
+    auto door = std::make_shared<vg::BlockBase>();
+    door->name = "Door";
+    door->model = vg::PlayerSceneWiring::DoorModelTemplate;
+    door->modelFill = {{0, 1, 0}};
+    door->cannotAttachBlocks = true;
+    theme.list.push_back({"", BlockType::DoorXEast, door, ""});
+    vg::BlockTypes::Init(theme, vg::BlockBase::DestroyParticleMaterial());
+
+    // A door placed on open ground in view, where a tap reaches it.
+    std::optional<Vector3i> cell;
+    std::optional<Vector2> target = Aim(*skills, true, [&](const Block& block) {
+        const Vector3 c = block.Center();
+        const Vector3 feet = motor->TransientPosition();
+        if (Block::IsSolid(block.Type()) || std::hypot(c.x - feet.x, c.z - feet.z) < 2.f) return false;
+        if (world.Get(block.X(), block.Y() + 1, block.Z()).IsSolid()) return false;
+        cell = block.Position();
+        return true;
+    });
+    ASSERT_TRUE(target && cell) << "no open ground in reach";
+    Vector3i used = *cell;
+    ASSERT_TRUE(world.Get(cell->x, cell->y, cell->z)
+                    .Create(
+                        BlockType::DoorXEast, [&](Block& b) { used = b.Position(); }, false));
+    cell = used;
+    world.RefreshChunkMesh(world.Get(cell->x, cell->y, cell->z));
+    vg::Custom3DModel* model = nullptr;
+    ASSERT_TRUE(StepUntil(120, [&] { return (model = vg::Custom3DModel::At(cell->x, cell->y, cell->z)); }))
+        << "the door block shows no model";
+    auto* leaves = dynamic_cast<vg::TwoState3DModel*>(model);
+    ASSERT_NE(leaves, nullptr) << "the door model cannot open";
+    engine::Entity* hinge = leaves->GetEntity().Find("Hinge");
+    ASSERT_NE(hinge, nullptr);
+    EXPECT_EQ(leaves->CurrentState, vg::ModelState::First);
+
+    // Aimed at the door's upper half: the tap opens it and places nothing.
+    Run(45);
+    target = Aim(*skills, true, [&](const Block& block) { return block.Position() == *cell; });
+    ASSERT_TRUE(target) << "the door is not in view";
+    auto swing = [&] {
+        const Vector3 hingeForward = hinge->GetTransform().Forward();
+        const Vector3 doorForward = leaves->GetTransform().Forward();
+        return std::abs(glm::dot(hingeForward, doorForward));
+    };
+    const float closed = swing();
+    Tap(*target);
+    EXPECT_EQ(leaves->CurrentState, vg::ModelState::Second) << "the tap did not open the door";
+    Run(20);
+    EXPECT_LT(swing(), closed - 0.5f) << "the door leaf did not swing open";
+    EXPECT_EQ(world.Get(cell->x, cell->y, cell->z).Type(), BlockType::DoorXEast);
+    Run(45);
+    target = Aim(*skills, true, [&](const Block& block) { return block.Position() == *cell; });
+    ASSERT_TRUE(target);
+    Tap(*target);
+    EXPECT_EQ(leaves->CurrentState, vg::ModelState::First) << "the next tap did not close it";
+    Run(20);
+    EXPECT_NEAR(swing(), closed, 0.05f) << "the door leaf did not swing shut";
 }
 
 TEST_F(LiveGame, InterfaceClickSoundsAndTheBackKeyClosesTheWindow) {
