@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "app/navigation/NavigationManager.h"
 #include "app/navigation/SceneBundles.h"
+#include "app/navigation/SceneNavigationController.h"
 #include "app/navigation/WindowData.h"
 #include "app/navigation/intents/BrimvalePlayerSceneIntent.h"
 #include "app/windows/ShellTexts.h"
@@ -13,8 +15,10 @@
 #include "assets/manager/AssetBundleManager.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "ui/animation/UiSound.h"
 #include "world/WorldSaveFileController.h"
+#include "world/effects/PerformanceManager.h"
 
 namespace vg {
 
@@ -56,6 +60,11 @@ void ShellServices::Install() {
     BrimvalePlayerSceneIntent::DeleteLocalSave() = [](const std::string& worldId) {
         WorldSaveFileController::DeleteLocalSave(worldId);
     };
+    // The shorter scene transitions of weak devices, and multi-touch per view.
+    SceneNavigationController::LowEndDeviceSource() = [] { return PerformanceManager::IsLowEndDevice(); };
+    NavigationManager::MultitouchSwitch() = [](bool enabled) {
+        engine::Input::SetMultiTouchEnabled(enabled);
+    };
 }
 
 void ShellServices::Uninstall() {
@@ -64,6 +73,8 @@ void ShellServices::Uninstall() {
     ShellTexts::Installed() = {};
     UiSound::Installed() = {};
     BrimvalePlayerSceneIntent::DeleteLocalSave() = {};
+    SceneNavigationController::LowEndDeviceSource() = {};
+    NavigationManager::MultitouchSwitch() = {};
 }
 
 }  // namespace vg

@@ -1,5 +1,7 @@
 #include "scenes/UiBuild.h"
 
+#include "assets/audio/UiSoundComponents.h"
+
 #include "engine/ui/CanvasScaler.h"
 
 namespace vg::ui_build {
@@ -66,6 +68,7 @@ engine::Button* LabeledButton(const std::string& name, Entity* parent, const std
     engine::Image* background = Panel(name, parent, position, size, color);
     auto* button = background->GetEntity().AddComponent<engine::Button>();
     button->targetGraphic = background;
+    background->GetEntity().AddComponent<PlaySoundOnButtonClick>();
     auto& textRect = Stretch("Text", &background->GetEntity());
     auto* text = textRect.GetEntity().AddComponent<engine::Text>();
     text->text = label;

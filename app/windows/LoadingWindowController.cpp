@@ -3,13 +3,11 @@
 namespace vg {
 
 void LoadingWindowController::Show() {
-    ++_shows;
-    if (_shows == 1 && _spinner) _spinner->ShowSpinner();
+    if (_spinner) _spinner->ShowSpinner();
 }
 
 void LoadingWindowController::Hide() {
-    if (_shows > 0) --_shows;
-    if (_shows == 0 && _spinner) _spinner->HideSpinner();
+    if (_spinner) _spinner->HideSpinner();
 }
 
 }  // namespace vg

@@ -1,6 +1,6 @@
 #pragma once
-// The system-wide waiting overlay. Shows are counted: when several callers overlap, touches stay
-// blocked until the last of them hides it.
+// The system-wide waiting overlay: each Show fades it in from nothing and blocks touches, each
+// Hide fades it out and lets touches through once the fade ends.
 
 #include <string_view>
 
@@ -17,10 +17,11 @@ public:
 
     void Show();
     void Hide();
-    int ShowCount() const { return _shows; }
-
-private:
-    int _shows = 0;
+    // Touches are blocked: from a Show until the fade of the last Hide has ended.
+    bool Blocking() const {
+        auto* spinner = _spinner.Get();
+        return spinner && spinner->_spinnerCanvasGroup && spinner->_spinnerCanvasGroup->blocksRaycasts;
+    }
 };
 
 }  // namespace vg

@@ -40,19 +40,9 @@ void NeedUpdateManager::OpenStore() {
 }
 
 void NeedUpdateManager::LaterAction() {
-    auto* nav = NavigationManager::Instance();
-    if (!nav) return;
-    const auto& stack = nav->SceneStack();
-    // Back to the start scene already on the stack rather than a second copy of it.
-    if (!stack.empty() && std::dynamic_pointer_cast<GameStartSceneIntent>(stack.back())) {
-        if (nav->HasSomeWindowOnStack()) nav->Back();  // closes the pop-up over it
-        return;
-    }
-    if (!stack.empty() && std::dynamic_pointer_cast<GameStartSceneIntent>(stack.front())) {
-        nav->BackToFirstSceneIntent();
-        return;
-    }
-    nav->NavigateToNextView(std::make_shared<GameStartSceneIntent>(), true, false);
+    // A fresh start scene, loaded on top of what is open.
+    if (auto* nav = NavigationManager::Instance())
+        nav->NavigateToNextView(std::make_shared<GameStartSceneIntent>(), true, false);
 }
 
 }  // namespace vg

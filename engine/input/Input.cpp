@@ -28,6 +28,7 @@ struct InputState {
     std::vector<Touch> touches;
     Vector2 mousePosition{0, 0};
     bool mouseAsTouch = true;
+    bool multiTouch = true;
     bool mouseTouchHeld = false;  // as injected, ahead of the applied state
     std::vector<InputEvent> pending;
     std::vector<InputEvent> carried;  // held back from the last frame, applied first
@@ -144,6 +145,8 @@ void Input::BeginFrame() {
                 bool changed = Contains(changedFingers, e.fingerId);
                 bool begun = e.phase == TouchPhase::Began;
                 if (!t && !begun) break;  // never began: nothing to move or end
+                // Without multi-touch a second finger never reaches the game, nor do its moves.
+                if (begun && !t && !s.multiTouch && !s.touches.empty()) break;
                 // A touch that began or ended in this frame keeps that phase for the frame.
                 if (changed && (begun || t->phase != TouchPhase::Moved)) {
                     s.carried.push_back(e);
@@ -248,6 +251,14 @@ bool Input::GetMouseButtonUp(int button) {
 
 Vector2 Input::MousePosition() {
     return State().mousePosition;
+}
+
+void Input::SetMultiTouchEnabled(bool enabled) {
+    State().multiTouch = enabled;
+}
+
+bool Input::MultiTouchEnabled() {
+    return State().multiTouch;
 }
 
 int Input::TouchCount() {

@@ -51,6 +51,10 @@ public:
     static bool GetMouseButtonUp(int button);
     static Vector2 MousePosition();
 
+    // Off: while a finger is down, the touches of other fingers are dropped. On by default.
+    static void SetMultiTouchEnabled(bool enabled);
+    static bool MultiTouchEnabled();
+
     static int TouchCount();
     // Throws std::out_of_range outside [0, TouchCount()).
     static Touch GetTouch(int index);

@@ -70,8 +70,13 @@ void VoxelInputEvents::OnFrame() {
     for (const auto& t : engine::Input::Touches())
         if (t.fingerId == _pointerId) touch = &t;
     if (!touch) {
-        // The finger is gone without an up event reaching us: count it as released.
-        Release(_lastPosition);
+        // The finger is gone without an up event reaching us: the gesture ends, never as a tap,
+        // so a lost touch places no block.
+        _pointerId = -1;
+        _detectionState = DetectionState::None;
+        VirtualInput::SetAxis(horizontalAxisName, 0);
+        VirtualInput::SetAxis(verticalAxisName, 0);
+        Fire(LongPressState::End, _lastPosition);
         return;
     }
     Vector2 position = touch->position;

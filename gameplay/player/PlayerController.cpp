@@ -9,6 +9,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/motor/KinematicCharacterMotor.h"
 #include "gameplay/camera/OrbitCamera.h"
+#include "gameplay/character/BlobShadow.h"
 #include "gameplay/character/CharacterConfigData.h"
 #include "gameplay/character/CharacterPropertiesHolder.h"
 #include "gameplay/character/PlayerBaseAnimationController.h"
@@ -222,6 +223,8 @@ void PlayerController::UpdateAmbientLight() {
     if (_standingOverBlock->Type() == BlockType::WorldBound) return;
     _currentLight += (_targetLight - _currentLight) * std::min(1.0f, 10 * engine::Time::DeltaTime());
     if (auto* ambient = _playerAmbientLightController.Get()) ambient->UpdateAmbientLight(_currentLight);
+    if (auto* shadow = _blobShadow.Get())
+        if (auto* blob = shadow->GetComponent<BlobShadow>()) blob->SetAmbientLight(_currentLight);
 }
 
 void PlayerController::CheckIfShouldFly() {

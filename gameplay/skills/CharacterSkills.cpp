@@ -24,6 +24,7 @@
 #include "world/BlockTypes.h"
 #include "world/World.h"
 #include "world/controller/IBlockListener.h"
+#include "world/models/Custom3DModel.h"
 
 namespace vg {
 
@@ -223,11 +224,16 @@ Block CharacterSkills::GetBlock(engine::RaycastHit& hit, Vector2 position, bool 
     Vector3i cell(int(std::floor(inside.x)), int(std::floor(inside.y)), int(std::floor(inside.z)));
 
     if (entity && entity->Parent() && entity->Parent()->tag == "Custom3DModel") {
-        _selected3DModel = true;
-        Block model = _world->Get(cell.x, cell.y, cell.z);
-        if (!creationFlow || model.CannotAttachBlocks()) return model;
+        // The model's own cell: a tall model's upper part lies over other cells.
+        Custom3DModel* model = nullptr;
+        for (engine::Entity* e = entity; e && !model; e = e->Parent())
+            model = e->GetComponent<Custom3DModel>();
+        _selected3DModel = model;
+        Block modelBlock =
+            model ? _world->Get(model->X, model->Y, model->Z) : _world->Get(cell.x, cell.y, cell.z);
+        if (!creationFlow || modelBlock.CannotAttachBlocks()) return modelBlock;
     }
-    _selected3DModel = false;
+    _selected3DModel = nullptr;
     _collisionPoint = hit.point;
     _selectedBlockPosition = Vector3(cell.x, cell.y, cell.z);
     if (!getNearestNeighbor) return _world->Get(cell.x, cell.y, cell.z);
@@ -293,6 +299,8 @@ void CharacterSkills::CreateBlock(Vector2 position) {
     if (!target.GetChunk()) return;  // nothing picked, or outside the world
     Vector3 c = target.Center();
     if (_selected3DModel && target.CannotAttachBlocks()) {
+        // A door and the like: the tap opens or closes it and places nothing.
+        if (Custom3DModel* model = _selected3DModel.Get()) model->PlayInteraction();
         ActionExtensions::Fire(PlayInteraction, c, true);
         return;
     }

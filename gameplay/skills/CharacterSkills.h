@@ -20,6 +20,7 @@
 #include "vocabulary/messages/WorldCreationFinishedMessage.h"
 #include "world/Block.h"
 #include "world/controller/ICharacterSkills.h"
+#include "world/models/Custom3DModel.h"
 
 namespace vg {
 
@@ -115,7 +116,7 @@ private:
     BlockType _currentBlockBellowPlayerType = BlockType::Unknown;
     BlockType _currentBlockOnPleyrKnees = BlockType::Unknown;
     std::shared_ptr<engine::Material> _blockMaterial;
-    bool _selected3DModel = false;
+    engine::Ref<Custom3DModel> _selected3DModel;  // the model hit by the last pick
     bool _eventsBound = false;
 };
 

@@ -43,12 +43,14 @@ bool CharacterToolsController::EnableTool(ToolKind kind) {
             next = data.ToolInstance.Get();
             break;
         }
-    if (!next) return false;
     if (auto* current = _currentTool.Get(); current && current != next) current->GetEntity().SetActive(false);
-    _currentTool = next;
-    next->GetEntity().SetActive(true);
+    // A kind the set lacks leaves the old tool current, put away; the choice is announced anyway.
+    if (next) {
+        _currentTool = next;
+        next->GetEntity().SetActive(true);
+    }
     if (_onToolSelected) _onToolSelected(kind);
-    return true;
+    return next != nullptr;
 }
 
 void CharacterToolsController::ChangeCharacterView(bool isFirstPerson) {

@@ -38,7 +38,8 @@ public:
                     std::shared_ptr<engine::Texture2D> worldTexture,
                     std::shared_ptr<engine::Texture2D> emissiveWorldTexture,
                     ToolKind toolToTry = ToolKind::None);
-    // False (and no announcement) when the active set has no tool of that kind.
+    // Puts the current tool away and takes out the set's tool of that kind; false when the set
+    // has none (the old tool stays current, put away). The callback hears of the choice either way.
     bool EnableTool(ToolKind kind);
     void ChangeCharacterView(bool isFirstPerson);
     void ChangeThirdPersonAnchor(engine::Entity* toolParent);

@@ -4,6 +4,7 @@
 
 #include "app/navigation/NavigationManager.h"
 #include "app/navigation/intents/BrimvalePlayerSceneIntent.h"
+#include "app/windows/WhatsNewChecker.h"
 #include "economy/PlayerDataManager.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
@@ -35,7 +36,9 @@
 #include "gameplay/skills/CharacterSkills.h"
 #include "gameplay/tools/ToolContent.h"
 #include "scenes/UiBuild.h"
+#include "scenes/player/LimitedFlightIndicator.h"
 #include "scenes/player/LoadingScreenStandIn.h"
+#include "scenes/player/PlayerSceneWiring.h"
 #include "scenes/player/SceneTerrainGenerators.h"
 #include "scenes/player/StandInTerrainGenerator.h"
 #include "world/ChunkObject.h"
@@ -159,6 +162,7 @@ PlayerParts BuildPlayer(engine::Entity& cameraEntity, engine::Camera& camera, Vo
 }
 
 struct HudParts {
+    Entity* root = nullptr;
     VoxelInputEvents* surface = nullptr;
     JumpButtonHandler* jump = nullptr;
     OnlyJumpButtonHandler* onlyJump = nullptr;
@@ -173,6 +177,7 @@ HudParts BuildHud() {
     Entity& root = canvas->GetEntity();
     engine::Runtime& rt = engine::Runtime::Get();
     HudParts hud;
+    hud.root = &root;
     if (Entity* surface = rt.Instantiate(HudControls::GestureSurface, &root))
         hud.surface = surface->GetComponent<VoxelInputEvents>();
     rt.Instantiate(HudControls::Joystick, &root);
@@ -277,6 +282,18 @@ void BuildPlayerScene(engine::Scene&) {
         else
             engine::Log::Error("No navigation manager: the refused world scene stays open");
     };
+
+    // The world's services, the camera's effects, block work and the player's effects.
+    PlayerSceneWiring::BuildWorldServices(*controller);
+    PlayerSceneWiring::BuildCameraEffects(*cameraEntity, *camera, *controller);
+    PlayerSceneWiring::BuildBlockWork(*player.skills, *hud.root);
+    if (Entity* character = player.skills->_motorTransform.Get())
+        controller->_limitedFlightIndicator =
+            PlayerSceneWiring::BuildPlayerEffects(*player.controller, *character, *hud.root);
+    PlayerSceneWiring::BuildInterfaceSounds();
+    // The notice of what is new, after the first world has loaded; the HUD steps aside for it.
+    Entity::Create("WhatsNewChecker")->AddComponent<WhatsNewChecker>()->_deactivateWhilePopupIsShown =
+        hud.root;
 }
 
 }  // namespace
@@ -302,6 +319,7 @@ void PlayerScene::Register(engine::Runtime& runtime) {
     NameLayers();
     PlayerSceneContent::Register(runtime);
     runtime.RegisterTemplate(ChunkTemplate, BuildChunk);
+    PlayerSceneWiring::Register(runtime);
     runtime.RegisterScene(SceneName, BuildPlayerScene);
     VoxelWorldController::SelectionSource() = SelectionFromNavigation;
 }

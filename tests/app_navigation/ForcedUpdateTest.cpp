@@ -117,11 +117,12 @@ TEST_F(ForcedUpdate, AsksOnlyWhenTheAppIsOlder) {
     EXPECT_TRUE(Logged(engine::LogType::Warning, "Could not parse version string 2.0"));
 }
 
-TEST_F(ForcedUpdate, BothButtonsEndOnTheOneStartScene) {
+TEST_F(ForcedUpdate, BothButtonsLoadANewStartScene) {
     rt.RegisterScene("GameStartScene", [](engine::Scene&) {});
     int storeOpened = 0;
     NeedUpdateManager::StorePageOpener() = [&] { ++storeOpened; };
     Remote("9.0.0");
+    size_t scenes = nav->SceneStack().size();
     for (bool update : {true, false}) {
         SCOPED_TRACE(update);
         NeedUpdateManager::VerifyVersion();
@@ -133,21 +134,26 @@ TEST_F(ForcedUpdate, BothButtonsEndOnTheOneStartScene) {
         EXPECT_EQ(popup->_secondButtonText->text, "UpdatePopupLaterButtonKey");
         EXPECT_FALSE(popup->HasIcon());
         EXPECT_FALSE(popup->HasCloseButton());
+        const std::shared_ptr<SceneNavigationIntent> before = nav->SceneStack().back();
         (update ? popup->_firstButton : popup->_secondButton)->Press();
         Settle();
-        EXPECT_EQ(nav->SceneStack().size(), 1u);
+        // The pop-up is gone and a new start-scene intent is on top.
+        EXPECT_EQ(nav->SceneStack().size(), ++scenes);
+        EXPECT_NE(nav->SceneStack().back(), before);
+        EXPECT_FALSE(nav->HasSomeWindowOnStack());
         EXPECT_EQ(nav->GetCurrentViewName(), "GameStartScene");
     }
     EXPECT_EQ(storeOpened, 1);
 }
 
-TEST_F(ForcedUpdate, LaterFromAnotherSceneReturnsToTheFirst) {
+TEST_F(ForcedUpdate, LaterFromAnotherSceneLoadsTheStartSceneOverIt) {
     rt.RegisterScene("GameStartScene", [](engine::Scene&) {});
     nav->NavigateToNextView(std::make_shared<TestSceneIntent>(1), false, false);
     Settle();
+    const size_t scenes = nav->SceneStack().size();
     NeedUpdateManager::LaterAction();
     Settle();
-    ASSERT_EQ(nav->SceneStack().size(), 1u);
+    ASSERT_EQ(nav->SceneStack().size(), scenes + 1);
     EXPECT_EQ(nav->GetCurrentSceneName(), "GameStartScene");
 }
 

@@ -48,19 +48,22 @@ TEST_F(LoadingWindowTest, BlocksFromShowUntilTheHideFadeEnds) {
     EXPECT_FALSE(group->blocksRaycasts);
 }
 
-TEST_F(LoadingWindowTest, OverlappingCallersKeepTouchesBlockedUntilTheLastHides) {
-    loading->Show();
+TEST_F(LoadingWindowTest, EveryShowFadesInAfreshAndEveryHideHides) {
     loading->Show();
     Frames(12);
-    loading->Hide();
-    Frames(20);
-    EXPECT_TRUE(group->blocksRaycasts) << "the second caller still waits";
     EXPECT_FLOAT_EQ(group->alpha, 1);
-    loading->Hide();
+    loading->Show();  // a second show restarts the fade from nothing
+    EXPECT_FLOAT_EQ(group->alpha, 0);
+    EXPECT_TRUE(loading->Blocking());
+    Frames(12);
+    EXPECT_FLOAT_EQ(group->alpha, 1);
+    loading->Hide();  // one hide is enough, however many shows came before
     Frames(20);
-    EXPECT_FALSE(group->blocksRaycasts);
+    EXPECT_FLOAT_EQ(group->alpha, 0);
+    EXPECT_FALSE(loading->Blocking());
     loading->Hide();  // an extra hide is harmless
-    EXPECT_EQ(loading->ShowCount(), 0);
+    Frames(2);
+    EXPECT_FALSE(loading->Blocking());
 }
 
 TEST_F(LoadingWindowTest, SpinnerFadesTakeTimeInProportionToAlpha) {

@@ -168,7 +168,8 @@ TEST_F(NavigationManagerTest, AFailedReturnToTheFirstSceneHidesTheLoadingWindow)
     nav->BackToFirstSceneIntent();
     Settle();
     EXPECT_TRUE(Logged(engine::LogType::Exception, "bundle gone"));
-    EXPECT_EQ(LoadingWindowController::Instance()->ShowCount(), 0);
+    for (int i = 0; i < 20; ++i) Frame();  // the hide fade ends
+    EXPECT_FALSE(LoadingWindowController::Instance()->Blocking());
     EXPECT_FALSE(nav->IsNavigating());
     EXPECT_FALSE(BlockerOn());
 }

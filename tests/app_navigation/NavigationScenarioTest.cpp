@@ -140,9 +140,10 @@ TEST_F(NavigationScenario, WalksEveryKindOfNavigation) {
     first.reset();
     loadedScenes.clear();
     nav->BackToFirstSceneIntent();
-    EXPECT_EQ(loading->ShowCount(), 1);
+    EXPECT_TRUE(loading->Blocking());
     Settle();
-    EXPECT_EQ(loading->ShowCount(), 0);
+    for (int i = 0; i < 20; ++i) Frame();  // the hide fade ends
+    EXPECT_FALSE(loading->Blocking());
     ASSERT_EQ(nav->SceneStack().size(), 1u);
     EXPECT_EQ(nav->SceneStack().front(), watch.lock()) << "the first intent was freed on the way";
     EXPECT_EQ(loadedScenes, (std::vector<std::string>{"TransitionScene", "TestScene"}));

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "assets/audio/AudioDataCollection.h"
 #include "assets/audio/AudioExtensions.h"
@@ -240,13 +243,24 @@ TEST_F(SoundManagerTest, PlaySoundSkipsItsFirstEnableWhenAsked) {
     EXPECT_EQ(busy(), 1);
 }
 
-TEST(PlaySoundWithoutManager, IsSkipped) {
+TEST(PlaySoundWithoutManager, IsSkippedWithALogLine) {
     engine::Runtime rt;
+    std::vector<std::string> lines;
+    int hook = engine::Log::AddHook(
+        [&](const std::string& c, const std::string&, engine::LogType) { lines.push_back(c); });
     auto* entity = engine::Entity::Create("Beeper");
-    engine::Runtime::BuildScope scope(rt);
-    auto* play = entity->AddComponent<PlaySound>();
-    play->_playOnEnable = true;
-    play->_audioClip = Clip("beep", 1);
+    {
+        engine::Runtime::BuildScope scope(rt);
+        auto* play = entity->AddComponent<PlaySound>();
+        play->_playOnEnable = true;
+        play->_audioClip = Clip("beep", 1);
+    }
+    rt.Step(kFrame);
+    engine::Log::RemoveHook(hook);
+    EXPECT_EQ(SoundManager::Instance(), nullptr);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "PlaySound on 'Beeper': no sound manager, sound skipped"),
+              lines.end());
+    EXPECT_TRUE(rt.FindObjectsOfType<engine::AudioSource>().empty()) << "nothing was set up to play";
 }
 
 TEST_F(AudioManagerTest, MuteAndUnmuteTheWholeGame) {

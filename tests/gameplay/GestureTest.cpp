@@ -158,13 +158,13 @@ TEST_F(Gestures, DisablingInputMidGestureEndsItAndIgnoresTouchesUntilEnabled) {
     EXPECT_EQ(log.back(), "Begin");
 }
 
-TEST_F(Gestures, AFingerThatDisappearsCountsAsReleased) {
+TEST_F(Gestures, AFingerThatDisappearsEndsTheGestureWithoutATap) {
     Down(0, {100, 200});
     // The finger ends without the surface hearing of it.
     engine::Input::InjectTouch(0, engine::TouchPhase::Ended, {100, 200});
     rt.Step(kDt);
     rt.Step(kDt);
-    EXPECT_EQ(log, (std::vector<std::string>{"Begin", "Tap", "Failed", "End"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"Begin", "End"}));
     EXPECT_EQ(events->State(), vg::VoxelInputEvents::DetectionState::None);
 }
 

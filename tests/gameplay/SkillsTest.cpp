@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "GameplayWorldFixture.h"
+#include "engine/physics/BoxCollider.h"
 #include "gameplay/skills/OnBlockCreatedMessage.h"
 #include "gameplay/skills/OnBlockDestroyedMessage.h"
 #include "vocabulary/bus/MessageBroadcaster.h"
+#include "vocabulary/messages/ToolChangedMessage.h"
+#include "world/BlockTypes.h"
 #include "world/controller/IBlockListener.h"
+#include "world/models/Custom3DModel.h"
 
 namespace gameplaytest {
 namespace {
@@ -87,6 +91,48 @@ TEST_F(Picks, AnOccupiedNeighbourMovesTheTargetUpWhenThatIsFree) {
     // With that one taken too, the solid cell stays the result.
     Set(9, 3, 12, BlockType::Block_002);
     EXPECT_EQ(skills->GetBlock(hit, Centre(), true, true).Position(), Vector3i(9, 2, 12));
+}
+
+// A door that counts its interactions.
+class CountingDoor : public vg::Custom3DModel {
+public:
+    void PlayInteraction() override { ++interactions; }
+    int interactions = 0;
+};
+
+TEST_F(Picks, ATapOnADoorOpensItInItsOwnCellAndPlacesNothing) {
+    // A two-cell-tall door standing on the floor at (10, 2, 10); its kind carries no blocks.
+    vg::BlockBaseList theme = GameplayTheme();
+    auto door = std::make_shared<vg::BlockBase>();
+    door->name = "door";
+    door->cannotAttachBlocks = true;
+    theme.list.push_back({"", BlockType::DoorXEast, door, ""});
+    vg::BlockTypes::Init(theme);
+    Set(10, 2, 10, BlockType::DoorXEast);
+    Mesh();
+    engine::Entity* holder = engine::Entity::Create("DoorHolder");
+    holder->tag = vg::Custom3DModel::kDefaultTag;
+    engine::Entity* model = engine::Entity::Create("Door", holder);
+    auto* counting = model->AddComponent<CountingDoor>();
+    counting->X = 10, counting->Y = 2, counting->Z = 10;
+    engine::Entity* leaf = engine::Entity::Create("Leaf", model);
+    leaf->GetTransform().SetPosition({10.5f, 3, 10.5f});
+    leaf->AddComponent<engine::BoxCollider>()->size = {0.9f, 2, 0.9f};
+    MakeSkills();
+    Run(2);
+
+    // Aimed at the door's upper half, which lies over the cell above the door's own.
+    Look({5, 3.6f, 10.5f}, {10.5f, 3.6f, 10.5f});
+    feet->GetTransform().SetPosition({5, 2, 10.5f});
+    engine::RaycastHit hit;
+    EXPECT_EQ(skills->GetBlock(hit, Centre(), false, false).Position(), Vector3i(10, 2, 10));
+    EXPECT_EQ(skills->GetBlock(hit, Centre(), true, true).Position(), Vector3i(10, 2, 10));
+    skills->Tap(Centre());
+    EXPECT_EQ(counting->interactions, 1) << "the tap did not play the door";
+    EXPECT_EQ(At(9, 3, 10), BlockType::Air) << "a block was placed against the door";
+    EXPECT_EQ(At(10, 3, 10), BlockType::Air);
+    EXPECT_EQ(At(10, 2, 10), BlockType::DoorXEast);
+    rt.DestroyImmediate(holder);
 }
 
 TEST_F(Picks, NothingHitGivesTheDetachedMiss) {
@@ -217,13 +263,31 @@ TEST_F(Placing, FeetBelowTheWorldAskForARespawnEveryFrame) {
     EXPECT_EQ(respawns, 3);
 }
 
-TEST_F(Placing, AToolKindNotHeldIsRefusedWithoutAnnouncement) {
+class ToolRecorder : public engine::Component, public vg::IMessageSubscriber<vg::ToolChangedMessage> {
+public:
+    std::vector<vg::ToolKind> kinds;
+    void OnCreate() override { vg::MessageBroadcaster::Instance().Subscribe<vg::ToolChangedMessage>(this); }
+    void OnDestroy() override {
+        vg::MessageBroadcaster::Instance().Unsubscribe<vg::ToolChangedMessage>(this);
+    }
+    void OnMessageReceived(const vg::ToolChangedMessage& m) override { kinds.push_back(m.ToolTypeSelected); }
+};
+
+TEST_F(Placing, AToolKindNotHeldPutsTheOldToolAwayAndIsStillAnnounced) {
     Mesh();
     MakeSkills();
     Run(1);
+    auto* recorder = skillsEntity->AddComponent<ToolRecorder>();
+    Run(1);
     EXPECT_EQ(skills->CurrentToolSelected(), vg::ToolKind::Pickaxe);
     EXPECT_FALSE(skills->ToolsController().EnableTool(vg::ToolKind::Drill));
+    Run(1);
+    // The pickaxe stays the current tool, out of the hand.
     EXPECT_EQ(skills->CurrentToolSelected(), vg::ToolKind::Pickaxe);
+    EXPECT_FALSE(skills->ToolsController().CurrentTool()->GetEntity().ActiveSelf());
+    EXPECT_EQ(recorder->kinds, std::vector<vg::ToolKind>{vg::ToolKind::Drill});
+    // Asking for it again brings it back.
+    EXPECT_TRUE(skills->ToolsController().EnableTool(vg::ToolKind::Pickaxe));
     EXPECT_TRUE(skills->ToolsController().CurrentTool()->GetEntity().ActiveSelf());
 }
 

@@ -31,6 +31,8 @@
 #include "gameplay/camera/OrbitCamera.h"
 #include "gameplay/input/JumpButtonHandler.h"
 #include "gameplay/input/VirtualJoystickController.h"
+#include "gameplay/motor/MotorInterface.h"
+#include "gameplay/movement/SwimMovement.h"
 #include "gameplay/player/FlyFuelController.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/skills/CharacterSkills.h"
@@ -332,22 +334,86 @@ TEST_F(PlaythroughMoreTest, SwimsInThePondAndWalksOutOfIt) {
     ASSERT_TRUE(bottom) << "no pond around the spawn";
     ASSERT_GE(deepest, 2) << "the pond is too shallow to swim in";
 
-    play.player->TeleportPlayer(Vector3(bottom->x + 0.5f, bottom->y + 0.1f, bottom->z + 0.5f));
-    EXPECT_TRUE(StepUntil(rt, 120, [&] { return play.player->IsSwimming(); }))
-        << "in the water the swim movement was not put to use";
+    // Walk into the pond with the joystick, pushed towards its deepest point whichever way
+    // the camera looks.
+    auto* stick = rt.FindObjectOfType<vg::VirtualJoystickController>();
+    ASSERT_NE(stick, nullptr);
+    const Vector2 stickCentre = ScreenCentre(*stick);
+    auto pushTowards = [&](Vector3 goal) {
+        engine::Transform& view = engine::Camera::Main()->GetTransform();
+        auto flat = [](Vector3 v) {
+            v.y = 0;
+            return glm::length(v) > 1e-4f ? glm::normalize(v) : v;
+        };
+        const Vector3 want = flat(goal - play.motor->TransientPosition());
+        const Vector2 dir(glm::dot(want, flat(view.Right())), glm::dot(want, flat(view.Forward())));
+        return stickCentre + (glm::length(dir) > 1e-4f ? glm::normalize(dir) : dir) * 120.f;
+    };
+    const Vector3 deep(bottom->x + 0.5f, float(bottom->y), bottom->z + 0.5f);
+    engine::Input::InjectTouch(1, TouchPhase::Began, stickCentre);
+    rt.Step(kStep);
+    // The horizontal speed over some frames with the stick held towards `goal`.
+    constexpr int kFrames = 20;
+    auto speedTowards = [&](Vector3 goal) {
+        StepUntil(
+            rt, 15, [] { return false; },
+            [&] { engine::Input::InjectTouch(1, TouchPhase::Moved, pushTowards(goal)); });
+        const Vector3 from = play.motor->TransientPosition();
+        StepUntil(
+            rt, kFrames, [] { return false; },
+            [&] { engine::Input::InjectTouch(1, TouchPhase::Moved, pushTowards(goal)); });
+        const Vector3 to = play.motor->TransientPosition();
+        return std::hypot(to.x - from.x, to.z - from.z) / (kFrames * kStep);
+    };
+    // On the beach first, at the walking speed.
+    const std::shared_ptr<vg::IHorizontalMovement> walk = play.player->_motorInterface->HorizontalMovement();
+    ASSERT_NE(walk, nullptr);
+    const float walkSpeed = speedTowards(deep);
+    ASSERT_FALSE(play.player->IsSwimming()) << "the beach is too narrow to walk on";
+    ASSERT_GT(walkSpeed, 0.5f) << "the joystick did not move the character";
+    EXPECT_TRUE(StepUntil(
+        rt, 600, [&] { return play.player->IsSwimming(); },
+        [&] { engine::Input::InjectTouch(1, TouchPhase::Moved, pushTowards(deep)); }))
+        << "walking into the pond did not put the swim movement to use";
     const Vector3 inWater = play.motor->TransientPosition();
     EXPECT_TRUE(Block::IsWater(
         voxels.Get(int(std::floor(inWater.x)), int(std::floor(inWater.y)) + 1, int(std::floor(inWater.z)))
             .Type()))
         << "the character is not in the water";
-    Run(rt, 60);
-    EXPECT_TRUE(play.player->IsSwimming()) << "the character left the swim movement while in the water";
     EXPECT_FALSE(play.player->IsFlying());
 
-    // Back onto the beach at the spawn.
-    play.player->TeleportPlayer(land + Vector3(0, 0.5f, 0));
-    EXPECT_TRUE(StepUntil(rt, 300, [&] { return !play.player->IsSwimming() && play.Grounded(); }))
-        << "out of the water the character did not walk again";
+    // On the pond's floor it walks at the swim movement's speed, slower than on land.
+    auto swim =
+        std::dynamic_pointer_cast<vg::SwimMovement>(play.player->_motorInterface->HorizontalMovement());
+    ASSERT_NE(swim, nullptr) << "in the water the motor does not move with the swim movement";
+    StepUntil(
+        rt, 120, [&] { return play.Grounded(); },
+        [&] { engine::Input::InjectTouch(1, TouchPhase::Moved, pushTowards(deep)); });
+    // Across the floor, along the line through the deepest point.
+    const float swimSpeed = speedTowards(deep + (deep - land) * 2.f);
+    EXPECT_TRUE(play.player->IsSwimming());
+    // The same push moves it slower in the water, in the ratio of the two movements' speeds.
+    const float ratio = swim->GetGroundMaxSpeed() / walk->GetGroundMaxSpeed();
+    EXPECT_LT(ratio, 1.f);
+    EXPECT_NEAR(swimSpeed / walkSpeed, ratio, 0.15f * ratio)
+        << "the character does not move at the swim speed";
+
+    // Back to the beach: pushed towards it, with strokes of the jump button to climb the bank.
+    auto* jumpOnly = rt.FindObjectOfType<vg::OnlyJumpButtonHandler>();
+    ASSERT_NE(jumpOnly, nullptr);
+    int frame = 0;
+    EXPECT_TRUE(StepUntil(
+        rt, 900, [&] { return !play.player->IsSwimming() && play.Grounded(); },
+        [&] {
+            engine::Input::InjectTouch(1, TouchPhase::Moved, pushTowards(land));
+            const Vector2 jumpAt = ScreenCentre(*jumpOnly);
+            const int phase = frame++ % 10;
+            if (phase == 0) engine::Input::InjectTouch(2, TouchPhase::Began, jumpAt);
+            if (phase == 3) engine::Input::InjectTouch(2, TouchPhase::Ended, jumpAt);
+        }))
+        << "the character did not get out of the water";
+    engine::Input::InjectTouch(2, TouchPhase::Ended, ScreenCentre(*jumpOnly));
+    engine::Input::InjectTouch(1, TouchPhase::Ended, stickCentre);
     Run(rt, 10);
     EXPECT_FALSE(play.player->IsSwimming());
     EXPECT_FALSE(play.player->IsFlying());
@@ -397,6 +463,13 @@ TEST_F(PlaythroughMoreTest, LimitedFlyerRisesRunsOutOfFuelAndLands) {
     EXPECT_GT(peak, groundY + 2) << "the ascend button did not lift the flyer";
     EXPECT_TRUE(player.IsFlying());
 
+    // In flight the tank empties at the configured rate: all of it over the fuel time.
+    const float before = fuel->CurrentFuel();
+    Run(rt, 30);
+    ASSERT_TRUE(player.IsFlying());
+    const float perFrame = kStep / player._flyFuelConfig->MaxTime();
+    EXPECT_NEAR(before - fuel->CurrentFuel(), 30 * perFrame, perFrame) << "fuel did not drain at its rate";
+
     // The tank lasts seconds, not minutes: flight ends on its own.
     EXPECT_TRUE(StepUntil(
         rt, 900, [&] { return !player.IsFlying(); },
@@ -423,6 +496,10 @@ TEST_F(PlaythroughMoreTest, DraggingOnTheViewTurnsTheCamera) {
     ASSERT_NE(camera, nullptr);
     SettleCamera(rt);
     const float yaw = camera->Yaw();
+    // A point straight ahead of the view before the drag.
+    engine::Camera* view = engine::Camera::Main();
+    ASSERT_NE(view, nullptr);
+    const Vector3 ahead = view->GetTransform().Position() + view->GetTransform().Forward() * 10.f;
 
     // A finger on an empty part of the view, dragged sideways over a few frames.
     Vector2 at(900, 500);
@@ -438,6 +515,10 @@ TEST_F(PlaythroughMoreTest, DraggingOnTheViewTurnsTheCamera) {
     SettleCamera(rt);
     const float turned = std::remainder(camera->Yaw() - yaw, 360.f);
     EXPECT_GT(std::abs(turned), 5.f) << "the drag did not turn the camera";
+    // Turned to the right: what was straight ahead now lies left of the screen's centre.
+    const Vector3 onScreen = view->WorldToScreenPoint(ahead);
+    EXPECT_GT(onScreen.z, 0.f) << "the point ahead went behind the camera";
+    EXPECT_LT(onScreen.x, kWidth / 2.f - 20) << "a drag to the right did not turn the view to the right";
     Stop(rt);
 }
 

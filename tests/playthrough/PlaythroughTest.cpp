@@ -283,6 +283,8 @@ TEST_F(PlaythroughTest, WalkJumpBuildBreakSwitchViewPauseLeaveAndComeBack) {
         EXPECT_TRUE(StepUntil(rt, 10, [&] { return Block::IsSolid(cellType()); }))
             << "the tap placed no block";
         placedType = cellType();
+        EXPECT_EQ(placedType, skills->CurrentBlockSelected())
+            << "the tap placed another kind than the selected one";
         Run(rt, 40);  // the pickaxe's swing ends
 
         // Break it again with a long press; the character turned to the block, so aim anew.

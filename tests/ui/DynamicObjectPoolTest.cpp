@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/ParticleSystem.h"
 #include "ui/pooling/AutoDestroy.h"
 #include "ui/pooling/DynamicObjectPool.h"
 
@@ -236,6 +237,30 @@ TEST_F(DynamicObjectPoolTest, AutoDestroyGivesTheCopyBackAfterItsTime) {
     EXPECT_EQ(pool->Create(std::string("Puff")), puff);
     Step(3);
     EXPECT_FALSE(puff->ActiveSelf());
+}
+
+TEST_F(DynamicObjectPoolTest, ABorrowedEffectPlaysItsParticlesAfreshAndStopsWhenGivenBack) {
+    rt.RegisterTemplate("Burst", [](Entity& root) {
+        for (Entity* e : {&root, Entity::Create("Sparks", &root)}) {
+            auto* particles = e->AddComponent<engine::ParticleSystem>();
+            particles->playOnAwake = false;
+            particles->loop = true;
+        }
+        auto* timer = root.AddComponent<vg::AutoDestroy>();
+        timer->_time = 0.25f;
+    });
+    MakePool({Configured("Burst", 1, false)});
+    for (int borrow = 0; borrow < 2; ++borrow) {
+        SCOPED_TRACE(borrow);
+        Entity* burst = pool->Create(std::string("Burst"));
+        ASSERT_NE(burst, nullptr);
+        auto systems = burst->GetComponentsInChildren<engine::ParticleSystem>(true);
+        ASSERT_EQ(systems.size(), 2u);
+        for (auto* particles : systems) EXPECT_TRUE(particles->IsPlaying()) << "borrowing plays every system";
+        Step(3);
+        EXPECT_FALSE(burst->ActiveSelf());
+        EXPECT_FALSE(burst->GetComponent<engine::ParticleSystem>()->IsPlaying()) << "given back, it stops";
+    }
 }
 
 TEST_F(DynamicObjectPoolTest, AutoDestroyWithoutReturnDestroysTheObject) {

@@ -3,6 +3,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
 #include "tests/ui_kit/UiKitFixture.h"
 #include "ui/layout/BoolTrigger.h"
@@ -159,7 +160,7 @@ TEST_F(ScreenFitTest, SnapsItsRightSideOneFrameAfterEnabling) {
     EXPECT_EQ(own.OffsetMax(), Vector2(30, 0));
 }
 
-TEST_F(ScreenFitTest, ImprovedInputTextHidesThePlaceholderWhileFocused) {
+TEST_F(ScreenFitTest, ImprovedInputTextHidesThePlaceholderOnlyWhilePressed) {
     engine::Entity::Create("events")->AddComponent<engine::EventSystem>();
     auto& field = Rect("field", nullptr, {200, 40});
     field.GetEntity().AddComponent<engine::Image>();
@@ -173,10 +174,18 @@ TEST_F(ScreenFitTest, ImprovedInputTextHidesThePlaceholderWhileFocused) {
     Frames(1);
     EXPECT_EQ(placeholder->AlphaFactor(), 1);
     EXPECT_FALSE(outline->ActiveSelf());
-    input->ActivateInputField();
+    // Pressed counts as selected.
+    engine::PointerEventData press;
+    input->OnPointerDown(press);
     Frames(1);
     EXPECT_EQ(placeholder->AlphaFactor(), 0);
     EXPECT_TRUE(outline->ActiveSelf());
+    // Focused but no longer pressed does not.
+    input->OnPointerUp(press);
+    input->ActivateInputField();
+    Frames(1);
+    EXPECT_EQ(placeholder->AlphaFactor(), 1);
+    EXPECT_FALSE(outline->ActiveSelf());
 }
 
 }  // namespace

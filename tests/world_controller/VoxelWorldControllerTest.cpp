@@ -359,5 +359,26 @@ TEST_F(WorldControllerTest, BlockAndToolEventsReachTheWorldAnalytics) {
     EXPECT_EQ(controller->FilterSupportedLanguage("Klingon"), "English");
 }
 
+TEST_F(WorldControllerTest, ALanguageCodeGivesTheLanguageWhenItIsSupported) {
+    Open();
+    struct Case {
+        const char* code;
+        std::vector<std::string> supported;
+        const char* language;
+    };
+    const Case cases[] = {
+        {"pt", {"English", "Portuguese"}, "Portuguese"},
+        {"pt-BR", {"English", "Portuguese"}, "Portuguese"},
+        {"pt", {"English"}, "English"},
+        {"en", {"English", "Portuguese"}, "English"},
+        {"Portuguese", {"Portuguese"}, "English"},
+        {"", {"English"}, "English"},
+    };
+    for (const Case& c : cases) {
+        controller->_supportedLanguages = c.supported;
+        EXPECT_EQ(controller->FilterSupportedLanguage(c.code), c.language) << c.code;
+    }
+}
+
 }  // namespace
 }  // namespace wctest

@@ -7,9 +7,7 @@ namespace vg {
 void ImprovedInputText::OnFrame() {
     engine::InputField::OnFrame();
     auto state = CurrentSelectionState();
-    // On a touch screen a focused field counts as highlighted.
-    bool selected = state == SelectionState::Highlighted || state == SelectionState::Pressed ||
-                    state == SelectionState::Selected || IsFocused();
+    const bool selected = state == SelectionState::Highlighted || state == SelectionState::Pressed;
     if (_makePlaceholderDisappearWhenHighlighted && (selected || GetText().empty()))
         if (auto* p = placeholder.Get()) p->SetAlphaFactor(selected ? 0.0f : 1.0f);
     if (auto* outline = _outline.Get()) outline->SetActive(selected);

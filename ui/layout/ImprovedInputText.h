@@ -1,5 +1,5 @@
 #pragma once
-// A text input whose placeholder can hide while it is pressed or focused, and whose outline
+// A text input whose placeholder can hide while it is highlighted or pressed, and whose outline
 // shows exactly then.
 
 #include "engine/core/Entity.h"

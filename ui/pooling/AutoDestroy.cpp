@@ -6,7 +6,15 @@
 
 namespace vg {
 
+void AutoDestroy::OnCreate() {
+    _particleSystem = GetEntity().GetComponent<engine::ParticleSystem>();
+    for (auto* particles : GetEntity().GetComponentsInChildren<engine::ParticleSystem>(true))
+        _subParticleSystem.emplace_back(particles);
+}
+
 void AutoDestroy::OnEnable() {
+    for (auto& particles : _subParticleSystem)
+        if (auto* p = particles.Get()) p->Play();
     StartRoutine(WaitAndRelease(), "AutoDestroy");
 }
 
@@ -14,6 +22,7 @@ engine::Routine AutoDestroy::WaitAndRelease() {
     co_await engine::WaitForSeconds(_time);
     engine::Entity& entity = GetEntity();
     if (_returnToPool) {
+        if (auto* particles = _particleSystem.Get()) particles->Stop();
         if (DynamicObjectPool* pool = DynamicObjectPool::Instance()) {
             pool->ReturnObject(&entity);
         } else {

@@ -9,6 +9,8 @@
 #include "app/navigation/intents/StoreWindowIntent.h"
 #include "assets/CrashLog.h"
 #include "assets/audio/AudioManager.h"
+#include "assets/localization/Language.h"
+#include "assets/localization/LocationProvider.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -105,6 +107,7 @@ void VoxelWorldController::OnCreate() {
     CurrentWorldId() = _selection.Data->WorldId();
     CrashLog::Write("Voxel World loaded", CurrentWorldId());
     if (AudioManager* audio = AudioManager::Instance()) audio->SetAudioListenerActive(false);
+    if (LocationProvider* texts = LocationProvider::Instance()) texts->ResolveLanguage();
 
     auto& bus = MessageBroadcaster::Instance();
     bus.Subscribe<ToolChangedMessage>(this);
@@ -563,8 +566,13 @@ engine::Vector4 VoxelWorldController::GetUnderwaterColor() const {
 }
 
 std::string VoxelWorldController::FilterSupportedLanguage(const std::string& languageCode) const {
-    for (const auto& language : _supportedLanguages)
-        if (language == languageCode) return language;
+    // The code ("pt") or culture ("pt-BR") names a language; its text must be a supported one.
+    for (const Language& language : Language::Elements()) {
+        if (language.Name() != languageCode && language.Culture() != languageCode) continue;
+        const std::string text = Language::GetLanguage(language);
+        for (const auto& supported : _supportedLanguages)
+            if (supported == text) return text;
+    }
     return "English";
 }
 

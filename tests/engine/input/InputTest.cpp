@@ -295,3 +295,38 @@ TEST(InputInstall, ReinstallOnANewRuntimeStartsClean) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(InputTest, WithoutMultiTouchOnlyTheFirstFingerIsSeen) {
+    Input::SetMultiTouchEnabled(false);
+    Input::InjectTouch(1, TouchPhase::Began, {10, 10});
+    Input::InjectTouch(2, TouchPhase::Began, {50, 50});
+    Frame();
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 1);
+    // The second finger's moves and end are dropped with it.
+    Input::InjectTouch(2, TouchPhase::Moved, {60, 60});
+    Frame();
+    EXPECT_EQ(Input::TouchCount(), 1);
+    Input::InjectTouch(2, TouchPhase::Ended, {60, 60});
+    Input::InjectTouch(1, TouchPhase::Ended, {10, 10});
+    Frame();
+    Frame();
+    EXPECT_EQ(Input::TouchCount(), 0);
+    // Once the first finger is up, a new finger is the first one.
+    Input::InjectTouch(2, TouchPhase::Began, {30, 30});
+    Frame();
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 2);
+
+    // Switched on, a second finger joins.
+    Input::SetMultiTouchEnabled(true);
+    Input::InjectTouch(4, TouchPhase::Began, {70, 70});
+    Frame();
+    EXPECT_EQ(Input::TouchCount(), 2);
+}
+
+}  // namespace
+}  // namespace engine

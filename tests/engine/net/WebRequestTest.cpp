@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/Dispatcher.h"
 #include "engine/core/Runtime.h"
 #include "engine/net/Reachability.h"
 #include "tests/engine/net/LoopbackServer.h"
@@ -77,9 +78,11 @@ TEST_F(WebRequestTest, DoneIsOnlySeenOnTheMainThreadAfterTheFrame) {
     request->Send(client);
     // Even once the transfer has ended, IsDone waits for the dispatcher pass, so whoever polls
     // it on the main thread sees the reply and the event together.
-    for (int i = 0; i < 5000 && server.Received().empty(); ++i)
+    // The transfer has ended once its completion waits on the main-thread dispatcher.
+    auto& dispatcher = engine::Dispatcher::Main();
+    for (int i = 0; i < 5000 && dispatcher.PendingCount() == 0; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_GT(dispatcher.PendingCount(), 0u) << "the transfer never ended";
     EXPECT_FALSE(request->IsDone());
     ASSERT_TRUE(StepUntil(rt, [&] { return request->IsDone(); }));
     EXPECT_EQ(request->Text(), "x");
