@@ -24,6 +24,7 @@
 #include "gameplay/character/CharacterModelController.h"
 #include "gameplay/input/HudControls.h"
 #include "gameplay/input/JumpButtonHandler.h"
+#include "gameplay/input/KeyboardControls.h"
 #include "gameplay/input/VoxelInputEvents.h"
 #include "gameplay/motor/MotorInterface.h"
 #include "gameplay/movement/DefaultHorizontalMovement.h"
@@ -159,6 +160,7 @@ PlayerParts BuildPlayer(engine::Entity& cameraEntity, engine::Camera& camera, Vo
 }
 
 struct HudParts {
+    Entity* root = nullptr;
     VoxelInputEvents* surface = nullptr;
     JumpButtonHandler* jump = nullptr;
     OnlyJumpButtonHandler* onlyJump = nullptr;
@@ -173,6 +175,7 @@ HudParts BuildHud() {
     Entity& root = canvas->GetEntity();
     engine::Runtime& rt = engine::Runtime::Get();
     HudParts hud;
+    hud.root = &root;
     if (Entity* surface = rt.Instantiate(HudControls::GestureSurface, &root))
         hud.surface = surface->GetComponent<VoxelInputEvents>();
     rt.Instantiate(HudControls::Joystick, &root);
@@ -185,6 +188,25 @@ HudParts BuildHud() {
     if (Entity* perspective = rt.Instantiate(HudControls::PerspectiveButton, &root))
         if (auto* changer = perspective->GetComponent<PerspectiveChangerController>()) changer->Setup();
     return hud;
+}
+
+// A drag's axis value is its travel in pixels of a 1920-wide screen times the sensitivity; the
+// input halves it and the orbit camera turns 10 degrees per unit, so 180 / (1920 * 0.5 * 10) makes
+// a drag across the whole screen half a turn on every width.
+constexpr float kDragSensitivity = 180.0f / (1920 * 0.5f * 10);
+// A finger that travels more than a fiftieth of the screen width (about the touch slop of a phone)
+// is turning the camera, not tapping to place a block.
+constexpr float kTapTravelFraction = 0.02f;
+
+// How the controls feel: a full push of the stick walks at full speed; the keyboard drives the
+// same axes and buttons as the HUD.
+void TuneControls(PlayerController& controller, HudParts& hud) {
+    controller._inputCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
+    if (auto* surface = hud.surface) {
+        surface->_sensitivity = kDragSensitivity;
+        surface->_maxTapDragDelta = kTapTravelFraction;
+    }
+    if (auto* canvas = hud.root) Entity::Create("Keyboard", canvas)->AddComponent<KeyboardControls>();
 }
 
 LoadingScreenStandIn* BuildLoadingScreen() {
@@ -233,6 +255,7 @@ void BuildPlayerScene(engine::Scene&) {
     NameLayers();
     HudParts hud = BuildHud();
     PlayerParts player = BuildPlayer(*cameraEntity, *camera, hud.surface);
+    TuneControls(*player.controller, hud);
 
     Entity* worldEntity = Entity::Create("World");
     auto* worldObjects = Entity::Create("WorldObjects")->AddComponent<WorldObjectsFactory>();

@@ -1,0 +1,276 @@
+// How the controls and the camera feel in the real game, on a desktop-sized and a phone-sized
+// window: the stick's full push, the drag-to-turn rate, quick drags that must not place blocks,
+// and walking and jumping with the keyboard at once.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "assets/AssetBundleCache.h"
+#include "assets/BuiltInAssetTypes.h"
+#include "economy/PlayerDataManager.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/physics/motor/KinematicCharacterMotor.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Shader.h"
+#include "engine/storage/DataFolders.h"
+#include "engine/storage/Settings.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+#include "gameplay/camera/OrbitCamera.h"
+#include "gameplay/input/VirtualJoystickController.h"
+#include "gameplay/input/VoxelInputEvents.h"
+#include "gameplay/player/PlayerController.h"
+#include "scenes/ShellScenes.h"
+#include "scenes/ShellServices.h"
+#include "scenes/player/PlayerScene.h"
+#include "scenes/startup/DevWorldLauncher.h"
+#include "scenes/startup/StartupScenes.h"
+#include "world/World.h"
+#include "world/controller/VoxelWorldController.h"
+#include "world/data/WorldDataAssetTypes.h"
+
+// The GL driver suppressions are defined once for this executable, in PlaythroughTest.cpp.
+
+namespace {
+
+using engine::KeyCode;
+using engine::TouchPhase;
+using engine::Vector2;
+using engine::Vector3;
+
+constexpr float kStep = 1 / 30.f;
+
+struct ScreenSize {
+    int width, height;
+};
+
+class PlayerFeelTest : public ::testing::TestWithParam<ScreenSize> {
+protected:
+    static void SetUpTestSuite() {
+        vg::RegisterBuiltInAssetTypes();
+        vg::RegisterWorldDataAssetTypes();
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);  // never a real window from a test
+        window = std::make_unique<engine::Window>();
+        engine::WindowOptions o;
+        o.width = 1280;
+        o.height = 720;
+        o.resizable = false;
+        window->Open(o);
+    }
+    static void TearDownTestSuite() { window.reset(); }
+
+    void SetUp() override {
+        const char* tmp = std::getenv("VG_TEST_TMP");
+        _dir = (std::filesystem::path(tmp ? tmp : "/tmp") / "player-feel").string();
+        std::filesystem::remove_all(_dir);
+        std::filesystem::create_directories(_dir);
+        engine::DataFolders::SetPersistentDataPath(_dir);
+        engine::DataFolders::SetEmbeddedDataPath(VG_TEST_EMBEDDED_DIR);
+        engine::Settings::UseFolder(_dir);
+        vg::ShellServices::Install();
+    }
+    void TearDown() override {
+        vg::DevWorldLauncher::RequestedWorldId().clear();
+        vg::PlayerDataManager::EquippedSource() = nullptr;
+        vg::ShellServices::Uninstall();
+        vg::AssetBundleCache::UnloadAll();
+        engine::Settings::UseFolder("");
+        engine::DataFolders::ResetToDefaults();
+        engine::Shader::ClearGlobals();
+        engine::RenderSettings::Reset();
+    }
+
+    ScreenSize Size() const { return GetParam(); }
+
+    // Starts the game into `worldId` on a screen of the test's size; true once the character
+    // stands on the ground.
+    bool Enter(engine::Runtime& rt, const char* worldId) {
+        engine::Screen::Reset();
+        engine::Screen::SetSize(Size().width, Size().height);
+        engine::Camera::SetScreenPixelSize(Size().width, Size().height);
+        engine::Input::Install(rt);
+        engine::UiSystem::Install(rt);
+        vg::ShellScenes::Register(rt);
+        vg::StartupScenes::Register(rt);
+        vg::PlayerScene::Register(rt);
+        vg::DevWorldLauncher::RequestedWorldId() = worldId;
+        rt.LoadScene(vg::StartupScenes::StartupScene);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (!(world = rt.FindObjectOfType<vg::VoxelWorldController>()) || !world->FinishedWorldLoad()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            rt.Step(kStep);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        player = rt.FindObjectOfType<vg::PlayerController>();
+        motor = rt.FindObjectOfType<engine::KinematicCharacterMotor>();
+        camera = rt.FindObjectOfType<vg::OrbitCamera>();
+        surface = rt.FindObjectOfType<vg::VoxelInputEvents>(true);  // until the world is built
+        if (!player || !motor || !camera || !surface) {
+            ADD_FAILURE() << "the scene lacks the player, its motor, its camera or the gesture surface";
+            return false;
+        }
+        if (!StepUntil(rt, 300, [&] { return Grounded(); })) {
+            ADD_FAILURE() << "the character never landed";
+            return false;
+        }
+        Run(rt, 10);
+        return true;
+    }
+    void Stop(engine::Runtime& rt) {
+        engine::UiSystem::Uninstall(rt);
+        engine::Input::Reset();
+        engine::Screen::Reset();
+    }
+    bool Grounded() const { return motor->GroundingStatus().IsStableOnGround; }
+    static bool StepUntil(engine::Runtime& rt, int frames, const std::function<bool()>& done,
+                          const std::function<void()>& each = {}) {
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            if (each) each();
+            rt.Step(kStep);
+        }
+        return done();
+    }
+    static void Run(engine::Runtime& rt, int frames) {
+        for (int i = 0; i < frames; ++i) rt.Step(kStep);
+    }
+    // A finger on the view (above the HUD's controls) moved from `from` to `to` over `frames`
+    // frames and lifted.
+    static void Drag(engine::Runtime& rt, Vector2 from, Vector2 to, int frames,
+                     const std::function<void()>& each = {}) {
+        engine::Input::InjectTouch(0, TouchPhase::Began, from);
+        rt.Step(kStep);
+        for (int i = 1; i <= frames; ++i) {
+            engine::Input::InjectTouch(0, TouchPhase::Moved, from + (to - from) * (float(i) / frames));
+            rt.Step(kStep);
+            if (each) each();
+        }
+        engine::Input::InjectTouch(0, TouchPhase::Ended, to);
+        rt.Step(kStep);
+    }
+    float HorizontalSpeed() const {
+        Vector3 v = motor->Velocity();
+        return std::hypot(v.x, v.z);
+    }
+
+    static inline std::unique_ptr<engine::Window> window;
+    std::string _dir;
+    vg::VoxelWorldController* world = nullptr;
+    vg::PlayerController* player = nullptr;
+    engine::KinematicCharacterMotor* motor = nullptr;
+    vg::OrbitCamera* camera = nullptr;
+    vg::VoxelInputEvents* surface = nullptr;
+};
+
+TEST_P(PlayerFeelTest, AFullPushOfTheStickWalksAtTheFullWalkingSpeed) {
+    engine::Runtime rt;
+    ASSERT_TRUE(Enter(rt, "meadow")) << "the meadow never opened with the character on the ground";
+    auto* stick = rt.FindObjectOfType<vg::VirtualJoystickController>();
+    ASSERT_NE(stick, nullptr);
+    const Vector2 centre =
+        static_cast<engine::RectTransform&>(stick->GetEntity().GetTransform()).WorldRect().Center();
+    engine::Input::InjectTouch(1, TouchPhase::Began, centre);
+    rt.Step(kStep);
+    float fastest = 0;
+    for (int i = 0; i < 45; ++i) {
+        // Far past the rim: the stick holds at its full push.
+        engine::Input::InjectTouch(1, TouchPhase::Moved, centre + Vector2(0, 400));
+        rt.Step(kStep);
+        fastest = std::max(fastest, HorizontalSpeed());
+    }
+    engine::Input::InjectTouch(1, TouchPhase::Ended, centre + Vector2(0, 400));
+    rt.Step(kStep);
+    // The meadow's walker moves at 6 units a second on open grass.
+    EXPECT_NEAR(fastest, 6.f, 0.3f);
+    Stop(rt);
+}
+
+TEST_P(PlayerFeelTest, ADragAcrossTheWholeScreenTurnsTheCameraByHalfATurn) {
+    engine::Runtime rt;
+    ASSERT_TRUE(Enter(rt, "meadow"));
+    const float w = float(Size().width), h = float(Size().height);
+    for (float direction : {1.f, -1.f}) {
+        const float yaw = camera->Yaw();
+        const Vector2 left(0.05f * w, 0.65f * h), right(0.95f * w, 0.65f * h);
+        Drag(rt, direction > 0 ? left : right, direction > 0 ? right : left, 30);
+        const float turned = std::remainder(camera->Yaw() - yaw, 360.f);
+        // Nine tenths of the width: nine tenths of half a turn, the same on every width.
+        EXPECT_NEAR(turned, direction * 0.9f * 180, 10) << "width " << w;
+    }
+    Stop(rt);
+}
+
+TEST_P(PlayerFeelTest, AQuickShortCameraDragPlacesNoBlockWhileATapStillDoes) {
+    engine::Runtime rt;
+    ASSERT_TRUE(Enter(rt, "meadow"));
+    int taps = 0;
+    auto forward = surface->OnTap;
+    surface->OnTap = [&](Vector2 at) {
+        ++taps;
+        if (forward) forward(at);
+    };
+    const float w = float(Size().width), h = float(Size().height);
+    const Vector2 at(0.5f * w, 0.3f * h);
+    struct Case {
+        const char* what;
+        Vector2 travel;
+        int frames;
+        int taps;
+    } cases[] = {
+        {"a tap with a finger's jitter", {4, 3}, 1, 1},
+        {"a flick of 40 pixels in a tenth of a second", {40, 0}, 3, 0},
+        {"an upward flick of 30 pixels", {0, 30}, 2, 0},
+    };
+    for (const Case& c : cases) {
+        taps = 0;
+        Drag(rt, at, at + c.travel, c.frames);
+        Run(rt, 40);  // any swing of the pickaxe ends
+        EXPECT_EQ(taps, c.taps) << c.what << " on a " << w << "-wide screen";
+    }
+    Stop(rt);
+}
+
+TEST_P(PlayerFeelTest, TheKeyboardWalksAndJumpsAtOnce) {
+    engine::Runtime rt;
+    ASSERT_TRUE(Enter(rt, "meadow"));
+    const Vector3 start = motor->TransientPosition();
+    engine::Input::InjectKey(KeyCode::W, true);
+    float fastest = 0;
+    for (int i = 0; i < 20; ++i) {
+        rt.Step(kStep);
+        fastest = std::max(fastest, HorizontalSpeed());
+    }
+    EXPECT_NEAR(fastest, 6.f, 0.3f) << "W does not walk at the walking speed";
+    engine::Input::InjectKey(KeyCode::Space, true);
+    float peak = start.y;
+    for (int i = 0; i < 15; ++i) {
+        rt.Step(kStep);
+        peak = std::max(peak, motor->TransientPosition().y);
+    }
+    engine::Input::InjectKey(KeyCode::Space, false);
+    EXPECT_GT(peak, start.y + 0.5f) << "space does not jump while walking";
+    engine::Input::InjectKey(KeyCode::W, false);
+    Run(rt, 30);
+    EXPECT_LT(HorizontalSpeed(), 0.5f) << "the character walks on after W is released";
+    const Vector3 end = motor->TransientPosition();
+    EXPECT_GT(std::hypot(end.x - start.x, end.z - start.z), 3.f);
+    Stop(rt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PlayerFeelTest,
+                         ::testing::Values(ScreenSize{1280, 720}, ScreenSize{854, 480}),
+                         [](const auto& info) { return std::to_string(info.param.width) + "wide"; });
+
+}  // namespace
