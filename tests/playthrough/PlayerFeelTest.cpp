@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -37,6 +38,7 @@
 #include "scenes/player/PlayerScene.h"
 #include "scenes/startup/DevWorldLauncher.h"
 #include "scenes/startup/StartupScenes.h"
+#include "world/ChunkObject.h"
 #include "world/World.h"
 #include "world/controller/VoxelWorldController.h"
 #include "world/data/WorldDataAssetTypes.h"
@@ -267,6 +269,54 @@ TEST_P(PlayerFeelTest, TheKeyboardWalksAndJumpsAtOnce) {
     const Vector3 end = motor->TransientPosition();
     EXPECT_GT(std::hypot(end.x - start.x, end.z - start.z), 3.f);
     Stop(rt);
+}
+
+TEST_P(PlayerFeelTest, TheIslesSeaFloorHoldsTheCharacterAndWaterShowsFromBelow) {
+    engine::Runtime rt;
+    ASSERT_TRUE(Enter(rt, "isles"));
+    vg::World& voxels = *world->GetWorld();
+    // Water is drawn from both sides, so a swimmer sees the surface from below.
+    const auto& materials = vg::ChunkObject::Materials();
+    ASSERT_TRUE(materials && materials->size() > 1 && (*materials)[1]);
+    EXPECT_EQ((*materials)[1]->GetFloat("_Cull", 2), 0) << "the water material culls its back faces";
+    // Open sea all over the world, near the spawn and out to the edges: the floor holds
+    // everywhere, whatever its kind.
+    const int size = voxels.WorldVisibleSizeX();
+    auto openSea = [&](int x, int z) {
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dz = -1; dz <= 1; ++dz)
+                if (!voxels.Get(x + dx, 2, z + dz).IsWater() || voxels.Get(x + dx, 3, z + dz).IsSolid())
+                    return false;
+        return true;
+    };
+    int tried = 0;
+    for (int x = 3; x < size - 3; x += 9)
+        for (int z = 3; z < size - 3; z += 9) {
+            if (!openSea(x, z)) continue;
+            ++tried;
+            const vg::BlockType floorKind = voxels.Get(x, 1, z).Type();
+            motor->SetPosition({x + 0.5f, 4.5f, z + 0.5f}, true);
+            float lowest = 100;
+            for (int i = 0; i < 60; ++i) {
+                rt.Step(kStep);
+                lowest = std::min(lowest, motor->TransientPosition().y);
+            }
+            EXPECT_GT(lowest, 1.9f) << "the character sank through the sea floor at " << x << ", " << z
+                                    << " (kind " << int(floorKind) << ")";
+        }
+    EXPECT_GT(tried, 0) << "no open sea in the isles";
+    Stop(rt);
+}
+
+TEST_P(PlayerFeelTest, EachWorldOpensRightAfterAnother) {
+    for (int round = 0; round < 10; ++round)
+        for (const char* id : {"meadow", "isles", "flatland"}) {
+            engine::Runtime rt;
+            const bool opened = Enter(rt, id);
+            EXPECT_TRUE(opened) << id << " did not open in round " << round;
+            Stop(rt);
+            if (!opened) return;
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PlayerFeelTest,
