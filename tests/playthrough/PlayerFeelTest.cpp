@@ -30,6 +30,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "gameplay/camera/OrbitCamera.h"
+#include "gameplay/character/CharacterCatalogue.h"
+#include "gameplay/character/CharacterModelController.h"
 #include "gameplay/input/VirtualJoystickController.h"
 #include "gameplay/input/VoxelInputEvents.h"
 #include "gameplay/player/PlayerController.h"
@@ -305,6 +307,17 @@ TEST_P(PlayerFeelTest, TheIslesSeaFloorHoldsTheCharacterAndWaterShowsFromBelow) 
                                     << " (kind " << int(floorKind) << ")";
         }
     EXPECT_GT(tried, 0) << "no open sea in the isles";
+    Stop(rt);
+}
+
+TEST_P(PlayerFeelTest, TheStartingCharacterIsOneOfTheCatalogue) {
+    engine::Runtime rt;
+    ASSERT_TRUE(Enter(rt, "meadow"));
+    const std::string id = vg::PlayerDataManager::GetEquippedCharacter();
+    EXPECT_NE(vg::CharacterCatalogue::RetrieveConfigById(id), nullptr) << id;
+    auto* models = rt.FindObjectOfType<vg::CharacterModelController>();
+    ASSERT_NE(models, nullptr);
+    EXPECT_EQ(models->CurrentCharacterId(), id);
     Stop(rt);
 }
 
