@@ -61,6 +61,8 @@ void BuildPickaxe(engine::Entity& root, bool firstPerson) {
     auto* sparkle = engine::Entity::Create("PreviewModel", &root);
     sparkle->GetTransform().SetLocalPosition({0, 0.42f, 0});
     sparkle->AddComponent<engine::ParticleSystem>()->startSize = 0.05f;
+    // Shown only while a model kind is selected; the preview starts with no kind chosen.
+    sparkle->SetActive(false);
     tool->_customModelParticle = sparkle;
 
     auto* particle = root.AddComponent<engine::ParticleSystem>();

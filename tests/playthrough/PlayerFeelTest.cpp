@@ -23,6 +23,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
 #include "engine/storage/DataFolders.h"
@@ -35,11 +36,15 @@
 #include "gameplay/input/VirtualJoystickController.h"
 #include "gameplay/input/VoxelInputEvents.h"
 #include "gameplay/player/PlayerController.h"
+#include "gameplay/skills/CharacterSkills.h"
+#include "gameplay/tools/CharacterTool.h"
 #include "scenes/ShellScenes.h"
 #include "scenes/ShellServices.h"
 #include "scenes/player/PlayerScene.h"
 #include "scenes/startup/DevWorldLauncher.h"
 #include "scenes/startup/StartupScenes.h"
+#include "world/BlockBase.h"
+#include "world/BlockTypes.h"
 #include "world/ChunkObject.h"
 #include "world/World.h"
 #include "world/controller/VoxelWorldController.h"
@@ -318,6 +323,35 @@ TEST_P(PlayerFeelTest, TheStartingCharacterIsOneOfTheCatalogue) {
     auto* models = rt.FindObjectOfType<vg::CharacterModelController>();
     ASSERT_NE(models, nullptr);
     EXPECT_EQ(models->CurrentCharacterId(), id);
+    Stop(rt);
+}
+
+TEST_P(PlayerFeelTest, ThePickaxePreviewShowsTheSelectedKindAndNoModelEffect) {
+    engine::Runtime rt;
+    ASSERT_TRUE(Enter(rt, "meadow"));
+    auto* skills = rt.FindObjectOfType<vg::CharacterSkills>();
+    ASSERT_NE(skills, nullptr);
+    for (bool firstPerson : {false, true}) {
+        if (firstPerson) {
+            skills->EnterFirstPerson(nullptr);
+            Run(rt, 2);
+        }
+        vg::CharacterTool* tool = skills->ToolsController().CurrentTool();
+        ASSERT_NE(tool, nullptr);
+        engine::Entity* effect = tool->GetEntity().Find("PreviewModel");
+        engine::Entity* full = tool->GetEntity().Find("PreviewFull");
+        ASSERT_TRUE(effect && full);
+        // A block kind is selected, so the model kinds' effect stays off: no squares rise from the hand.
+        EXPECT_FALSE(effect->ActiveInHierarchy()) << "first person " << firstPerson;
+        EXPECT_TRUE(full->ActiveInHierarchy());
+        auto* renderer = full->GetComponent<engine::MeshRenderer>();
+        ASSERT_TRUE(renderer && !renderer->sharedMaterials.empty());
+        const auto& face = renderer->sharedMaterials[0]->textures["_MainTex"];
+        const vg::BlockBase* base = vg::BlockTypes::Find(skills->CurrentBlockSelected());
+        ASSERT_NE(base, nullptr);
+        EXPECT_EQ(face.scale, engine::Vector2(0.0625f)) << "the preview shows the whole atlas";
+        EXPECT_EQ(face.offset, base->TextureTopUV());
+    }
     Stop(rt);
 }
 
