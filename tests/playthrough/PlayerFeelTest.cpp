@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "assets/AssetBundleCache.h"
 #include "assets/BuiltInAssetTypes.h"
@@ -28,11 +29,15 @@
 #include "engine/render/Shader.h"
 #include "engine/storage/DataFolders.h"
 #include "engine/storage/Settings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/UiSystem.h"
 #include "gameplay/camera/OrbitCamera.h"
 #include "gameplay/character/CharacterCatalogue.h"
 #include "gameplay/character/CharacterModelController.h"
+#include "gameplay/input/PressReleaseRelay.h"
 #include "gameplay/input/VirtualJoystickController.h"
 #include "gameplay/input/VoxelInputEvents.h"
 #include "gameplay/player/PlayerController.h"
@@ -351,6 +356,40 @@ TEST_P(PlayerFeelTest, ThePickaxePreviewShowsTheSelectedKindAndNoModelEffect) {
         ASSERT_NE(base, nullptr);
         EXPECT_EQ(face.scale, engine::Vector2(0.0625f)) << "the preview shows the whole atlas";
         EXPECT_EQ(face.offset, base->TextureTopUV());
+    }
+    Stop(rt);
+}
+
+TEST_P(PlayerFeelTest, EveryHudButtonHasAPictureThatShowsOnSnowAndGrass) {
+    engine::Runtime rt;
+    ASSERT_TRUE(Enter(rt, "meadow"));
+    // Every control a finger presses, shown or hidden: the hold buttons, the perspective button
+    // and the stick.
+    std::vector<engine::Entity*> controls;
+    for (auto* relay : rt.FindObjectsOfType<vg::PressReleaseRelay>(true))
+        controls.push_back(&relay->GetEntity());
+    for (auto* button : rt.FindObjectsOfType<engine::Button>(true)) controls.push_back(&button->GetEntity());
+    auto* stick = rt.FindObjectOfType<vg::VirtualJoystickController>(true);
+    ASSERT_NE(stick, nullptr);
+    controls.push_back(&stick->GetEntity());
+    controls.push_back(stick->GetEntity().Find("Knob"));
+    ASSERT_GE(controls.size(), 9u) << "jump, fly, climb, sink, land, jump only, perspective, stick, knob";
+    for (engine::Entity* control : controls) {
+        ASSERT_NE(control, nullptr);
+        SCOPED_TRACE(control->GetName());
+        auto* image = control->GetComponent<engine::Image>();
+        ASSERT_NE(image, nullptr);
+        ASSERT_TRUE(image->sprite && image->sprite->texture) << "a plain square";
+        // Drawn with light and dark parts, so it stands out on snow as on grass.
+        int light = 0, dark = 0;
+        for (const auto& p : image->sprite->texture->Pixels()) {
+            if (p.a < 150) continue;
+            const int luma = (p.r * 3 + p.g * 6 + p.b) / 10;
+            light += luma > 200;
+            dark += luma < 80;
+        }
+        EXPECT_GT(light, 0);
+        EXPECT_GT(dark, 0) << "nothing dark to show against snow";
     }
     Stop(rt);
 }
