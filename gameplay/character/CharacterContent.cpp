@@ -30,6 +30,7 @@
 #include "gameplay/movement/DefaultVerticalMovement.h"
 #include "gameplay/movement/FlyMovement.h"
 #include "gameplay/movement/SwimMovement.h"
+#include "gameplay/tools/ParticleLooks.h"
 
 namespace vg {
 
@@ -283,6 +284,9 @@ void CharacterContent::Register(engine::Runtime& runtime) {
         trail->startLifetime = 0.4f;
         trail->startSpeed = 0.5f;
         trail->startSize = 0.1f;
+        trail->material = ParticleLooks::GlowPuff();
+        trail->startColor = {0.7f, 0.9f, 1, 0.8f};
+        trail->endColor = {0.7f, 0.9f, 1, 0};
     });
 
     // Walker: swims, cannot fly.

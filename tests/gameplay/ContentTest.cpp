@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Entity.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Texture2D.h"
 #include "gameplay/character/CharacterCatalogue.h"
+#include "gameplay/character/CharacterContent.h"
 #include "gameplay/character/CharacterPropertiesHolder.h"
 #include "gameplay/character/PlayerBaseAnimationController.h"
 #include "gameplay/character/PlayerModelRendersHolder.h"
@@ -15,6 +19,7 @@
 #include "gameplay/input/VoxelInputEvents.h"
 #include "gameplay/player/PlayerSceneContent.h"
 #include "gameplay/tools/CharacterToolPickaxe.h"
+#include "gameplay/tools/ToolContent.h"
 
 namespace gameplaytest {
 namespace {
@@ -97,6 +102,35 @@ TEST(Content, EveryCharacterHasAFaceAndASoftRoundShadow) {
         EXPECT_LT(alpha(0.5f, 0.25f), alpha(0.5f, 0.5f)) << "a hard edge";
         EXPECT_EQ(alpha(0.5f, 0.25f), alpha(0.25f, 0.5f)) << "not round";
     }
+    vg::CharacterCatalogue::Clear();
+}
+
+TEST(Content, EveryEffectHasItsPicture) {
+    engine::Runtime rt;
+    vg::CharacterCatalogue::Clear();
+    vg::PlayerSceneContent::Register(rt);
+    std::vector<std::string> templates = {vg::CharacterContent::TrailTemplate,
+                                          vg::ToolContent::PickaxeFirstPerson,
+                                          vg::ToolContent::PickaxeThirdPerson};
+    for (const auto& c : vg::CharacterCatalogue::GetAllCharacterConfigurations())
+        templates.push_back(c->ModelTemplate());
+    int effects = 0;
+    for (const std::string& name : templates) {
+        engine::Entity* root = rt.Instantiate(name);
+        ASSERT_NE(root, nullptr) << name;
+        for (auto* effect : root->GetComponentsInChildren<engine::ParticleSystem>(true)) {
+            ++effects;
+            SCOPED_TRACE(name + "/" + effect->GetEntity().GetName());
+            ASSERT_NE(effect->material, nullptr) << "drawn as plain squares";
+            auto texture = effect->material->textures["_MainTex"].texture;
+            ASSERT_NE(texture, nullptr);
+            // Round, not square: the corners are clear.
+            EXPECT_EQ(texture->GetPixel(0, 0).a, 0);
+            EXPECT_GT(texture->GetPixel(texture->Width() / 2, texture->Height() / 2).a, 200);
+            EXPECT_LT(effect->startSize, 0.15f) << "a square the size of the hand";
+        }
+    }
+    EXPECT_GT(effects, 0);
     vg::CharacterCatalogue::Clear();
 }
 
