@@ -39,7 +39,7 @@ void OrbitCamera::UpdateCameraPosition(float deltaTime, const Vector3& rotationI
     SetCameraPosition();
 }
 
-void OrbitCamera::SetCameraPosition() {
+void OrbitCamera::SetCameraPosition(bool atOnce) {
     Quaternion rotation = OrbitRotation(_yAngle, _xAngle);
     Vector3 desired = _currentFollowPosition + rotation * Vector3(0, 0, -1) * Distance;
     // In first person the distance is 0: the view direction still comes from the rotation.
@@ -48,7 +48,7 @@ void OrbitCamera::SetCameraPosition() {
     const bool blocked = CalculateObstruction(direction);
     if (blocked) desired = _currentFollowPosition + direction * _hit->distance;
     auto& t = GetTransform();
-    const float sharpness = 1 - std::exp(-DistanceSharpness * engine::Time::DeltaTime());
+    const float sharpness = atOnce ? 1 : 1 - std::exp(-DistanceSharpness * engine::Time::DeltaTime());
     if (Distance > 0) {
         // Only the distance is smoothed: the camera stays on the view line the cast checked and
         // no farther out than the blocker. Smoothing the position toward the blocked point left
@@ -79,7 +79,9 @@ void OrbitCamera::SetCameraRotation(const Vector3& desiredRotation) {
     _xAngle = desiredRotation.y;
     _yAngle = MapPitch(desiredRotation.x);
     if (auto* follow = _followTransform.Get()) _currentFollowPosition = follow->GetTransform().Position();
-    SetCameraPosition();
+    // The camera itself goes there too: easing in from where it was would show the world from
+    // a wrong place (the first frames after loading, or half-way to a teleport's target).
+    SetCameraPosition(true);
 }
 
 void OrbitCamera::EnterCameraFirstPerson() {

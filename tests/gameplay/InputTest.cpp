@@ -226,6 +226,23 @@ TEST(OrbitCameraPitch, SpawnOrientationMapsAndDragsStayInRange) {
     EXPECT_FALSE(std::isnan(camera->GetTransform().Position().x));
 }
 
+TEST(OrbitCameraRespawn, TheCameraIsPlacedAtOnceOnTheNewSpot) {
+    engine::Runtime rt;
+    auto* follow = engine::Entity::Create("Follow");
+    follow->GetTransform().SetPosition({100, 10, 100});
+    auto* camera = engine::Entity::Create("Camera")->AddComponent<vg::OrbitCamera>();
+    camera->_followTransform = follow;
+    for (float distance : {5.2f, 0.f}) {
+        SCOPED_TRACE(distance);
+        camera->GetTransform().SetPosition({0, 0, 0});  // where the last world left it
+        camera->Distance = distance;
+        camera->SetCameraRotation({20, 90, 0});
+        const Vector3 expected =
+            Vector3(100, 10, 100) + camera->GetTransform().Rotation() * Vector3(0, 0, -1) * distance;
+        EXPECT_LT(glm::distance(camera->GetTransform().Position(), expected), 1e-3f);
+    }
+}
+
 // Turns the orbit camera in every frame, as the character's input does.
 struct CameraTurner : engine::Component {
     vg::OrbitCamera* camera = nullptr;
