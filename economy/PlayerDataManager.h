@@ -1,6 +1,6 @@
 #pragma once
 // The player's equipment as other subsystems read it. The economy subsystem replaces the
-// source; until then the default character is equipped.
+// source; until then the starting character of the catalogue is equipped.
 
 #include <functional>
 #include <string>
@@ -9,7 +9,12 @@ namespace vg {
 
 class PlayerDataManager {
 public:
-    static std::string GetEquippedCharacter() { return EquippedSource() ? EquippedSource()() : "default"; }
+    // The character every player starts with: an id of the character catalogue.
+    static constexpr const char* StartingCharacterId = "initial_male_01";
+
+    static std::string GetEquippedCharacter() {
+        return EquippedSource() ? EquippedSource()() : StartingCharacterId;
+    }
 
     static std::function<std::string()>& EquippedSource() {
         static std::function<std::string()> source;

@@ -15,6 +15,8 @@ namespace vg {
 
 void NeedUpdateManager::VerifyVersion() {
     std::string remote = RemoteConfigurationManager::GetPrimitiveParameter<std::string>(RemoteVersionKey);
+    // No published version (offline, or none configured) is nothing to compare, not a bad one.
+    if (remote.empty()) return;
     try {
         if (VersionNumber::CurrentVersion() < VersionNumber(remote)) AskForUpdate();
     } catch (const std::invalid_argument& error) {

@@ -40,6 +40,11 @@ VersionNumber::VersionNumber(const std::string& version) {
     Patch = ReadPart(parts[2]);
 }
 
+std::string& VersionNumber::ApplicationVersion() {
+    static std::string version = VG_APP_VERSION;
+    return version;
+}
+
 VersionNumber VersionNumber::CurrentVersion() {
     return VersionNumber(ApplicationVersion());
 }

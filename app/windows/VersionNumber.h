@@ -17,11 +17,8 @@ public:
 
     // The application's own version, parsed.
     static VersionNumber CurrentVersion();
-    // The application's version text; the build sets it.
-    static std::string& ApplicationVersion() {
-        static std::string version = "1.0.0";
-        return version;
-    }
+    // The application's version text: the project's version, as the build gives it.
+    static std::string& ApplicationVersion();
 
     int CompareTo(const VersionNumber& other) const;
     bool Equals(const VersionNumber& other) const {

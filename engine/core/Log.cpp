@@ -85,12 +85,13 @@ void Log::Write(LogType type, std::string_view message, std::string_view stackTr
     }
     {
         std::lock_guard lock(s.sinkMutex);
+        const std::string plain = (s.stderrEnabled || s.file) ? Log::PlainText(condition) : std::string();
         if (s.stderrEnabled && static_cast<int>(type) >= static_cast<int>(s.minimumStderr)) {
-            std::fprintf(stderr, "[%s] %s\n", LogTypeName(type), condition.c_str());
+            std::fprintf(stderr, "[%s] %s\n", LogTypeName(type), plain.c_str());
             if (type == LogType::Exception && !stack.empty()) std::fprintf(stderr, "%s", stack.c_str());
         }
         if (s.file) {
-            std::fprintf(s.file, "[%s] %s\n", LogTypeName(type), condition.c_str());
+            std::fprintf(s.file, "[%s] %s\n", LogTypeName(type), plain.c_str());
             if (!stack.empty() && type != LogType::Debug) std::fprintf(s.file, "%s", stack.c_str());
             std::fflush(s.file);
         }
@@ -134,6 +135,27 @@ bool Log::StackTraceEnabled(LogType type) {
     LogState& s = State();
     std::lock_guard lock(s.sinkMutex);
     return s.stackTraces[static_cast<size_t>(type)];
+}
+
+std::string Log::PlainText(std::string_view message) {
+    static constexpr std::string_view kTags[] = {"color", "b", "i", "size"};
+    std::string out;
+    out.reserve(message.size());
+    for (size_t i = 0; i < message.size();) {
+        bool tag = false;
+        if (message[i] == '<') {
+            const size_t close = message.find('>', i);
+            if (close != std::string_view::npos) {
+                std::string_view inner = message.substr(i + 1, close - i - 1);
+                if (!inner.empty() && inner.front() == '/') inner.remove_prefix(1);
+                const std::string_view name = inner.substr(0, inner.find('='));
+                for (std::string_view known : kTags) tag = tag || name == known;
+                if (tag) i = close + 1;
+            }
+        }
+        if (!tag) out.push_back(message[i++]);
+    }
+    return out;
 }
 
 void Log::SetStderrEnabled(bool enabled) {

@@ -34,6 +34,9 @@ public:
 
     // Sinks: stderr is on by default; the file sink appends to the given path (empty closes it).
     // SetFile returns false when the file cannot be opened (the file sink is then off).
+    // The message without its rich-text markup (<color=...>, </color>, <b>, <i>, <size=...>), as
+    // the terminal and the log file show it; hooks get the message as written.
+    static std::string PlainText(std::string_view message);
     static void SetStderrEnabled(bool enabled);
     static void SetMinimumStderrType(LogType type);
     static bool SetFile(const std::string& path);

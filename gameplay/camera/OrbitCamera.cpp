@@ -1,5 +1,6 @@
 #include "gameplay/camera/OrbitCamera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Entity.h"
@@ -38,16 +39,28 @@ void OrbitCamera::UpdateCameraPosition(float deltaTime, const Vector3& rotationI
     SetCameraPosition();
 }
 
-void OrbitCamera::SetCameraPosition() {
+void OrbitCamera::SetCameraPosition(bool atOnce) {
     Quaternion rotation = OrbitRotation(_yAngle, _xAngle);
     Vector3 desired = _currentFollowPosition + rotation * Vector3(0, 0, -1) * Distance;
     // In first person the distance is 0: the view direction still comes from the rotation.
     Vector3 direction = VectorOps::SafeNormalize(desired - _currentFollowPosition);
     if (glm::dot(direction, direction) == 0) direction = rotation * Vector3(0, 0, -1);
-    if (CalculateObstruction(direction)) desired = _currentFollowPosition + direction * _hit->distance;
+    const bool blocked = CalculateObstruction(direction);
+    if (blocked) desired = _currentFollowPosition + direction * _hit->distance;
     auto& t = GetTransform();
-    t.SetPosition(
-        VectorOps::Lerp(t.Position(), desired, 1 - std::exp(-DistanceSharpness * engine::Time::DeltaTime())));
+    const float sharpness = atOnce ? 1 : 1 - std::exp(-DistanceSharpness * engine::Time::DeltaTime());
+    if (Distance > 0) {
+        // Only the distance is smoothed: the camera stays on the view line the cast checked and
+        // no farther out than the blocker. Smoothing the position toward the blocked point left
+        // it inside the block (a tree trunk) for frames, hiding the character, and a quick turn
+        // swung it through the blocks beside the line.
+        const float reach = blocked ? _hit->distance : Distance;
+        const float current = glm::length(t.Position() - _currentFollowPosition);
+        const float along = std::min(current + (reach - current) * sharpness, reach);
+        t.SetPosition(_currentFollowPosition + direction * along);
+    } else {
+        t.SetPosition(VectorOps::Lerp(t.Position(), desired, sharpness));
+    }
     t.SetRotation(rotation);
 }
 
@@ -66,7 +79,9 @@ void OrbitCamera::SetCameraRotation(const Vector3& desiredRotation) {
     _xAngle = desiredRotation.y;
     _yAngle = MapPitch(desiredRotation.x);
     if (auto* follow = _followTransform.Get()) _currentFollowPosition = follow->GetTransform().Position();
-    SetCameraPosition();
+    // The camera itself goes there too: easing in from where it was would show the world from
+    // a wrong place (the first frames after loading, or half-way to a teleport's target).
+    SetCameraPosition(true);
 }
 
 void OrbitCamera::EnterCameraFirstPerson() {

@@ -56,7 +56,8 @@ public:
     static engine::Quaternion OrbitRotation(float pitch, float yaw);
 
 private:
-    void SetCameraPosition();
+    // At once: no smoothing, as after a respawn or a teleport.
+    void SetCameraPosition(bool atOnce = false);
     bool CalculateObstruction(const engine::Vector3& direction);
 
     engine::Vector3 _currentFollowPosition{0};

@@ -1,5 +1,6 @@
 #include "gameplay/character/CharacterContent.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -13,11 +14,14 @@
 #include "engine/core/Runtime.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
+#include "engine/math/Quaternions.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
 #include "gameplay/character/CharacterCatalogue.h"
 #include "gameplay/character/CharacterPropertiesHolder.h"
 #include "gameplay/character/PlayerBaseAnimationController.h"
@@ -26,6 +30,7 @@
 #include "gameplay/movement/DefaultVerticalMovement.h"
 #include "gameplay/movement/FlyMovement.h"
 #include "gameplay/movement/SwimMovement.h"
+#include "gameplay/tools/ParticleLooks.h"
 
 namespace vg {
 
@@ -154,23 +159,81 @@ engine::Entity* Part(engine::Entity& parent, const char* name, Vector3 position,
     return e;
 }
 
+// A small box on the front (+z) of the head, whose cube is 0.45 wide and sits 0.225 above
+// the head's own point.
+void Feature(engine::Entity& head, const char* name, Vector3 centre, Vector3 size, engine::Color32 color,
+             int layer) {
+    auto* e = engine::Entity::Create(name, &head);
+    e->layer = layer;
+    e->GetTransform().SetLocalPosition(centre);
+    e->GetTransform().SetLocalScale(size);
+    e->AddComponent<engine::MeshFilter>()->mesh = engine::MeshPrimitives::Cube(color);
+    auto material = std::make_shared<engine::Material>("character");
+    material->SetFloat("_AmbientLight", 1);
+    e->AddComponent<engine::MeshRenderer>()->sharedMaterials = {material};
+}
+
+// Eyes with a light spot, cheeks and a smile, so the character looks back at the player.
+void Face(engine::Entity& head, const Palette& p, int layer) {
+    const float front = 0.226f, middle = 0.225f;
+    const engine::Color32 dark{40, 30, 30, 255}, white{250, 250, 250, 255};
+    engine::Color32 cheek{uint8_t(std::min(255, p.skin.r + 10)), uint8_t(p.skin.g * 0.75f),
+                          uint8_t(p.skin.b * 0.75f), 255};
+    for (float side : {-1.0f, 1.0f}) {
+        Feature(head, side < 0 ? "EyeL" : "EyeR", {side * 0.1f, middle + 0.04f, front}, {0.08f, 0.1f, 0.02f},
+                dark, layer);
+        Feature(head, side < 0 ? "GlintL" : "GlintR", {side * 0.1f + 0.02f, middle + 0.07f, front + 0.011f},
+                {0.025f, 0.025f, 0.005f}, white, layer);
+        Feature(head, side < 0 ? "CheekL" : "CheekR", {side * 0.16f, middle - 0.05f, front},
+                {0.06f, 0.04f, 0.015f}, cheek, layer);
+    }
+    Feature(head, "Mouth", {0, middle - 0.09f, front}, {0.14f, 0.03f, 0.02f}, dark, layer);
+    for (float side : {-1.0f, 1.0f})
+        Feature(head, side < 0 ? "SmileL" : "SmileR", {side * 0.08f, middle - 0.07f, front},
+                {0.03f, 0.03f, 0.02f}, dark, layer);
+}
+
+// A soft round shadow: black, its alpha falling off smoothly from the middle to the rim.
+std::shared_ptr<engine::Material> ShadowMaterial() {
+    static std::weak_ptr<engine::Material> shared;
+    if (auto material = shared.lock()) return material;
+    constexpr int size = 64;
+    auto texture = std::make_shared<engine::Texture2D>(size, size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float r = std::hypot(x - (size - 1) * 0.5f, y - (size - 1) * 0.5f) / (size * 0.5f);
+            const float t = std::clamp((1 - r) / 0.6f, 0.0f, 1.0f);
+            texture->SetPixel(x, y, {0, 0, 0, uint8_t(160 * t * t * (3 - 2 * t))});
+        }
+    texture->MarkChanged();
+    auto material = std::make_shared<engine::Material>(engine::shaders::kUnlitTexture);
+    material->SetTexture("_MainTex", texture);
+    material->SetFloat("_Cull", 0);
+    material->renderQueue = 3000;
+    shared = material;
+    return material;
+}
+
 void BuildModel(engine::Entity& root, const Palette& p, bool wings) {
     int layer = engine::LayerMask::NameToLayer("Character");
     if (layer < 0) layer = 0;
     root.layer = layer;
     auto* body = Part(root, "Body", {0, 1.4f, 0}, {0.5f, 0.6f, 0.3f}, p.shirt, layer);
-    Part(root, "Head", {0, 1.4f, 0}, {0.45f, 0.45f, 0.45f}, p.skin, layer);
+    auto* head = Part(root, "Head", {0, 1.4f, 0}, {0.45f, 0.45f, 0.45f}, p.skin, layer);
     auto* armL = Part(root, "ArmL", {-0.35f, 1.4f, 0}, {0.18f, 0.6f, 0.18f}, p.skin, layer);
     Part(root, "ArmR", {0.35f, 1.4f, 0}, {0.18f, 0.6f, 0.18f}, p.skin, layer);
     Part(root, "LegL", {-0.13f, 0.8f, 0}, {0.22f, 0.8f, 0.22f}, p.trousers, layer);
     Part(root, "LegR", {0.13f, 0.8f, 0}, {0.22f, 0.8f, 0.22f}, p.trousers, layer);
     auto* hand = engine::Entity::Create("LeftHand", armL);
     hand->GetTransform().SetLocalPosition({0, -0.55f, 0.1f});
+    Face(*head, p, layer);
     auto* shadow = engine::Entity::Create("BlobMesh", &root);
-    shadow->GetTransform().SetLocalScale({0.8f, 0.01f, 0.8f});
-    shadow->AddComponent<engine::MeshFilter>()->mesh = engine::MeshPrimitives::Cube({0, 0, 0, 90});
-    shadow->AddComponent<engine::MeshRenderer>()->sharedMaterials = {
-        std::make_shared<engine::Material>("unlit")};
+    // A flat disc just above the ground under the feet, darkest in the middle.
+    shadow->GetTransform().SetLocalPosition({0, 0.02f, 0});
+    shadow->GetTransform().SetLocalRotation(engine::QuaternionFromEuler({90, 0, 0}));
+    shadow->GetTransform().SetLocalScale({1.1f, 1.1f, 1});
+    shadow->AddComponent<engine::MeshFilter>()->mesh = engine::MeshPrimitives::Quad();
+    shadow->AddComponent<engine::MeshRenderer>()->sharedMaterials = {ShadowMaterial()};
 
     auto* properties = root.AddComponent<CharacterPropertiesHolder>();
     properties->_leftHand = hand;
@@ -221,6 +284,9 @@ void CharacterContent::Register(engine::Runtime& runtime) {
         trail->startLifetime = 0.4f;
         trail->startSpeed = 0.5f;
         trail->startSize = 0.1f;
+        trail->material = ParticleLooks::GlowPuff();
+        trail->startColor = {0.7f, 0.9f, 1, 0.8f};
+        trail->endColor = {0.7f, 0.9f, 1, 0};
     });
 
     // Walker: swims, cannot fly.

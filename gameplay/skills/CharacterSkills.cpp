@@ -106,6 +106,8 @@ void CharacterSkills::Init(World& world, std::shared_ptr<engine::Material> block
                                 _soundController.Get(), camera ? &camera->GetTransform() : nullptr, texture,
                                 emissive, toolToTry);
     _currentBlockSelected = BlockType::Block_001;
+    // The tools' previews show the kind a tap places from the start, not the whole atlas.
+    MessageBroadcaster::Instance().BroadcastMessage(BlockChangedMessage(_currentBlockSelected));
 }
 
 void CharacterSkills::RegisterBlockListener(IBlockListener* listener) {

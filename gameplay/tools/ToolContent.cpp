@@ -13,6 +13,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "gameplay/tools/CharacterToolPickaxe.h"
+#include "gameplay/tools/ParticleLooks.h"
 
 namespace vg {
 
@@ -60,13 +61,26 @@ void BuildPickaxe(engine::Entity& root, bool firstPerson) {
         Box(root, "PreviewExtruded", {0, 0.42f, 0}, {0.14f, 0.14f, 0.02f}, white, faces, layer);
     auto* sparkle = engine::Entity::Create("PreviewModel", &root);
     sparkle->GetTransform().SetLocalPosition({0, 0.42f, 0});
-    sparkle->AddComponent<engine::ParticleSystem>()->startSize = 0.05f;
+    auto* glints = sparkle->AddComponent<engine::ParticleSystem>();
+    glints->startSize = 0.05f;
+    glints->material = ParticleLooks::Glint();
+    // Shown only while a model kind is selected; the preview starts with no kind chosen.
+    sparkle->SetActive(false);
     tool->_customModelParticle = sparkle;
 
     auto* particle = root.AddComponent<engine::ParticleSystem>();
     particle->playOnAwake = false;
     particle->loop = false;
     particle->duration = 0.2f;
+    // A small puff of dust at the pickaxe's head, not squares the size of the hand.
+    particle->material = ParticleLooks::Puff();
+    particle->startSize = 0.06f;
+    particle->startSpeed = 0.8f;
+    particle->startLifetime = 0.4f;
+    particle->emissionRate = 40;
+    particle->shapeRadius = 0.05f;
+    particle->startColor = {0.85f, 0.8f, 0.72f, 0.9f};
+    particle->endColor = {0.85f, 0.8f, 0.72f, 0};
     tool->_particle = particle;
 
     // "idle" sways gently; "interact" is the swing.

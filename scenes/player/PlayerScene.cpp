@@ -5,6 +5,8 @@
 #include "app/navigation/NavigationManager.h"
 #include "app/navigation/intents/BrimvalePlayerSceneIntent.h"
 #include "app/windows/WhatsNewChecker.h"
+#include "assets/AssetBundleCache.h"
+#include "assets/loading/Resources.h"
 #include "economy/PlayerDataManager.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
@@ -18,13 +20,17 @@
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "gameplay/camera/OrbitCamera.h"
 #include "gameplay/camera/PerspectiveChangerController.h"
 #include "gameplay/character/CharacterModelController.h"
 #include "gameplay/input/HudControls.h"
 #include "gameplay/input/JumpButtonHandler.h"
+#include "gameplay/input/KeyboardControls.h"
 #include "gameplay/input/VoxelInputEvents.h"
 #include "gameplay/motor/MotorInterface.h"
 #include "gameplay/movement/DefaultHorizontalMovement.h"
@@ -59,6 +65,9 @@ namespace vg {
 namespace {
 
 namespace b = ui_build;
+
+// The bundle of the player-scene intent, loaded before any world scene is built.
+constexpr const char* kHudBundle = "theme-0-common";
 using engine::Color32;
 using engine::Entity;
 
@@ -163,11 +172,52 @@ PlayerParts BuildPlayer(engine::Entity& cameraEntity, engine::Camera& camera, Vo
 
 struct HudParts {
     Entity* root = nullptr;
+    Entity* joystick = nullptr;
+    PerspectiveChangerController* perspective = nullptr;
     VoxelInputEvents* surface = nullptr;
     JumpButtonHandler* jump = nullptr;
     OnlyJumpButtonHandler* onlyJump = nullptr;
     FlyButtonHandler* fly = nullptr;
 };
+
+// The pictures of the controls, drawn by the content build into the bundle every world loads.
+// Without it (a scene built with no bundles) the controls keep their plain look.
+std::shared_ptr<engine::Sprite> HudSprite(const char* name) {
+    const std::string file = std::string(name) + ".png";
+    if (!AssetBundleCache::AssetBundleHasAsset(kHudBundle, file)) return nullptr;
+    auto texture = Resources::LoadFromAssetBundle<engine::Texture2D>(file, kHudBundle);
+    return texture ? engine::Sprite::Create(texture) : nullptr;
+}
+
+void DressHud(HudParts& hud) {
+    auto dress = [](Entity* button, const char* icon) {
+        if (!button) return;
+        auto* image = button->GetComponent<engine::Image>();
+        auto sprite = HudSprite(icon);
+        if (!image || !sprite) return;
+        image->sprite = sprite;
+        image->SetTint({255, 255, 255, 235});
+    };
+    if (hud.joystick) {
+        dress(hud.joystick, "HudJoystickBase");
+        dress(hud.joystick->Find("Knob"), "HudJoystickKnob");
+    }
+    if (hud.jump) {
+        dress(hud.jump->GetEntity().Find("Jump"), "HudJump");
+        dress(hud.jump->GetEntity().Find("FlyEnable"), "HudFly");
+    }
+    if (hud.onlyJump) dress(&hud.onlyJump->GetEntity(), "HudJump");
+    if (hud.fly) {
+        dress(hud.fly->GetEntity().Find("Ascend"), "HudAscend");
+        dress(hud.fly->GetEntity().Find("Descend"), "HudDescend");
+        dress(hud.fly->GetEntity().Find("Land"), "HudLand");
+    }
+    if (auto* changer = hud.perspective) {
+        changer->_firstPersonSprite = HudSprite("HudFirstPerson");
+        changer->_thirdpersonSprite = HudSprite("HudThirdPerson");
+        if (changer->_thirdpersonSprite) dress(&changer->GetEntity(), "HudThirdPerson");
+    }
+}
 
 // The movement controls over the world; the gesture surface first so the buttons sit on top.
 HudParts BuildHud() {
@@ -180,7 +230,7 @@ HudParts BuildHud() {
     hud.root = &root;
     if (Entity* surface = rt.Instantiate(HudControls::GestureSurface, &root))
         hud.surface = surface->GetComponent<VoxelInputEvents>();
-    rt.Instantiate(HudControls::Joystick, &root);
+    hud.joystick = rt.Instantiate(HudControls::Joystick, &root);
     if (Entity* jump = rt.Instantiate(HudControls::JumpButtons, &root))
         hud.jump = jump->GetComponent<JumpButtonHandler>();
     if (Entity* onlyJump = rt.Instantiate(HudControls::JumpOnlyButton, &root))
@@ -188,8 +238,29 @@ HudParts BuildHud() {
     if (Entity* fly = rt.Instantiate(HudControls::FlyButtons, &root))
         hud.fly = fly->GetComponent<FlyButtonHandler>();
     if (Entity* perspective = rt.Instantiate(HudControls::PerspectiveButton, &root))
-        if (auto* changer = perspective->GetComponent<PerspectiveChangerController>()) changer->Setup();
+        hud.perspective = perspective->GetComponent<PerspectiveChangerController>();
+    DressHud(hud);
+    if (hud.perspective) hud.perspective->Setup();
     return hud;
+}
+
+// A drag's axis value is its travel in pixels of a 1920-wide screen times the sensitivity; the
+// input halves it and the orbit camera turns 10 degrees per unit, so 180 / (1920 * 0.5 * 10) makes
+// a drag across the whole screen half a turn on every width.
+constexpr float kDragSensitivity = 180.0f / (1920 * 0.5f * 10);
+// A finger that travels more than a fiftieth of the screen width (about the touch slop of a phone)
+// is turning the camera, not tapping to place a block.
+constexpr float kTapTravelFraction = 0.02f;
+
+// How the controls feel: a full push of the stick walks at full speed; the keyboard drives the
+// same axes and buttons as the HUD.
+void TuneControls(PlayerController& controller, HudParts& hud) {
+    controller._inputCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
+    if (auto* surface = hud.surface) {
+        surface->_sensitivity = kDragSensitivity;
+        surface->_maxTapDragDelta = kTapTravelFraction;
+    }
+    if (auto* canvas = hud.root) Entity::Create("Keyboard", canvas)->AddComponent<KeyboardControls>();
 }
 
 LoadingScreenStandIn* BuildLoadingScreen() {
@@ -238,6 +309,7 @@ void BuildPlayerScene(engine::Scene&) {
     NameLayers();
     HudParts hud = BuildHud();
     PlayerParts player = BuildPlayer(*cameraEntity, *camera, hud.surface);
+    TuneControls(*player.controller, hud);
 
     Entity* worldEntity = Entity::Create("World");
     auto* worldObjects = Entity::Create("WorldObjects")->AddComponent<WorldObjectsFactory>();

@@ -115,6 +115,14 @@ TEST_F(ForcedUpdate, AsksOnlyWhenTheAppIsOlder) {
         nav->CloseAllWindows();
     }
     EXPECT_TRUE(Logged(engine::LogType::Warning, "Could not parse version string 2.0"));
+    // Only a published text that is malformed is worth a warning.
+    for (const std::string& line : LogLines()) {
+        const std::string tail = "version string ";
+        EXPECT_FALSE(line.size() >= tail.size() &&
+                     line.compare(line.size() - tail.size(), tail.size(), tail) == 0)
+            << "an empty published version was reported as malformed: " << line;
+    }
+    EXPECT_NO_THROW(VersionNumber::CurrentVersion()) << VersionNumber::ApplicationVersion();
 }
 
 TEST_F(ForcedUpdate, BothButtonsLoadANewStartScene) {

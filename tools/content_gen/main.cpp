@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tools/content_gen/BlockCatalog.h"
+#include "tools/content_gen/HudIcons.h"
 #include "tools/content_gen/SoundSynth.h"
 #include "tools/content_gen/ThemePalette.h"
 #include "tools/content_gen/UiSprites.h"
@@ -45,6 +46,11 @@ int main(int argc, char** argv) {
                            "PopupOpen", "ErrorPopupOpen"})
         if (!Sound(out + "/windows/Sounds/" + id + ".wav", content::SoundSynth::Effect(id))) return 1;
     if (!Sound(out + "/windows/Sounds/Music_Menu.wav", content::SoundSynth::MusicLoop(11, 8, 110))) return 1;
+    // Every world loads this bundle, so the in-world controls take their pictures from it.
+    if (!content::HudIcons::Write(out + "/theme-0-common/Hud", error)) {
+        std::fprintf(stderr, "content_gen: theme-0-common: %s\n", error.c_str());
+        return 1;
+    }
     fs::create_directories(out + "/theme-0-common/Sounds");
     for (const char* id : {"BlockPlace", "BlockBreak"})
         if (!Sound(out + "/theme-0-common/Sounds/" + std::string(id) + ".wav",

@@ -161,6 +161,32 @@ TEST(LogTest, FileSinkAppendsLinesAndCloses) {
     EXPECT_FALSE(Log::SetFile((dir / "missing" / "x.log").string())) << "an unwritable path is reported";
 }
 
+TEST(LogTest, TheSinksShowPlainTextWhileHooksGetTheMarkup) {
+    struct Case {
+        const char* written;
+        const char* shown;
+    } cases[] = {
+        {"<color=cyan>[Voxel]</color> World Loaded", "[Voxel] World Loaded"},
+        {"<b>bold</b> and <i>it</i>, <size=20>big</size>", "bold and it, big"},
+        {"a < b and c > d", "a < b and c > d"},
+        {"<unknown> stays, <color=red>unclosed", "<unknown> stays, unclosed"},
+        {"<color=red", "<color=red"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Log::PlainText(c.written), c.shown) << c.written;
+
+    fs::path file = ScratchDir("log_plain") / "game.log";
+    std::string hooked;
+    const int hook =
+        Log::AddHook([&](const std::string& line, const std::string&, LogType) { hooked = line; });
+    ASSERT_TRUE(Log::SetFile(file.string()));
+    Log::Debug("<color=yellow>[NavigationManager]</color> Freeing");
+    Log::SetFile("");
+    Log::RemoveHook(hook);
+    EXPECT_NE(ReadAll(file).find("[Debug] [NavigationManager] Freeing\n"), std::string::npos)
+        << ReadAll(file);
+    EXPECT_EQ(hooked, "<color=yellow>[NavigationManager]</color> Freeing");
+}
+
 TEST(LogTest, FileSinkTakesLinesFromManyThreads) {
     fs::path file = ScratchDir("log_threads") / "game.log";
     ASSERT_TRUE(Log::SetFile(file.string()));
