@@ -194,7 +194,7 @@ void Face(engine::Entity& head, const Palette& p, int layer) {
 }
 
 // A soft round shadow: black, its alpha falling off smoothly from the middle to the rim.
-std::shared_ptr<engine::Material> ShadowMaterial() {
+std::shared_ptr<engine::Material> SoftShadowMaterial() {
     static std::weak_ptr<engine::Material> shared;
     if (auto material = shared.lock()) return material;
     constexpr int size = 64;
@@ -233,7 +233,7 @@ void BuildModel(engine::Entity& root, const Palette& p, bool wings) {
     shadow->GetTransform().SetLocalRotation(engine::QuaternionFromEuler({90, 0, 0}));
     shadow->GetTransform().SetLocalScale({1.1f, 1.1f, 1});
     shadow->AddComponent<engine::MeshFilter>()->mesh = engine::MeshPrimitives::Quad();
-    shadow->AddComponent<engine::MeshRenderer>()->sharedMaterials = {ShadowMaterial()};
+    shadow->AddComponent<engine::MeshRenderer>()->sharedMaterials = {SoftShadowMaterial()};
 
     auto* properties = root.AddComponent<CharacterPropertiesHolder>();
     properties->_leftHand = hand;
@@ -254,6 +254,10 @@ void BuildModel(engine::Entity& root, const Palette& p, bool wings) {
 }
 
 }  // namespace
+
+std::shared_ptr<engine::Material> CharacterContent::ShadowMaterial() {
+    return SoftShadowMaterial();
+}
 
 void CharacterContent::Register(engine::Runtime& runtime) {
     struct Entry {

@@ -2,11 +2,13 @@
 // The playable characters as data: three blocky voxel models built in code, their movement
 // assets, generated sounds, and their catalogue entries.
 
+#include <memory>
 #include <string>
 
 namespace engine {
+class Material;
 class Runtime;
-}
+}  // namespace engine
 
 namespace vg {
 
@@ -18,6 +20,8 @@ struct CharacterContent {
 
     // Registers the model and trail templates on the runtime and the characters in the catalogue.
     static void Register(engine::Runtime& runtime);
+    // The soft round shadow every character's disc is drawn with.
+    static std::shared_ptr<engine::Material> ShadowMaterial();
     static std::string ModelTemplateName(const std::string& characterId) {
         return "CharacterModel_" + characterId;
     }

@@ -24,6 +24,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/character/BlobShadow.h"
+#include "gameplay/character/CharacterContent.h"
 #include "gameplay/marker/CubeSelectionSign.h"
 #include "gameplay/marker/LongPressFeedBackController.h"
 #include "gameplay/player/FlyFuelController.h"
@@ -242,7 +243,9 @@ LimitedFlightIndicator* PlayerSceneWiring::BuildPlayerEffects(PlayerController& 
     quad->GetTransform().SetLocalScale({0.9f, 0.9f, 0.9f});
     quad->GetTransform().SetLocalRotation(engine::Quaternion(engine::Vector3(glm::radians(90.f), 0, 0)));
     quad->AddComponent<engine::MeshFilter>()->mesh = engine::MeshPrimitives::Quad();
-    quad->AddComponent<engine::MeshRenderer>()->sharedMaterials = {Translucent({0, 0, 0, 90})};
+    // Its own copy: the shadow fades its material with height and light.
+    quad->AddComponent<engine::MeshRenderer>()->sharedMaterials = {
+        std::make_shared<engine::Material>(*CharacterContent::ShadowMaterial())};
     shadow->AddComponent<BlobShadow>()->_model = quad;
     controller._blobShadow = shadow;
 
