@@ -1,5 +1,6 @@
 // Fuzz target of the voxel model reader: any input is either read into models that hold
 // together, which then mesh, or refused with a format error. Anything else is a fault.
+// Seeds: made/vox/*
 
 #include <cstddef>
 #include <cstdint>

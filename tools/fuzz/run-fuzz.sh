@@ -4,7 +4,7 @@
 # A target names its seeds in a "// Seeds:" line of its source, as globs under:
 #   content/  the content build's staging folder (every bundle's files: JSON, PNG, WAV, world)
 #   bundles/  the packed bundles
-#   made/     what fuzz_seeds writes (settings, skeletons, Vorbis clips)
+#   made/     what fuzz_seeds writes (settings, skeletons, Vorbis clips, voxel models)
 # Usage: tools/fuzz/run-fuzz.sh [seconds per target, default 30]
 set -euo pipefail
 cd "$(dirname "$0")/../.."

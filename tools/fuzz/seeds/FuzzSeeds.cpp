@@ -1,4 +1,4 @@
-// Writes the seeds the built content does not hold as files: a settings file, skeletons, and
+// Writes the seeds the built content does not hold as files: a settings file, skeletons, voxel models and
 // Vorbis versions of the built clips (the game ships WAV).
 //   fuzz_seeds <content staging folder> <output folder>
 
@@ -15,6 +15,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/storage/FileUtil.h"
 #include "engine/storage/SettingsStore.h"
+#include "tests/world_vox/VoxTestWriter.h"
 
 namespace fs = std::filesystem;
 using namespace engine::skeleton;
@@ -142,6 +143,13 @@ int main(int argc, char** argv) {
             return 1;
         ++clips;
     }
+    // Voxel models, made by the writer the model reader's tests use: one plain, one with several
+    // models and a palette.
+    fs::create_directories(out / "vox");
+    voxtest::WriteFile((out / "vox" / "house.vox").string(), voxtest::Write({voxtest::House()}, false));
+    voxtest::WriteFile((out / "vox" / "pack.vox").string(),
+                       voxtest::Write({voxtest::House(), voxtest::Model{2, 3, 1, {{0, 0, 0, 5}, {1, 2, 0, 7}}}},
+                                      true, voxtest::CountingPalette()));
     std::printf("seeds in %s (%d clips)\n", out.c_str(), clips);
     return 0;
 }
