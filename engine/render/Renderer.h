@@ -16,6 +16,8 @@ class Runtime;
 class GlDevice;
 class Camera;
 struct FrameScene;
+struct CameraFrame;
+enum class RenderPass : int;
 
 class Renderer {
 public:
@@ -59,6 +61,13 @@ public:
 private:
     Texture2D ReadBound(int width, int height);
     void DrawCamera(Camera& camera, const FrameScene& scene);
+    // Gathers, culls and sorts what the camera sees and sets up its viewport.
+    CameraFrame BeginCamera(Camera& camera, const FrameScene& scene);
+    void DrawOpaque(CameraFrame& frame);
+    void DrawCutout(CameraFrame& frame);
+    void DrawTransparent(CameraFrame& frame);
+    void DrawUi();
+    void DrawItems(CameraFrame& frame, RenderPass pass);
     std::unique_ptr<GlDevice> _device;
     RenderStats _stats;
     bool _hasContext = false;
