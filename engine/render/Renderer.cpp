@@ -159,10 +159,15 @@ Streamed BuildLine(const LineRenderer& line, const Vector3& cameraPos) {
 
 }  // namespace
 
-enum class RenderPass : int { Opaque, Cutout, Transparent };
+enum class RenderPass : int { Opaque, Cutout, Sky, Transparent };
 
-// The order a camera's passes draw in.
-constexpr RenderPass kPassOrder[] = {RenderPass::Opaque, RenderPass::Cutout, RenderPass::Transparent};
+// The order a camera's passes draw in. The sky goes after the solid world, so the depth test skips
+// every pixel the world covers; transparent draws blend over both.
+constexpr RenderPass kPassOrder[] = {RenderPass::Opaque, RenderPass::Cutout, RenderPass::Sky,
+                                     RenderPass::Transparent};
+// The former order, the sky first, kept to compare pictures against.
+constexpr RenderPass kReferencePassOrder[] = {RenderPass::Sky, RenderPass::Opaque, RenderPass::Cutout,
+                                              RenderPass::Transparent};
 
 // One camera's sorted draws and the values every world draw shares.
 struct CameraFrame {
@@ -180,6 +185,7 @@ namespace {
 
 // Which pass draws an item: by its queue, as the items are sorted.
 RenderPass PassOf(const DrawItem& item) {
+    if (ModeOf(item.material->shader) == ShaderMode::Sky) return RenderPass::Sky;
     if (item.queue >= kQueueTransparent) return RenderPass::Transparent;
     if (item.queue >= kQueueCutout) return RenderPass::Cutout;
     return RenderPass::Opaque;
@@ -240,13 +246,17 @@ void Renderer::DrawCamera(Camera& camera, const FrameScene& scene) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glActiveTexture(GL_TEXTURE0);
-    for (RenderPass pass : kPassOrder) {
+    const auto& order = referencePasses ? kReferencePassOrder : kPassOrder;
+    for (RenderPass pass : order) {
         switch (pass) {
             case RenderPass::Opaque:
                 DrawOpaque(frame);
                 break;
             case RenderPass::Cutout:
                 DrawCutout(frame);
+                break;
+            case RenderPass::Sky:
+                DrawSky(frame);
                 break;
             case RenderPass::Transparent:
                 DrawTransparent(frame);
@@ -263,6 +273,9 @@ void Renderer::DrawOpaque(CameraFrame& frame) {
 }
 void Renderer::DrawCutout(CameraFrame& frame) {
     DrawItems(frame, RenderPass::Cutout);
+}
+void Renderer::DrawSky(CameraFrame& frame) {
+    DrawItems(frame, RenderPass::Sky);
 }
 void Renderer::DrawTransparent(CameraFrame& frame) {
     DrawItems(frame, RenderPass::Transparent);
@@ -365,6 +378,10 @@ void Renderer::DrawItems(CameraFrame& frame, RenderPass pass) {
     const float curvature = frame.curvature, fogNear = frame.fogNear, fogDelta = frame.fogDelta;
     const Vector4& engineFog = frame.engineFog;
     GlProgram* world = dev.World();
+    // Opaque draws never fail the alpha test: their program has none.
+    if (pass == RenderPass::Opaque && !referencePasses) {
+        if (GlProgram* opaque = dev.WorldOpaque()) world = opaque;
+    }
     GlProgram* sky = dev.Sky();
     GlProgram*& current = frame.current;
     const Material*& lastMaterial = frame.lastMaterial;

@@ -49,6 +49,10 @@ public:
 
     const RenderStats& Stats() const { return _stats; }
 
+    // Draws the way frames were drawn before the sky moved last and opaque draws lost the alpha
+    // test: the sky first, every world draw with the alpha-tested program. For comparing pictures.
+    bool referencePasses = false;
+
     // The screen as last drawn (row 0 at the bottom); empty without a context.
     Texture2D ReadScreenPixels();
     Texture2D ReadPixels(const std::shared_ptr<RenderTexture>& target);
@@ -65,6 +69,7 @@ private:
     CameraFrame BeginCamera(Camera& camera, const FrameScene& scene);
     void DrawOpaque(CameraFrame& frame);
     void DrawCutout(CameraFrame& frame);
+    void DrawSky(CameraFrame& frame);
     void DrawTransparent(CameraFrame& frame);
     void DrawUi();
     void DrawItems(CameraFrame& frame, RenderPass pass);
