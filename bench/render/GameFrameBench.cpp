@@ -106,6 +106,9 @@ void Frame(benchmark::State& state, bool reference) {
         game.renderer.RenderFrame(game.rt);
         glFinish();  // the driver's work is the frame's cost
     }
+    // VG_BENCH_SCREENSHOT=<file.png> keeps the frame to look at.
+    if (const char* shot = std::getenv("VG_BENCH_SCREENSHOT"); shot && *shot && !reference)
+        game.renderer.SaveScreenshot(shot);
     state.counters["drawCalls"] = static_cast<double>(game.renderer.Stats().drawCalls);
     game.renderer.referencePasses = false;
 }
