@@ -1,6 +1,7 @@
 #include "engine/render/GlDevice.h"
 
 #include <cstddef>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -54,11 +55,13 @@ GLint GlProgram::Location(const std::string& name) {
 GlProgram* GlDevice::Program(std::unique_ptr<GlProgram>& slot, const char* name, ProgramKind kind) {
     if (slot) return slot.get();
     if (_programFailed[kind]) return nullptr;
-    const char* vs = kind == kWorld ? glsl::kWorldVertex : kind == kSky ? glsl::kSkyVertex : glsl::kUiVertex;
-    const char* fs = kind == kWorld ? glsl::kWorldFragment
+    const bool isWorld = kind == kWorld || kind == kWorldOpaque;
+    const char* vs = isWorld ? glsl::kWorldVertex : kind == kSky ? glsl::kSkyVertex : glsl::kUiVertex;
+    std::string fs = isWorld ? std::string("#version 300 es\n") +
+                                   (kind == kWorld ? "#define ALPHA_TEST\n" : "") + glsl::kWorldFragment
                      : kind == kSky ? glsl::kSkyFragment
                                     : glsl::kUiFragment;
-    GLuint v = Compile(GL_VERTEX_SHADER, vs, name), f = Compile(GL_FRAGMENT_SHADER, fs, name);
+    GLuint v = Compile(GL_VERTEX_SHADER, vs, name), f = Compile(GL_FRAGMENT_SHADER, fs.c_str(), name);
     GLuint p = 0;
     if (v && f) {
         p = glCreateProgram();
@@ -356,7 +359,7 @@ void GlDevice::Release() {
         if (t.color) glDeleteTextures(1, &t.color);
         if (t.depth) glDeleteRenderbuffers(1, &t.depth);
     }
-    for (auto* p : {&_world, &_sky, &_ui})
+    for (auto* p : {&_world, &_worldOpaque, &_sky, &_ui})
         if (*p) glDeleteProgram((*p)->id);
     if (_white) glDeleteTextures(1, &_white);
     GLuint arrays[2] = {_streamVao, _uiVao};
@@ -371,9 +374,10 @@ void GlDevice::Forget() {
     _textures.clear();
     _targets.clear();
     _world.reset();
+    _worldOpaque.reset();
     _sky.reset();
     _ui.reset();
-    _programFailed[0] = _programFailed[1] = _programFailed[2] = false;
+    for (bool& failed : _programFailed) failed = false;
     _white = 0;
     _streamVao = _streamVbo = _streamIbo = 0;
     _uiVao = _uiVbo = _uiIbo = 0;

@@ -71,6 +71,8 @@ public:
     GLuint FramebufferFor(const std::shared_ptr<RenderTexture>& target);
 
     GlProgram* World() { return Program(_world, "world", kWorld); }
+    // The world program without the alpha test, for opaque draws.
+    GlProgram* WorldOpaque() { return Program(_worldOpaque, "world-opaque", kWorldOpaque); }
     GlProgram* Sky() { return Program(_sky, "sky", kSky); }
     GlProgram* Ui() { return Program(_ui, "ui", kUi); }
 
@@ -79,7 +81,7 @@ public:
     void DrawUi(const std::vector<UiVertex>& vertices, const std::vector<uint32_t>& indices);
 
 private:
-    enum ProgramKind { kWorld, kSky, kUi };
+    enum ProgramKind { kWorld, kWorldOpaque, kSky, kUi, kProgramKinds };
     GlProgram* Program(std::unique_ptr<GlProgram>& slot, const char* name, ProgramKind kind);
     GlMesh& Entry(const std::shared_ptr<Mesh>& mesh);
     void Upload(GlMesh& gpu, const Mesh& mesh);
@@ -100,8 +102,8 @@ private:
     std::map<const Mesh*, GlMesh> _meshes;
     std::map<const Texture2D*, GlTexture> _textures;
     std::map<const RenderTexture*, GlTarget> _targets;
-    std::unique_ptr<GlProgram> _world, _sky, _ui;
-    bool _programFailed[3] = {false, false, false};
+    std::unique_ptr<GlProgram> _world, _worldOpaque, _sky, _ui;
+    bool _programFailed[kProgramKinds] = {};
     GLuint _white = 0;
     GLuint _streamVao = 0, _streamVbo = 0, _streamIbo = 0;
     GLuint _uiVao = 0, _uiVbo = 0, _uiIbo = 0;

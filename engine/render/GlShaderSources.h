@@ -31,8 +31,9 @@ void main() {
 }
 )";
 
-inline constexpr const char* kWorldFragment = R"(#version 300 es
-precision highp float;
+// Compiled twice: with ALPHA_TEST for cutout and blended draws, without it for opaque ones, whose
+// pixels never fail the test and whose depth can then be tested early.
+inline constexpr const char* kWorldFragment = R"(precision highp float;
 in vec4 v_color;
 in vec2 v_uv;
 in vec2 v_uv2;
@@ -63,7 +64,9 @@ void main() {
     } else {
         c = tex * u_color * v_color;
     }
+#ifdef ALPHA_TEST
     if (u_cutoff >= 0.0 && c.a < u_cutoff) discard;
+#endif
     float f = 0.0;
     if (u_fogLinear.x > 0.5) f = clamp((v_dist - u_fogLinear.y) / max(u_fogLinear.z, 0.0001), 0.0, 1.0);
     if (u_fogEngine.x > 2.5) {

@@ -159,6 +159,40 @@ Streamed BuildLine(const LineRenderer& line, const Vector3& cameraPos) {
 
 }  // namespace
 
+enum class RenderPass : int { Opaque, Cutout, Sky, Transparent };
+
+// The order a camera's passes draw in. The sky goes after the solid world, so the depth test skips
+// every pixel the world covers; transparent draws blend over both.
+constexpr RenderPass kPassOrder[] = {RenderPass::Opaque, RenderPass::Cutout, RenderPass::Sky,
+                                     RenderPass::Transparent};
+// The former order, the sky first, kept to compare pictures against.
+constexpr RenderPass kReferencePassOrder[] = {RenderPass::Sky, RenderPass::Opaque, RenderPass::Cutout,
+                                              RenderPass::Transparent};
+
+// One camera's sorted draws and the values every world draw shares.
+struct CameraFrame {
+    std::vector<DrawItem> items;
+    std::vector<Streamed> streamed;
+    Matrix4x4 viewProj{1};
+    Vector3 camPos{0};
+    float curvature = 0, fogNear = 0, fogDelta = 0;
+    Vector4 engineFog{0};
+    GlProgram* current = nullptr;  // the program and material last set up, across passes
+    const Material* lastMaterial = nullptr;
+};
+
+namespace {
+
+// Which pass draws an item: by its queue, as the items are sorted.
+RenderPass PassOf(const DrawItem& item) {
+    if (ModeOf(item.material->shader) == ShaderMode::Sky) return RenderPass::Sky;
+    if (item.queue >= kQueueTransparent) return RenderPass::Transparent;
+    if (item.queue >= kQueueCutout) return RenderPass::Cutout;
+    return RenderPass::Opaque;
+}
+
+}  // namespace
+
 Renderer::Renderer() = default;
 
 Renderer::~Renderer() {
@@ -208,6 +242,46 @@ void Renderer::Install(Runtime& runtime) {
 }
 
 void Renderer::DrawCamera(Camera& camera, const FrameScene& scene) {
+    CameraFrame frame = BeginCamera(camera, scene);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glActiveTexture(GL_TEXTURE0);
+    const auto& order = referencePasses ? kReferencePassOrder : kPassOrder;
+    for (RenderPass pass : order) {
+        switch (pass) {
+            case RenderPass::Opaque:
+                DrawOpaque(frame);
+                break;
+            case RenderPass::Cutout:
+                DrawCutout(frame);
+                break;
+            case RenderPass::Sky:
+                DrawSky(frame);
+                break;
+            case RenderPass::Transparent:
+                DrawTransparent(frame);
+                break;
+        }
+    }
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void Renderer::DrawOpaque(CameraFrame& frame) {
+    DrawItems(frame, RenderPass::Opaque);
+}
+void Renderer::DrawCutout(CameraFrame& frame) {
+    DrawItems(frame, RenderPass::Cutout);
+}
+void Renderer::DrawSky(CameraFrame& frame) {
+    DrawItems(frame, RenderPass::Sky);
+}
+void Renderer::DrawTransparent(CameraFrame& frame) {
+    DrawItems(frame, RenderPass::Transparent);
+}
+
+CameraFrame Renderer::BeginCamera(Camera& camera, const FrameScene& scene) {
     GlDevice& dev = *_device;
     Camera* cam = &camera;
     dev.FramebufferFor(cam->targetTexture);
@@ -231,8 +305,9 @@ void Renderer::DrawCamera(Camera& camera, const FrameScene& scene) {
     const Transform& camT = cam->GetTransform();
     const Vector3 camPos = camT.Position();
 
-    std::vector<DrawItem> items;
-    std::vector<Streamed> streamed;
+    CameraFrame frame;
+    auto& items = frame.items;
+    auto& streamed = frame.streamed;
     for (MeshRenderer* r : scene.meshes) {
         const Entity& e = r->GetEntity();
         if (!cam->SeesLayer(e.layer)) continue;
@@ -286,15 +361,32 @@ void Renderer::DrawCamera(Camera& camera, const FrameScene& scene) {
     const Vector4 engineFog(rs.fog ? static_cast<float>(rs.fogMode) + 1 : 0, rs.fogStartDistance,
                             rs.fogEndDistance, rs.fogDensity);
 
-    GlProgram* world = dev.World();
-    GlProgram* sky = dev.Sky();
-    GlProgram* current = nullptr;
-    const Material* lastMaterial = nullptr;
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glActiveTexture(GL_TEXTURE0);
+    frame.viewProj = viewProj;
+    frame.camPos = camPos;
+    frame.curvature = curvature;
+    frame.fogNear = fogNear;
+    frame.fogDelta = fogDelta;
+    frame.engineFog = engineFog;
+    return frame;
+}
 
-    for (const DrawItem& item : items) {
+void Renderer::DrawItems(CameraFrame& frame, RenderPass pass) {
+    GlDevice& dev = *_device;
+    const RenderSettings& rs = RenderSettings::Current();
+    const Matrix4x4& viewProj = frame.viewProj;
+    const Vector3& camPos = frame.camPos;
+    const float curvature = frame.curvature, fogNear = frame.fogNear, fogDelta = frame.fogDelta;
+    const Vector4& engineFog = frame.engineFog;
+    GlProgram* world = dev.World();
+    // Opaque draws never fail the alpha test: their program has none.
+    if (pass == RenderPass::Opaque && !referencePasses) {
+        if (GlProgram* opaque = dev.WorldOpaque()) world = opaque;
+    }
+    GlProgram* sky = dev.Sky();
+    GlProgram*& current = frame.current;
+    const Material*& lastMaterial = frame.lastMaterial;
+    for (const DrawItem& item : frame.items) {
+        if (PassOf(item) != pass) continue;
         const Material& m = *item.material;
         const ShaderMode mode = ModeOf(m.shader);
         GlProgram* prog = mode == ShaderMode::Sky ? sky : world;
@@ -367,7 +459,7 @@ void Renderer::DrawCamera(Camera& camera, const FrameScene& scene) {
         }
         glUniformMatrix4fv(prog->Location("u_model"), 1, GL_FALSE, &item.model[0][0]);
         if (item.stream >= 0) {
-            const Streamed& s = streamed[static_cast<size_t>(item.stream)];
+            const Streamed& s = frame.streamed[static_cast<size_t>(item.stream)];
             dev.DrawStreamed(s.vertices, s.indices);
         } else {
             const auto& range = item.mesh->subMeshes[item.subMesh];
@@ -377,9 +469,6 @@ void Renderer::DrawCamera(Camera& camera, const FrameScene& scene) {
         }
         ++_stats.drawCalls;
     }
-    glBindVertexArray(0);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
 }
 
 void Renderer::RenderFrame(Runtime& runtime) {
@@ -414,6 +503,14 @@ void Renderer::RenderFrame(Runtime& runtime) {
         glDepthMask(GL_TRUE);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
+    DrawUi();
+
+    if (_stats.framesRendered % 120 == 0) dev.Sweep();
+    for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) ++_stats.glErrors;
+}
+
+void Renderer::DrawUi() {
+    GlDevice& dev = *_device;
     UiDrawList ui;
     UiDrawSource::Collect(ui, _width, _height);
     if (GlProgram* prog = ui.commands.empty() ? nullptr : dev.Ui()) {
@@ -449,9 +546,6 @@ void Renderer::RenderFrame(Runtime& runtime) {
         glDisable(GL_BLEND);
         glEnable(GL_DEPTH_TEST);
     }
-
-    if (_stats.framesRendered % 120 == 0) dev.Sweep();
-    for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) ++_stats.glErrors;
 }
 
 std::shared_ptr<Texture2D> Renderer::CaptureCamera(Camera& camera) {

@@ -16,6 +16,8 @@ class Runtime;
 class GlDevice;
 class Camera;
 struct FrameScene;
+struct CameraFrame;
+enum class RenderPass : int;
 
 class Renderer {
 public:
@@ -47,6 +49,10 @@ public:
 
     const RenderStats& Stats() const { return _stats; }
 
+    // Draws the way frames were drawn before the sky moved last and opaque draws lost the alpha
+    // test: the sky first, every world draw with the alpha-tested program. For comparing pictures.
+    bool referencePasses = false;
+
     // The screen as last drawn (row 0 at the bottom); empty without a context.
     Texture2D ReadScreenPixels();
     Texture2D ReadPixels(const std::shared_ptr<RenderTexture>& target);
@@ -59,6 +65,14 @@ public:
 private:
     Texture2D ReadBound(int width, int height);
     void DrawCamera(Camera& camera, const FrameScene& scene);
+    // Gathers, culls and sorts what the camera sees and sets up its viewport.
+    CameraFrame BeginCamera(Camera& camera, const FrameScene& scene);
+    void DrawOpaque(CameraFrame& frame);
+    void DrawCutout(CameraFrame& frame);
+    void DrawSky(CameraFrame& frame);
+    void DrawTransparent(CameraFrame& frame);
+    void DrawUi();
+    void DrawItems(CameraFrame& frame, RenderPass pass);
     std::unique_ptr<GlDevice> _device;
     RenderStats _stats;
     bool _hasContext = false;
