@@ -10,12 +10,18 @@
 #include "assets/AssetExceptions.h"
 #include "assets/CrashLog.h"
 #include "engine/core/Log.h"
+#include "engine/core/UnusedAssets.h"
 
 namespace vg {
 
 namespace {
 
 struct CacheState {
+    // The engine's memory clean-ups reach the decoded assets of the loaded bundles.
+    CacheState() {
+        engine::UnusedAssets::AddUnloader([] { return AssetBundleCache::UnloadUnusedAssets(); });
+    }
+
     std::map<std::string, AssetBundleRef> cachedAssetBundles;
     // Kept in the order the lists were stored: the first bundle listing a name wins.
     std::vector<std::pair<std::string, std::vector<std::string>>> assetNames;
@@ -119,6 +125,17 @@ void AssetBundleCache::UnloadAll() {
     // Every holder's reference goes: this is the full reset.
     for (const auto& name : CachedNames()) {
         while (IsAssetBundleCached(name)) UnloadAssetBundle(name);
+    }
+}
+
+std::size_t AssetBundleCache::UnloadUnusedAssets() {
+    std::size_t total = 0;
+    for (;;) {
+        std::size_t released = 0;
+        for (const auto& [name, ref] : State().cachedAssetBundles)
+            if (ref.Bundle()) released += ref.Bundle()->UnloadUnusedAssets();
+        if (released == 0) return total;
+        total += released;
     }
 }
 

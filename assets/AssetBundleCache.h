@@ -29,6 +29,10 @@ public:
     // Drops one reference; the bundle and its decoded assets go with the last one.
     static void UnloadAssetBundle(const std::string& name);
     static void UnloadAll();
+    // Releases every decoded asset that only its bundle holds, across the loaded bundles, until
+    // none is left: a released record may have held the last use of another asset. Returns
+    // how many were released.
+    static std::size_t UnloadUnusedAssets();
     static std::vector<std::string> CachedNames();
 };
 

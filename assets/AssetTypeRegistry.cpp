@@ -1,5 +1,7 @@
 #include "assets/AssetTypeRegistry.h"
 
+#include <fmt/format.h>
+
 #include "assets/BuiltInAssetTypes.h"
 
 namespace vg {
@@ -29,6 +31,21 @@ bool AssetTypeRegistry::IsRegistered(const std::string& kindName) {
     for (const auto& [type, info] : Types())
         if (info.kindName == kindName) return true;
     return false;
+}
+
+std::shared_ptr<void> AssetTypeRegistry::Decode(const TypeInfo& info, const std::string& path,
+                                                std::span<const std::uint8_t> bytes) {
+    if (info.kind != AssetKind::Configuration)
+        return info.fromNamedBytes ? info.fromNamedBytes(path, bytes) : info.fromBytes(bytes);
+    auto json = nlohmann::json::parse(bytes.begin(), bytes.end());
+    if (!json.is_object()) throw std::runtime_error("the top level is not a JSON object");
+    auto typeName = json.find("$type");
+    if (typeName == json.end() || !typeName->is_string())
+        throw std::runtime_error("the \"$type\" member is missing");
+    if (typeName->get<std::string>() != info.kindName)
+        throw std::runtime_error(
+            fmt::format("the asset is a \"{}\", not a \"{}\"", typeName->get<std::string>(), info.kindName));
+    return info.fromJson(json);
 }
 
 }  // namespace vg

@@ -90,6 +90,11 @@ public:
     static const TypeInfo* Find(std::type_index type);
     static bool IsRegistered(const std::string& kindName);
 
+    // Decodes one file's bytes as the registered kind; `path` names the asset. Throws with the
+    // reason when the bytes are malformed or of another kind.
+    static std::shared_ptr<void> Decode(const TypeInfo& info, const std::string& path,
+                                        std::span<const std::uint8_t> bytes);
+
 private:
     static void Add(std::type_index type, TypeInfo info);
     static std::map<std::type_index, TypeInfo>& Types();

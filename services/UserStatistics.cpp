@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/storage/Settings.h"
+#include "services/events/GameEvents.h"
 
 namespace vg {
 
@@ -106,6 +107,10 @@ bool UserStatistics::HasSeenWhatsNew(int version) {
 void UserStatistics::SetWhatsNewSeen(int version) {
     Settings::SetInt(GetWhatsNewPrefsKey(version), 1);
     Settings::Save();
+}
+
+void UserStatistics::LogDeviceStatistics() {
+    DeviceInfoEvent().Send();
 }
 
 }  // namespace vg

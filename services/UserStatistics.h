@@ -37,6 +37,9 @@ public:
     static void SetWhatsNewSeen(int version);
     static std::string GetWhatsNewPrefsKey(int version);
 
+    // Sends the device-information analytics event.
+    static void LogDeviceStatistics();
+
     // The stored text form: "yyyy-MM-dd HH:mm:ss".
     static std::string FormatDate(TimePoint when);
     static bool ParseDate(const std::string& text, TimePoint& out);

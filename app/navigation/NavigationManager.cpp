@@ -4,6 +4,7 @@
 #include "engine/core/ActionExtensions.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
+#include "engine/core/UnusedAssets.h"
 #include "services/events/LibraryEvents.h"
 
 namespace vg {
@@ -77,8 +78,9 @@ void NavigationManager::ClearMemory() {
 engine::Routine NavigationManager::ClearMemoryAsync() {
     engine::Log::Debug("<color=yellow>[NavigationManager]</color> Freeing reserved memory! ");
     co_await engine::NextFrame{};
-    // Assets are reference counted and freed with their last user: there is nothing to unload
-    // or collect beyond that.
+    // The unloading finishes within the call. Memory is freed with the last user of each
+    // asset, so there is no collection to run after it.
+    engine::UnusedAssets::Unload();
 }
 
 void NavigationManager::WarmUpWindows() {

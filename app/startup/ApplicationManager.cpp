@@ -60,7 +60,7 @@ void ApplicationManager::OnCreate() {
     EnsureAnalytics();
     UserStatistics::UpdateAppSessionStatistics();
     PublishSessionStatistics();
-    DeviceInfoEvent().Send();
+    UserStatistics::LogDeviceStatistics();
     engine::Log::SetStackTraceEnabled(engine::LogType::Debug, false);
     engine::Time::SetTargetFrameRate(StartupFrameRate);
 

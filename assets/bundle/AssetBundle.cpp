@@ -117,26 +117,26 @@ std::shared_ptr<void> AssetBundle::LoadAsset(std::type_index type, const std::st
     std::shared_ptr<void> value;
     auto payload = Payload(*entry);
     try {
-        if (info->kind == AssetKind::Configuration) {
-            auto json = nlohmann::json::parse(payload.begin(), payload.end());
-            if (!json.is_object()) throw std::runtime_error("the top level is not a JSON object");
-            auto typeName = json.find("$type");
-            if (typeName == json.end() || !typeName->is_string())
-                throw std::runtime_error("the \"$type\" member is missing");
-            if (typeName->get<std::string>() != info->kindName)
-                throw std::runtime_error(fmt::format("the asset is a \"{}\", not a \"{}\"",
-                                                     typeName->get<std::string>(), info->kindName));
-            value = info->fromJson(json);
-        } else {
-            value =
-                info->fromNamedBytes ? info->fromNamedBytes(entry->path, payload) : info->fromBytes(payload);
-        }
+        value = AssetTypeRegistry::Decode(*info, entry->path, payload);
     } catch (const std::exception& e) {
         SetError(error, fmt::format("{}/{}: malformed asset: {}", _name, entry->path, e.what()));
         return nullptr;
     }
     _loaded.emplace(entry->path, Loaded{type, value});
     return value;
+}
+
+std::size_t AssetBundle::UnloadUnusedAssets() {
+    std::size_t released = 0;
+    for (auto it = _loaded.begin(); it != _loaded.end();) {
+        if (it->second.value.use_count() == 1) {
+            it = _loaded.erase(it);
+            ++released;
+        } else {
+            ++it;
+        }
+    }
+    return released;
 }
 
 void AssetBundle::Unload() {

@@ -43,6 +43,10 @@ public:
     }
     std::shared_ptr<void> LoadAsset(std::type_index type, const std::string& assetName, std::string* error);
 
+    // Forgets the decoded assets nobody else holds; they are decoded again when asked for.
+    // Returns how many were released.
+    std::size_t UnloadUnusedAssets();
+
     // Forgets the decoded assets (holders keep theirs) and the bytes.
     void Unload();
     bool IsUnloaded() const { return _unloaded; }

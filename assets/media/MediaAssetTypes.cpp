@@ -9,6 +9,7 @@
 #include "assets/audio/AudioData.h"
 #include "assets/media/JsonValues.h"
 #include "assets/media/ReferencedAsset.h"
+#include "assets/media/TextureReference.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Material.h"
 #include "engine/render/PngDecoder.h"
@@ -116,6 +117,8 @@ void RegisterMediaAssetTypes() {
                                                                 DecodeAudioClip);
     AssetTypeRegistry::Register<engine::Material>("Material", MaterialFromJson);
     AssetTypeRegistry::Register<AudioDataList>("AudioDataList", AudioDataListFromJson);
+    AssetTypeRegistry::Register<TextureReference>(
+        "TextureReference", [](const nlohmann::json& j, TextureReference& r) { from_json(j, r); });
 }
 
 }  // namespace vg

@@ -8,6 +8,7 @@
 #include "app/navigation/testviews/TestSceneController.h"
 #include "app/navigation/testviews/TestWindowIntent.h"
 #include "app/windows/LoadingWindowController.h"
+#include "engine/core/UnusedAssets.h"
 #include "tests/app_navigation/NavigationFixture.h"
 
 namespace vg::testing {
@@ -206,12 +207,21 @@ TEST_F(NavigationManagerTest, LowMemoryDropsWarmedTemplatesAndFreesMemory) {
     nav->WarmUpWindows();
     Frames(4);
     ASSERT_TRUE(windows->_windowTemplateReferences.front().HasCachedTemplate());
+    int unloads = 0;
+    const int unloader = engine::UnusedAssets::AddUnloader([&] {
+        ++unloads;
+        return std::size_t{0};
+    });
     rt.SendLowMemory();
     EXPECT_FALSE(windows->_windowTemplateReferences.front().HasCachedTemplate());
     EXPECT_TRUE(
         Logged(engine::LogType::Debug, "<color=red>[NavigationManager]</color> Received Memory Warning! "));
     EXPECT_TRUE(Logged(engine::LogType::Debug,
                        "<color=yellow>[NavigationManager]</color> Freeing reserved memory! "));
+    EXPECT_EQ(unloads, 0) << "unused assets are unloaded one frame after the clean-up starts";
+    Frames(2);
+    EXPECT_GE(unloads, 1) << "the clean-up unloads the unused assets";
+    engine::UnusedAssets::RemoveUnloader(unloader);
 }
 
 class ResetConfirmation : public NavigationFixture {};

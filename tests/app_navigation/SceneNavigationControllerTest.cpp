@@ -1,6 +1,7 @@
 // Scene changes: the fade panel, the transition scene and when memory is freed.
 
 #include "app/navigation/testviews/TestSceneIntent.h"
+#include "engine/core/UnusedAssets.h"
 #include "tests/app_navigation/NavigationFixture.h"
 
 namespace vg::testing {
@@ -66,15 +67,21 @@ TEST_F(SceneNavigationTest, MemoryIsFreedBeforeThePreparationOnlyOnLowEndDevices
         int hook = engine::Log::AddHook([&](const std::string& line, const std::string&, engine::LogType) {
             if (line.find("Freeing reserved memory") != std::string::npos) order.push_back("free");
         });
+        // Unused assets go before the new scene's preparation loads its own.
+        const int unloader = engine::UnusedAssets::AddUnloader([&] {
+            order.push_back("unload");
+            return std::size_t{0};
+        });
         auto intent = std::make_shared<Recording>();
         intent->order = &order;
         nav->NavigateToNextView(intent, false, false);
         Settle();
         engine::Log::RemoveHook(hook);
+        engine::UnusedAssets::RemoveUnloader(unloader);
         if (lowEnd)
-            EXPECT_EQ(order, (std::vector<std::string>{"free", "prepare", "free"}));
+            EXPECT_EQ(order, (std::vector<std::string>{"free", "unload", "prepare", "free", "unload"}));
         else
-            EXPECT_EQ(order, (std::vector<std::string>{"prepare", "free"}));
+            EXPECT_EQ(order, (std::vector<std::string>{"prepare", "free", "unload"}));
     }
 }
 

@@ -7,8 +7,10 @@
 
 #include "engine/core/Entity.h"
 #include "engine/core/Runtime.h"
+#include "services/UserStatistics.h"
 #include "services/analytics/AnalyticsInfo.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/events/GameEvents.h"
 
 using namespace vg;
 
@@ -201,6 +203,20 @@ TEST_F(AnalyticsManagerTest, TheWaitingQueueHasACap) {
 TEST_F(AnalyticsManagerTest, SendWithoutAManagerDropsTheEvent) {
     EXPECT_EQ(AnalyticsManager::Instance(), nullptr);
     EXPECT_NO_THROW(BaseAnalyticsEvent("nowhere", 0).Send());
+}
+
+TEST_F(AnalyticsManagerTest, DeviceStatisticsReachEveryLoggerAsTheDeviceInformationEvent) {
+    Make();
+    UserStatistics::LogDeviceStatistics();
+    Frames(10);
+    ASSERT_TRUE(manager->HasInitialized());
+    ASSERT_EQ(deliveries.size(), 2u);
+    for (const Delivery& d : deliveries) {
+        EXPECT_EQ(d.name, DeviceInfoEvent::EventName);
+        bool hasModel = false;
+        for (const auto& [key, value] : d.encoded) hasModel = hasModel || key == "deviceModel";
+        EXPECT_TRUE(hasModel) << "logger " << d.logger;
+    }
 }
 
 TEST(AnalyticsInfo, DeviceTypeAndConnectivity) {
