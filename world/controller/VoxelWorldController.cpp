@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <exception>
+#include <filesystem>
 
 #include "app/navigation/NavigationManager.h"
 #include "app/navigation/intents/StoreWindowIntent.h"
@@ -30,6 +31,7 @@
 #include "world/World.h"
 #include "world/WorldBoundings.h"
 #include "world/WorldExceptions.h"
+#include "world/WorldSaveFileController.h"
 #include "world/data/BlockTypeNames.h"
 #include "world/data/MapData.h"
 #include "world/data/WorldData.h"
@@ -264,6 +266,13 @@ engine::Routine VoxelWorldController::LoadWorld() {
     Debug(fmt::format("World Loaded in: {} ms", MillisecondsSince(start)));
 
     if (!loaded) {
+        // A saved file that is there but could not be read is kept: the fallback world must
+        // not be saved over it.
+        const std::string path = WorldSaveFileController::FullFilePath(CurrentWorldId(), false, true);
+        std::error_code ec;
+        if (std::filesystem::exists(path, ec) &&
+            WorldSaveFileController::MoveAsideCorruptSave(CurrentWorldId()).empty())
+            _keepUnreadableSave = true;
         start = Clock::now();
         loaded = _world->LoadEmbeddedWorld();
         Debug(fmt::format("Embedded World Loaded in: {} ms", MillisecondsSince(start)));
@@ -581,6 +590,11 @@ std::string VoxelWorldController::FilterSupportedLanguage(const std::string& lan
 void VoxelWorldController::SaveWorld() {
     if (!_worldLoaded || !_world) {
         Debug("World save failure - world not loaded");
+        return;
+    }
+    if (_keepUnreadableSave) {
+        engine::Log::Warning(
+            fmt::format("{}World not saved: the unreadable saved file could not be moved aside", Tag));
         return;
     }
     try {

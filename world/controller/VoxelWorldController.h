@@ -181,6 +181,7 @@ private:
     bool _refused = false;
     bool _opened = false;
     bool _worldLoaded = false;
+    bool _keepUnreadableSave = false;
     bool _finishedWorldLoad = false;
     bool _quitting = false;
     bool _previousMultiTouchEnabled = false;
