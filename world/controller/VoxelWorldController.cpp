@@ -19,7 +19,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
 #include "engine/storage/Settings.h"
-#include "services/events/AnalyticsController.h"
 #include "vocabulary/bus/MessageBroadcaster.h"
 #include "vocabulary/messages/StartedWorldLoadMessage.h"
 #include "vocabulary/messages/WorldCreationFinishedMessage.h"
@@ -32,7 +31,6 @@
 #include "world/WorldBoundings.h"
 #include "world/WorldExceptions.h"
 #include "world/WorldSaveFileController.h"
-#include "world/data/BlockTypeNames.h"
 #include "world/data/MapData.h"
 #include "world/data/WorldData.h"
 #include "world/physics/ChunkMeshCollider.h"
@@ -75,7 +73,22 @@ std::string VoxelWorldController::LightVersionKey(const std::string& selectionNa
     return selectionName + "LightVer";
 }
 
-VoxelWorldController::VoxelWorldController() = default;
+VoxelWorldController::VoxelWorldController()
+    : _flight({_jumpMode, _flyMode, _onlyJumpMode, _limitedFlightIndicator}) {
+    _flight._canActivateFlight = [this] {
+        auto* player = _playerController.Get();
+        return player && player->CanActivateFlight();
+    };
+    _flight._onFlightStarted = [this] { _analytics.FlightStarted(); };
+    _flight._onFlightStopped = [this] { _analytics.FlightStopped(); };
+    _analytics._currentTool = [this] {
+        auto* skills = _character.Get();
+        return skills ? skills->CurrentToolSelected() : ToolKind::None;
+    };
+    _analytics._equippedCharacter = [this] {
+        return _equippedCharacterSource ? _equippedCharacterSource() : std::string();
+    };
+}
 
 VoxelWorldController::~VoxelWorldController() {
     StopRelight();
@@ -114,7 +127,7 @@ void VoxelWorldController::OnCreate() {
     auto& bus = MessageBroadcaster::Instance();
     bus.Subscribe<ToolChangedMessage>(this);
 
-    _analyticsController = std::make_unique<AnalyticsController>(CurrentWorldId());
+    _analytics.Start(CurrentWorldId());
     InitBaseGame("voxel", CurrentWorldId(), "world_selector");
 
     Block::Init();
@@ -168,7 +181,7 @@ engine::Routine VoxelWorldController::OpeningSequence() {
 void VoxelWorldController::OnLoadingFadeFinished() {
     MessageBroadcaster::Instance().BroadcastMessage(WorldCreationFinishedMessage(CurrentWorldId()));
     _finishedWorldLoad = true;
-    if (_analyticsController) _analyticsController->ToolSelected(CurrentTool());
+    _analytics.ToolInHandSelected();
 }
 
 engine::Routine VoxelWorldController::LoadAssets() {
@@ -241,7 +254,7 @@ engine::Routine VoxelWorldController::CreateWorld() {
             co_await std::move(npcs);
         }
     }
-    if (_analyticsController) _analyticsController->SetLoadingTime(int(MillisecondsSince(start)));
+    _analytics.LoadingTime(int(MillisecondsSince(start)));
 }
 
 engine::Routine VoxelWorldController::LoadWorld() {
@@ -407,7 +420,7 @@ void VoxelWorldController::SetupCharacter() {
         });
         skills->RegisterBlockListener(this);
     }
-    if (_analyticsController) _analyticsController->CharacterEquipped(EquippedCharacter());
+    _analytics.CharacterEquipped();
 }
 
 void VoxelWorldController::GameStart() {
@@ -439,129 +452,63 @@ void VoxelWorldController::FreezePlayer() {
 // --- jump and fly buttons ---
 
 void VoxelWorldController::JumpEnable() {
-    if (_analyticsController) _analyticsController->StopFlyTimer(EquippedCharacter());
-    if (auto* fly = _flyMode.Get()) fly->TurnOff();
-    if (_canCharacterFly) {
-        if (auto* jump = _jumpMode.Get()) jump->TurnOn();
-    } else if (auto* onlyJump = _onlyJumpMode.Get()) {
-        onlyJump->TurnOn();
-    }
-    _flyIsEnabled = false;
+    _flight.JumpEnable();
 }
 
 void VoxelWorldController::FlyEnable() {
-    auto* player = _playerController.Get();
-    if (!player || !player->CanActivateFlight()) return;
-    if (_analyticsController) _analyticsController->StartFlyTimer(EquippedCharacter());
-    if (auto* fly = _flyMode.Get()) fly->TurnOn();
-    if (auto* jump = _jumpMode.Get()) jump->TurnOff();
-    _flyIsEnabled = true;
+    _flight.FlyEnable();
 }
 
 void VoxelWorldController::SetIfCharacterCanFly(bool state, bool hasLimitedFlight) {
-    _hasLimitedFlight = hasLimitedFlight;
-    if (auto* marker = _limitedFlightIndicator.Get()) {
-        if (hasLimitedFlight)
-            marker->TurnOn();
-        else
-            marker->TurnOff();
-    }
-    if (_flyIsEnabled && state) FlyEnable();
-    if (state == _canCharacterFly && _hasSetOnce) return;
-    if (auto* fly = _flyMode.Get()) fly->TurnOff();
-    auto* jump = _jumpMode.Get();
-    auto* onlyJump = _onlyJumpMode.Get();
-    if (state) {
-        if (jump) jump->TurnOn();
-        if (onlyJump) onlyJump->TurnOff();
-    } else {
-        if (jump) jump->TurnOff();
-        if (onlyJump) onlyJump->TurnOn();
-    }
-    _hasSetOnce = true;
-    _canCharacterFly = state;
+    _flight.SetIfCharacterCanFly(state, hasLimitedFlight);
 }
 
 void VoxelWorldController::OnMessageReceived(const OnCharacterSubmergeMessage&) {
-    if (!_canCharacterFly) return;
-    if (_hasLimitedFlight)
-        if (auto* marker = _limitedFlightIndicator.Get()) marker->TurnOff();
-    if (auto* fly = _flyMode.Get()) fly->TurnOff();
-    if (auto* jump = _jumpMode.Get()) jump->TurnOff();
-    if (auto* onlyJump = _onlyJumpMode.Get()) onlyJump->TurnOn();
+    _flight.OnSubmerge();
 }
 
 void VoxelWorldController::OnMessageReceived(const OnCharacterAscendMessage&) {
-    if (!_canCharacterFly) return;
-    if (auto* onlyJump = _onlyJumpMode.Get()) onlyJump->TurnOff();
-    Debug(fmt::format("_hasLimitedFlight:{}", _hasLimitedFlight ? "True" : "False"));
-    if (_hasLimitedFlight)
-        if (auto* marker = _limitedFlightIndicator.Get()) marker->TurnOn();
-    JumpEnable();
+    _flight.OnAscend();
 }
 
 // --- analytics forwarding ---
 
-std::string VoxelWorldController::EquippedCharacter() const {
-    return _equippedCharacterSource ? _equippedCharacterSource() : std::string();
-}
-
-ToolKind VoxelWorldController::CurrentTool() const {
-    auto* skills = _character.Get();
-    return skills ? skills->CurrentToolSelected() : ToolKind::None;
-}
-
 void VoxelWorldController::OnMessageReceived(const EquippedCharacterChangedMessage& message) {
-    if (!_analyticsController) return;
-    _analyticsController->CharacterEquipped(message.NewCharacterEquipId);
-    // Starting the new character's flight stops the old one's.
-    if (_flyIsEnabled) _analyticsController->StartFlyTimer(message.NewCharacterEquipId);
+    _analytics.CharacterChanged(message.NewCharacterEquipId, _flight.FlyIsEnabled());
 }
 
 void VoxelWorldController::OnMessageReceived(const ToolChangedMessage& message) {
-    if (_finishedWorldLoad && _analyticsController)
-        _analyticsController->ToolSelected(message.ToolTypeSelected);
+    if (_finishedWorldLoad) _analytics.ToolSelected(message.ToolTypeSelected);
 }
 
 void VoxelWorldController::OnBlockCreated(BlockType type) {
-    if (_analyticsController)
-        _analyticsController->BlockAdded(std::string(BlockTypeNames::Name(type)), CurrentTool());
+    _analytics.BlockAdded(type);
 }
 
 void VoxelWorldController::OnBlockRemoved(BlockType type) {
-    if (_analyticsController)
-        _analyticsController->BlockRemoved(std::string(BlockTypeNames::Name(type)), CurrentTool());
+    _analytics.BlockRemoved(type);
 }
 
 void VoxelWorldController::OnBlockChanged(BlockType) {}
 
 void VoxelWorldController::OnMultipleBlocksRemoved(const std::map<BlockType, int>& destroyCount) {
-    if (!_analyticsController) return;
-    std::map<std::string, int> byName;
-    for (const auto& [type, count] : destroyCount) byName[std::string(BlockTypeNames::Name(type))] += count;
-    _analyticsController->MultipleBlocksRemoved(byName, CurrentTool());
+    _analytics.MultipleBlocksRemoved(destroyCount);
 }
 
 void VoxelWorldController::OnNpcInteraction(const std::string& npc) {
-    if (_analyticsController) _analyticsController->NpcInteractionMade(npc);
+    _analytics.NpcInteraction(npc);
 }
 
 void VoxelWorldController::LogPlayed() {
     BaseGameController::LogPlayed();
-    if (_analyticsController) {
-        auto* presentation = _performanceManager.Get();
-        _analyticsController->SendAnalyticsEvents(CurrentWorldId(),
-                                                  presentation ? presentation->FarClipPlane() : 0.0f);
-    }
+    auto* presentation = _performanceManager.Get();
+    _analytics.SendEvents(CurrentWorldId(), presentation ? presentation->FarClipPlane() : 0.0f);
 }
 
 void VoxelWorldController::RestartAnalytics() {
     BaseGameController::RestartAnalytics();
     if (!_opened) return;
-    _analyticsController = std::make_unique<AnalyticsController>(CurrentWorldId());
-    _analyticsController->SetLoadingTime(0);
-    if (_character) _analyticsController->ToolSelected(CurrentTool());
-    _analyticsController->CharacterEquipped(EquippedCharacter());
+    _analytics.Restart(CurrentWorldId(), bool(_character));
 }
 
 // --- other operations ---

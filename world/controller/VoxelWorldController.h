@@ -17,13 +17,13 @@
 
 #include "engine/core/Entity.h"
 #include "engine/core/Routine.h"
-#include "services/events/AnalyticsController.h"
 #include "vocabulary/bus/IMessageSubscriber.h"
 #include "vocabulary/messages/EquippedCharacterChangedMessage.h"
 #include "vocabulary/messages/OnCharacterAscendMessage.h"
 #include "vocabulary/messages/OnCharacterSubmergeMessage.h"
 #include "vocabulary/messages/ToolChangedMessage.h"
 #include "world/controller/BaseGameController.h"
+#include "world/controller/FlightSwitch.h"
 #include "world/controller/IBlockListener.h"
 #include "world/controller/IButtonHandler.h"
 #include "world/controller/ICharacterModelController.h"
@@ -36,6 +36,7 @@
 #include "world/controller/IWorldObjectsFactory.h"
 #include "world/controller/IWorldPresentation.h"
 #include "world/controller/Seam.h"
+#include "world/controller/WorldAnalyticsForwarder.h"
 #include "world/controller/WorldGenerator.h"
 #include "world/controller/WorldSelection.h"
 #include "world/effects/IWorldViewSource.h"
@@ -138,10 +139,10 @@ public:
 
     World* GetWorld() const { return _world.get(); }
     const MapData* Map() const { return _mapData.get(); }
-    AnalyticsController* Analytics() const { return _analyticsController.get(); }
+    AnalyticsController* Analytics() const { return _analytics.Get(); }
     const std::vector<float>& ProgressHistory() const { return _progressHistory; }
-    bool FlyIsEnabled() const { return _flyIsEnabled; }
-    bool CanCharacterFly() const { return _canCharacterFly; }
+    bool FlyIsEnabled() const { return _flight.FlyIsEnabled(); }
+    bool CanCharacterFly() const { return _flight.CanCharacterFly(); }
 
     // Meshing pauses after every this many chunks (about 15 per cent of them).
     static int MeshYieldStep(int totalChunks);
@@ -165,8 +166,6 @@ private:
     void CreateChunkMesh(int x, int y, int z, bool skipCustomModelLight);
     void UpdateProgress(float progress);
     void Refuse(const std::string& reason);
-    ToolKind CurrentTool() const;
-    std::string EquippedCharacter() const;
     void StopRelight();
     void FreeWorld();
 
@@ -174,7 +173,8 @@ private:
     std::shared_ptr<MapData> _mapData;
     std::shared_ptr<ThemeData> _themeData;
     std::unique_ptr<World> _world;
-    std::unique_ptr<AnalyticsController> _analyticsController;
+    FlightSwitch _flight;
+    WorldAnalyticsForwarder _analytics;
     std::thread _relightThread;
     std::shared_ptr<std::atomic<bool>> _relightDone;
     std::vector<float> _progressHistory;
@@ -185,10 +185,6 @@ private:
     bool _finishedWorldLoad = false;
     bool _quitting = false;
     bool _previousMultiTouchEnabled = false;
-    bool _canCharacterFly = false;
-    bool _hasSetOnce = false;
-    bool _hasLimitedFlight = false;
-    bool _flyIsEnabled = false;
 };
 
 }  // namespace vg
