@@ -1,10 +1,9 @@
 #pragma once
-// Turns the chosen world into a playable one and takes it down again: loads the map and theme,
-// builds the World, fills it from the save file, the map's built-in data or the terrain
-// generator, relights it when the lighting version changed, meshes every chunk, places the
-// character and starts the game behind the loading screen. While the world runs it switches the
-// jump and fly buttons, forwards events to the per-world analytics and saves the world on pause,
-// on leaving, on destruction and (optionally) every `_saveInterval` seconds.
+// Turns the chosen world into a playable one and takes it down again. It holds the world and
+// its configured scene pieces and composes three parts: the opening pipeline (the start
+// routine's steps), the flight switch (the HUD's jump and fly buttons) and the analytics
+// forwarding. It saves the world on pause, on leaving, on destruction and (optionally) every
+// `_saveInterval` seconds.
 
 #include <atomic>
 #include <functional>
@@ -38,6 +37,7 @@
 #include "world/controller/Seam.h"
 #include "world/controller/WorldAnalyticsForwarder.h"
 #include "world/controller/WorldGenerator.h"
+#include "world/controller/WorldOpeningPipeline.h"
 #include "world/controller/WorldSelection.h"
 #include "world/effects/IWorldViewSource.h"
 
@@ -150,23 +150,11 @@ public:
     static std::string LightVersionKey(const std::string& selectionName);
 
 private:
-    engine::Routine OpeningSequence();
-    engine::Routine LoadAssets();
-    engine::Routine InitializeWorld();
-    engine::Routine CreateWorld();
-    engine::Routine LoadWorld();
-    engine::Routine ForceWorldGeneration();
-    engine::Routine Relight();
-    engine::Routine CreateWorldMesh();
+    friend class WorldOpeningPipeline;
+
     engine::Routine AutoSave();
-    void SetupGraphics();
-    void SetupCharacter();
-    void GameStart();
     void OnLoadingFadeFinished();
-    void CreateChunkMesh(int x, int y, int z, bool skipCustomModelLight);
-    void UpdateProgress(float progress);
     void Refuse(const std::string& reason);
-    void StopRelight();
     void FreeWorld();
 
     WorldSelection _selection;
@@ -175,8 +163,8 @@ private:
     std::unique_ptr<World> _world;
     FlightSwitch _flight;
     WorldAnalyticsForwarder _analytics;
-    std::thread _relightThread;
-    std::shared_ptr<std::atomic<bool>> _relightDone;
+    // After the world, so it is destroyed first: it waits for a relight that writes the world.
+    WorldOpeningPipeline _opening{*this};
     std::vector<float> _progressHistory;
     bool _refused = false;
     bool _opened = false;
