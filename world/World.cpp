@@ -301,22 +301,28 @@ void World::LoadFromStream(std::istream& stream) {
     size_t expected = WorldSaveFileController::ExpectedFileLength(x, y, z);
     if (expected == 0)
         throw WorldLoadException(fmt::format("World data has invalid size {} x {} x {}", x, y, z));
-    if (x != _size.x || y != _size.y || z != _size.z)
+    // A world smaller than its chunk grid is fine (the rest reads as the world's edge); a larger
+    // one would place cells outside every chunk and past the height map.
+    if (x > _visible.x * 8 || y > _visible.y * 8 || z > _visible.z * 8)
         throw WorldLoadException(
-            fmt::format("World data size {} x {} x {} differs from the world's {} x {} x {}", x, y, z,
-                        _size.x, _size.y, _size.z));
+            fmt::format("World data size {} x {} x {} exceeds the world's {} x {} x {} blocks", x, y, z,
+                        _visible.x * 8, _visible.y * 8, _visible.z * 8));
     size_t length = expected - sizeof header;
-    // Read into a scratch copy so a short or long input leaves the buffer as it was.
+    // Read into a scratch copy so a short input leaves the buffer and the sizes as they were.
     // Not zero-filled first: every byte is read over.
     auto data = std::make_unique_for_overwrite<uint8_t[]>(length);
     if (!stream.read(reinterpret_cast<char*>(data.get()), std::streamsize(length)))
         throw WorldLoadException(
             fmt::format("World data truncated: {} of {} bytes", stream.gcount(), length));
     if (stream.peek() != std::char_traits<char>::eof())
-        throw WorldLoadException("World data longer than its size");
+        engine::Log::Warning(fmt::format(
+            "{}World data longer than its size {} x {} x {}: the rest is ignored", kLogPrefix, x, y, z));
     // No other thread touches the buffer during a load: the lighting worker is idle (LoadAsync
     // waits for it) and the main thread looks only after the completion.
     std::memcpy(Bytes(), data.get(), length);
+    _size = {x, y, z};
+    _cells = {Bytes(), x, y, z};
+    _visited.assign((CellCount() + 63) / 64, 0);
 }
 
 bool World::LoadEmbeddedWorld() {

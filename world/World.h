@@ -144,7 +144,9 @@ public:
     void WaitForLoad();
     // Throws WorldLoadException.
     void Load(const std::string& directoryPath, const std::string& fileName);
-    // Throws WorldLoadException; the buffer is written only when the whole input is valid.
+    // Throws WorldLoadException. The world takes the input's sizes when they fit its chunk grid;
+    // the buffer and the sizes change only when the blocks are all there. Bytes past them are
+    // ignored with a warning.
     void LoadFromStream(std::istream& stream);
     bool LoadEmbeddedWorld();
 

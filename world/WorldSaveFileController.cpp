@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 
 #include <fmt/format.h>
@@ -74,6 +75,30 @@ void WorldSaveFileController::DeleteLocalSave(const std::string& id) {
     if (!IsSafeId(id)) return;
     std::error_code ec;
     std::filesystem::remove(FullFilePath(id, false, true), ec);
+}
+
+std::string WorldSaveFileController::MoveAsideCorruptSave(const std::string& id) {
+    if (!IsSafeId(id)) return {};
+    const std::string path = FullFilePath(id, false, true);
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return {};
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+    std::string aside = fmt::format("{}.corrupt-{}", path, stamp);
+    // Two failures in the same second keep both files.
+    for (int n = 1; std::filesystem::exists(aside, ec); ++n)
+        aside = fmt::format("{}.corrupt-{}-{}", path, stamp, n);
+    std::filesystem::rename(path, aside, ec);
+    if (ec) {
+        engine::Log::Error(fmt::format("{}Could not move aside the unreadable world file {}: {}", kLogPrefix,
+                                       path, ec.message()));
+        return {};
+    }
+    engine::Log::Warning(fmt::format("{}Unreadable world file moved aside to {}", kLogPrefix, aside));
+    return aside;
 }
 
 void WorldSaveFileController::SaveWorld(const std::string& id, const uint8_t* worldInBytes,

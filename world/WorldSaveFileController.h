@@ -24,6 +24,10 @@ public:
     static std::string FullFilePath(const std::string& id, bool isEditor, bool useDataExtension);
     static std::string FullTempFilePath(const std::string& id, bool isEditor);
     static void DeleteLocalSave(const std::string& id);
+    // Renames the normal saved file of the id to "<id>.dat.corrupt-<time>" so that a file that
+    // failed to load is kept, not overwritten by the next save. Gives the new path, or empty when
+    // there was no file or it could not be moved; both cases are logged.
+    static std::string MoveAsideCorruptSave(const std::string& id);
 
     // A world id is used as a file name: it must not reach outside the world folder.
     static bool IsSafeId(const std::string& id);

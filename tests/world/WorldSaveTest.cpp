@@ -1,8 +1,10 @@
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "WorldTestSupport.h"
+#include "engine/core/Log.h"
 #include "world/WorldExceptions.h"
 #include "world/WorldSaveFileController.h"
 
@@ -26,6 +28,11 @@ void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
     fs::create_directories(fs::path(path).parent_path());
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+std::vector<uint8_t> ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 class WorldFiles : public WorldFixture {
@@ -130,9 +137,9 @@ TEST_F(WorldFiles, EveryBadFileIsRefusedAndLeavesTheBufferAlone) {
         {"x beyond 192", huge},
         {"y beyond 64", FileBytes(8, 65, 8, full)},
         {"product overflows", FileBytes(INT32_MAX, INT32_MAX, INT32_MAX, full)},
-        {"other size than the world", FileBytes(16, 8, 8, 2 * 16 * 8 * 8)},
+        {"larger than the world's chunks", FileBytes(16, 8, 8, 2 * 16 * 8 * 8)},
         {"truncated blocks", FileBytes(8, 8, 8, full - 1)},
-        {"trailing bytes", FileBytes(8, 8, 8, full + 1)},
+        {"truncated smaller world", FileBytes(4, 4, 4, 2 * 64 - 1)},
     };
     MakeWorld({1, 1, 1}, 200);
     world->Get(4, 4, 4).SetType(BlockType::Block_001);
@@ -141,6 +148,7 @@ TEST_F(WorldFiles, EveryBadFileIsRefusedAndLeavesTheBufferAlone) {
         WriteFile(SavePath(), c.bytes);
         EXPECT_FALSE(LoadSync()) << c.name;
         EXPECT_EQ(world->ToByteArray(), before) << c.name;
+        EXPECT_EQ(world->WorldVisibleSizeX(), 8) << c.name;
         std::string data(c.bytes.begin(), c.bytes.end());
         std::istringstream in(data);
         EXPECT_THROW(world->LoadFromStream(in), vg::WorldLoadException) << c.name;
@@ -148,6 +156,62 @@ TEST_F(WorldFiles, EveryBadFileIsRefusedAndLeavesTheBufferAlone) {
     WriteFile(SavePath(), FileBytes(8, 8, 8, full, 90));
     EXPECT_TRUE(LoadSync());
     EXPECT_EQ(uint8_t(world->Get(4, 4, 4).Type()), 90);
+}
+
+TEST_F(WorldFiles, AFileThatFitsTheChunksLoadsWithItsOwnSizes) {
+    struct Case {
+        const char* name;
+        Vector3i size;
+        size_t extra;
+    };
+    const Case cases[] = {
+        {"the whole grid", {16, 8, 16}, 0},
+        {"smaller in every direction", {8, 8, 8}, 0},
+        {"sizes off the chunk edges", {5, 3, 11}, 0},
+        {"bytes past the blocks", {8, 4, 8}, 5},
+    };
+    std::vector<std::string> warnings;
+    const int hook =
+        engine::Log::AddHook([&](const std::string& line, const std::string&, engine::LogType type) {
+            if (type == engine::LogType::Warning) warnings.push_back(line);
+        });
+    for (const Case& c : cases) {
+        MakeWorld({2, 1, 2});
+        warnings.clear();
+        const size_t cells = size_t(c.size.x) * c.size.y * c.size.z;
+        auto bytes = FileBytes(c.size.x, c.size.y, c.size.z, 2 * cells + c.extra, 0);
+        // Each cell its own kind and light so a wrong stride shows.
+        for (size_t i = 0; i < cells; ++i) {
+            bytes[12 + 2 * i] = uint8_t(i % 200);
+            bytes[12 + 2 * i + 1] = uint8_t(60 + i % 190);
+        }
+        WriteFile(SavePath(), bytes);
+        ASSERT_TRUE(LoadSync()) << c.name;
+        EXPECT_EQ(world->WorldVisibleSizeX(), c.size.x) << c.name;
+        EXPECT_EQ(world->WorldVisibleSizeY(), c.size.y) << c.name;
+        EXPECT_EQ(world->WorldVisibleSizeZ(), c.size.z) << c.name;
+        const int lx = c.size.x - 1, ly = c.size.y - 1, lz = c.size.z - 1;
+        const size_t last = size_t(lx) + size_t(c.size.x) * (size_t(ly) + size_t(c.size.y) * size_t(lz));
+        EXPECT_EQ(uint8_t(world->Get(lx, ly, lz).Type()), uint8_t(last % 200)) << c.name;
+        EXPECT_EQ(world->Get(lx, ly, lz).Light(), uint8_t(60 + last % 190)) << c.name;
+        EXPECT_EQ(uint8_t(world->Get(1, 0, 0).Type()), 1) << c.name;
+        EXPECT_EQ(world->Get(c.size.x, 0, 0).Type(), BlockType::WorldBound) << c.name;
+        bool warned = false;
+        for (auto& w : warnings) warned |= w.find("World data longer than its size") != std::string::npos;
+        EXPECT_EQ(warned, c.extra > 0) << c.name;
+        // What loaded saves back as it came, without the extra bytes.
+        world->SaveSync();
+        EXPECT_EQ(ReadAll(SavePath()), std::vector<uint8_t>(bytes.begin(), bytes.end() - long(c.extra)))
+            << c.name;
+    }
+    engine::Log::RemoveHook(hook);
+}
+
+TEST_F(WorldFiles, AFileThatCannotBeReadFails) {
+    MakeWorld({1, 1, 1});
+    fs::create_directories(SavePath());
+    EXPECT_FALSE(LoadSync());
+    EXPECT_EQ(world->WorldVisibleSizeX(), 8);
 }
 
 TEST_F(WorldFiles, EmbeddedDataFollowsTheSameChecks) {

@@ -216,6 +216,31 @@ TEST_F(WorldControllerTest, TheBuiltInWorldIsUsedWhenThereIsNoSaveAndACorruptOne
     }
 }
 
+TEST_F(WorldControllerTest, AnUnreadableSaveIsMovedAsideBeforeTheFallbackIsSaved) {
+    const std::string corrupt = "not a world";
+    std::filesystem::create_directories(std::filesystem::path(SavePath()).parent_path());
+    std::ofstream(SavePath(), std::ios::binary) << corrupt;
+    Open();
+    RunUntilLoaded();
+    ASSERT_TRUE(controller->FinishedWorldLoad());
+    EXPECT_EQ(generated, 1);
+    CloseWorld();
+
+    std::vector<std::string> aside;
+    for (auto& entry : std::filesystem::directory_iterator(std::filesystem::path(SavePath()).parent_path()))
+        if (entry.path().filename().string().rfind("testworld.dat.corrupt-", 0) == 0)
+            aside.push_back(entry.path().string());
+    ASSERT_EQ(aside.size(), 1u);
+    auto kept = ReadFile(aside[0]);
+    EXPECT_EQ(std::string(kept.begin(), kept.end()), corrupt);
+    EXPECT_EQ(LogCount("Unreadable world file moved aside to " + aside[0]), 1);
+    // The generated fallback is saved in the file's place and loads on the next visit.
+    EXPECT_EQ(std::filesystem::file_size(SavePath()), 12u + 2u * 16 * 16 * 16);
+    Open();
+    RunUntilLoaded();
+    EXPECT_EQ(generated, 1);
+}
+
 TEST_F(WorldControllerTest, WhatCannotBeOpenedIsRefusedWithAWayBack) {
     struct Case {
         const char* name;

@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    // The reader refuses a size that differs from the world's, so reach the block reading too
+    // The reader refuses a size larger than the world's chunks, so reach the block reading too
     // by making the world the size the header names when that is a world size at all.
     vg::Vector3i chunks{1, 1, 1};
     if (size >= size_t(vg::WorldSaveFileController::HeaderSize)) {

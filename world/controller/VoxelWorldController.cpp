@@ -6,7 +6,6 @@
 #include <exception>
 
 #include "app/navigation/NavigationManager.h"
-#include "app/navigation/intents/StoreWindowIntent.h"
 #include "assets/CrashLog.h"
 #include "assets/audio/AudioManager.h"
 #include "assets/localization/Language.h"
@@ -14,35 +13,18 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/Shader.h"
-#include "engine/storage/Settings.h"
-#include "services/events/AnalyticsController.h"
 #include "vocabulary/bus/MessageBroadcaster.h"
-#include "vocabulary/messages/StartedWorldLoadMessage.h"
 #include "vocabulary/messages/WorldCreationFinishedMessage.h"
 #include "world/Block.h"
 #include "world/BlockTypes.h"
 #include "world/ChunkObject.h"
 #include "world/ChunkRenderer.h"
-#include "world/ThemeData.h"
 #include "world/World.h"
-#include "world/WorldBoundings.h"
 #include "world/WorldExceptions.h"
-#include "world/data/BlockTypeNames.h"
-#include "world/data/MapData.h"
 #include "world/data/WorldData.h"
-#include "world/physics/ChunkMeshCollider.h"
 
 namespace vg {
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-long long MillisecondsSince(Clock::time_point start) {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
-}
 
 void Debug(const std::string& line) {
     engine::Log::Debug(VoxelWorldController::Tag + line);
@@ -73,10 +55,25 @@ std::string VoxelWorldController::LightVersionKey(const std::string& selectionNa
     return selectionName + "LightVer";
 }
 
-VoxelWorldController::VoxelWorldController() = default;
+VoxelWorldController::VoxelWorldController()
+    : _flight({_jumpMode, _flyMode, _onlyJumpMode, _limitedFlightIndicator}) {
+    _flight._canActivateFlight = [this] {
+        auto* player = _playerController.Get();
+        return player && player->CanActivateFlight();
+    };
+    _flight._onFlightStarted = [this] { _analytics.FlightStarted(); };
+    _flight._onFlightStopped = [this] { _analytics.FlightStopped(); };
+    _analytics._currentTool = [this] {
+        auto* skills = _character.Get();
+        return skills ? skills->CurrentToolSelected() : ToolKind::None;
+    };
+    _analytics._equippedCharacter = [this] {
+        return _equippedCharacterSource ? _equippedCharacterSource() : std::string();
+    };
+}
 
 VoxelWorldController::~VoxelWorldController() {
-    StopRelight();
+    _opening.StopRelight();
 }
 
 void VoxelWorldController::Preload(std::shared_ptr<MapData> map, std::shared_ptr<ThemeData> theme) {
@@ -112,7 +109,7 @@ void VoxelWorldController::OnCreate() {
     auto& bus = MessageBroadcaster::Instance();
     bus.Subscribe<ToolChangedMessage>(this);
 
-    _analyticsController = std::make_unique<AnalyticsController>(CurrentWorldId());
+    _analytics.Start(CurrentWorldId());
     InitBaseGame("voxel", CurrentWorldId(), "world_selector");
 
     Block::Init();
@@ -130,296 +127,21 @@ void VoxelWorldController::OnStart() {
         if (_onRefused) _onRefused(fmt::format("{}World refused", Tag));
         return;
     }
-    StartRoutine(OpeningSequence());
+    StartRoutine(_opening.OpeningSequence());
 }
 
-// --- the opening sequence ---
-
-engine::Routine VoxelWorldController::OpeningSequence() {
-    if (auto* screen = _loadingScreen.Get()) screen->Show();
-    MessageBroadcaster::Instance().BroadcastMessage(StartedWorldLoadMessage{});
-    engine::Routine assets = LoadAssets();
-    co_await std::move(assets);
-    if (!_themeData || !_themeData->GetBlockBaseList()) {
-        Refuse("the world's theme could not be loaded");
-        if (_onRefused) _onRefused(fmt::format("{}World refused", Tag));
-        co_return;
-    }
-    engine::Routine init = InitializeWorld();
-    co_await std::move(init);
-
-    SetupGraphics();
-    FreezePlayer();
-    engine::Routine create = CreateWorld();
-    co_await std::move(create);
-
-    SetupCharacter();
-    GameStart();
-    if (_registerWaterFountains) _registerWaterFountains();
-    if (auto* screen = _loadingScreen.Get()) {
-        StartRoutine(screen->Fadeout(LoadingFadeSeconds, [this] { OnLoadingFadeFinished(); }));
-    } else {
-        OnLoadingFadeFinished();
-    }
-}
+// --- the end of the opening (the steps are WorldOpeningPipeline's) ---
 
 void VoxelWorldController::OnLoadingFadeFinished() {
     MessageBroadcaster::Instance().BroadcastMessage(WorldCreationFinishedMessage(CurrentWorldId()));
     _finishedWorldLoad = true;
-    if (_analyticsController) _analyticsController->ToolSelected(CurrentTool());
-}
-
-engine::Routine VoxelWorldController::LoadAssets() {
-    const WorldData& data = *_selection.Data;
-    if (!_mapData && !data.MapData().IsEmpty()) {
-        auto load = data.MapData().AsyncAsset<MapData>(
-            [this](std::shared_ptr<MapData> map) { _mapData = std::move(map); });
-        co_await std::move(load);
-    }
-    if (!_themeData && !data.ThemeData().IsEmpty()) {
-        auto load = data.ThemeData().AsyncAsset<ThemeData>(
-            [this](std::shared_ptr<ThemeData> theme) { _themeData = std::move(theme); });
-        co_await std::move(load);
-    }
-    if (!_mapData) {
-        engine::Log::Warning(
-            fmt::format("{}No map data for {}: no built-in world, sky or music", Tag, CurrentWorldId()));
-        _mapData = std::make_shared<MapData>();
-    }
-}
-
-engine::Routine VoxelWorldController::InitializeWorld() {
-    const WorldData& data = *_selection.Data;
-    const BlockBaseList& blocks = *_themeData->GetBlockBaseList();
-    if (auto* ui = _uiController.Get()) {
-        const bool testing = _selection.ToolToTry != ToolKind::None || _selection.IsDemoMap;
-        ui->Setup(blocks, _selection, [testing] { return testing; });
-    }
-    if (auto* boundings = _worldBoundings.Get()) boundings->Setup(data.Size());
-
-    _world = std::make_unique<World>(CurrentWorldId(), _mapData->SerializedWorld(), data.Size(),
-                                     data.AmbientLight());
-    _world->WorldTransform = &(_worldTransform ? *_worldTransform : GetEntity()).GetTransform();
-    if (auto* presentation = _performanceManager.Get())
-        presentation->SetSkyMaterial(_mapData->SkydomeMaterial());
-
-    ChunkRenderer::SetupWorld(_voxelBorder,
-                              std::vector<float>(size_t(data.Size().x) * 8 * data.Size().z * 8));
-    ChunkRenderer::SetupLightSystem(data.LightSpread(), 1.0f, _smoothLight);
-    BlockTypes::Init(blocks, _themeData->ParticleMaterial());
-    co_await engine::NextFrame{};
-}
-
-void VoxelWorldController::SetupGraphics() {
-    const WorldData& data = *_selection.Data;
-    if (auto* presentation = _performanceManager.Get()) {
-        presentation->SetFogColor(data.FogColor());
-        presentation->SetupBloom(data.Bloom());
-    }
-    engine::Shader::SetGlobalColor("_WaterColor", data.WaterColor());
-    engine::Shader::SetGlobalFloat("_Curvature", _mapData->WorldCurvature());
-}
-
-engine::Routine VoxelWorldController::CreateWorld() {
-    const auto start = Clock::now();
-    engine::Routine load = LoadWorld();
-    co_await std::move(load);
-    engine::Routine mesh = CreateWorldMesh();
-    co_await std::move(mesh);
-    if (_mapData->HasWorldObjects()) {
-        if (auto* factory = _worldObjectsesFactory.Get()) {
-            engine::Routine objects = factory->Create(*_world, *_mapData->WorldObjects());
-            co_await std::move(objects);
-        }
-    }
-    if (_mapData->HasNPCs()) {
-        if (auto* factory = _npcFactory.Get()) {
-            engine::Routine npcs = factory->Create(*_world, _mapData->NPCs(), 0.75f, 1.0f, this,
-                                                   [this](float progress) { UpdateProgress(progress); });
-            co_await std::move(npcs);
-        }
-    }
-    if (_analyticsController) _analyticsController->SetLoadingTime(int(MillisecondsSince(start)));
-}
-
-engine::Routine VoxelWorldController::LoadWorld() {
-    auto start = Clock::now();
-    if (_forceWorldGeneration) {
-        engine::Routine generate = ForceWorldGeneration();
-        co_await std::move(generate);
-        co_return;
-    }
-    struct LoadState {
-        std::atomic<bool> finished{false};
-        std::atomic<bool> loaded{false};
-    };
-    auto state = std::make_shared<LoadState>();
-    _world->LoadAsync([state](bool ok) {
-        state->loaded.store(ok);
-        state->finished.store(true);
-    });
-    while (!state->finished.load()) co_await engine::NextFrame{};
-    _world->WaitForLoad();
-    bool loaded = state->loaded.load();
-    Debug(fmt::format("World Loaded in: {} ms", MillisecondsSince(start)));
-
-    if (!loaded) {
-        start = Clock::now();
-        loaded = _world->LoadEmbeddedWorld();
-        Debug(fmt::format("Embedded World Loaded in: {} ms", MillisecondsSince(start)));
-    }
-    if (!loaded) {
-        start = Clock::now();
-        engine::Routine generate = ForceWorldGeneration();
-        co_await std::move(generate);
-        Debug(fmt::format("World Created From Seed in: {} ms", MillisecondsSince(start)));
-        // A generated world is lit by its generator: nothing to recompute.
-    }
-
-    const std::string key = LightVersionKey(_selection.Name);
-    const int configured = _selection.Data->LightningSystemVersion();
-    if (configured == engine::Settings::GetInt(key, 0)) co_return;
-    start = Clock::now();
-    engine::Routine relight = Relight();
-    co_await std::move(relight);
-    Debug(fmt::format("World Light recalculated in: {} ms", MillisecondsSince(start)));
-    engine::Settings::SetInt(key, configured);
-    engine::Settings::Save();
-}
-
-engine::Routine VoxelWorldController::Relight() {
-    // The whole-world pass can take seconds on a big world: it runs off the main thread while
-    // the loading screen keeps its frames. Nothing else touches the world until meshing.
-    _relightDone = std::make_shared<std::atomic<bool>>(false);
-    _world->WaitForLighting();
-    World* world = _world.get();
-    _relightThread = std::thread([world, done = _relightDone] {
-        try {
-            ChunkRenderer::ForceUpdateHeightMap(*world);
-            ChunkRenderer::ForceLightningFloodArea(*world);
-        } catch (const std::exception& e) {
-            engine::Log::Error(
-                fmt::format("{}World relight failed: {}", VoxelWorldController::Tag, e.what()));
-        }
-        done->store(true, std::memory_order_release);
-    });
-    while (!_relightDone->load(std::memory_order_acquire)) co_await engine::NextFrame{};
-    StopRelight();
-}
-
-void VoxelWorldController::StopRelight() {
-    if (_relightThread.joinable()) _relightThread.join();
-}
-
-engine::Routine VoxelWorldController::ForceWorldGeneration() {
-    if (_terrainGenerator) {
-        engine::Routine generate = _terrainGenerator.CreateWorldFromSeed(*_world);
-        co_await std::move(generate);
-    } else {
-        // Never show what a previous world left in the shared buffer.
-        engine::Log::Warning(fmt::format("{}No terrain generator: the world is left empty", Tag));
-        _world->Fill(BlockType::Air, _world->AmbientLight);
-    }
-    SaveWorld();
-}
-
-engine::Routine VoxelWorldController::CreateWorldMesh() {
-    const float highest = _mapData->HasNPCs() ? 0.75f : 1.0f;
-    const int cx = _world->VisibleX(), cy = _world->VisibleY(), cz = _world->VisibleZ();
-    const int total = cx * cy * cz;
-    const int step = MeshYieldStep(total);
-    Debug("Creating World Mesh");
-    UpdateProgress(0);
-    const auto start = Clock::now();
-    int done = 0;
-    for (int x = 0; x < cx; ++x)
-        for (int y = 0; y < cy; ++y)
-            for (int z = 0; z < cz; ++z) {
-                CreateChunkMesh(x, y, z, true);
-                if (++done % step == 0) {
-                    UpdateProgress(float(done) / float(total) * highest);
-                    co_await engine::NextFrame{};
-                }
-            }
-    if (_terrainGenerator.DrawProps) {
-        engine::Routine props = _terrainGenerator.DrawProps(*_world);
-        co_await std::move(props);
-    }
-    UpdateProgress(highest);
-    Debug(fmt::format("World created in: {} ms", MillisecondsSince(start)));
-    _worldLoaded = true;
-    if (_autoSaveWorld) StartRoutine(AutoSave());
+    _analytics.ToolInHandSelected();
 }
 
 engine::Routine VoxelWorldController::AutoSave() {
     for (;;) {
         co_await engine::WaitForSeconds(_saveInterval);
         SaveWorld();
-    }
-}
-
-void VoxelWorldController::CreateChunkMesh(int x, int y, int z, bool skipCustomModelLight) {
-    engine::Entity* parent = _worldTransform ? _worldTransform.Get() : &GetEntity();
-    engine::Entity* entity = nullptr;
-    if (!_chunkPrefab.empty()) entity = engine::Runtime::Get().Instantiate(_chunkPrefab, parent);
-    ChunkObject* object = entity ? entity->GetComponent<ChunkObject>() : nullptr;
-    if (!object) {
-        if (entity) engine::Runtime::Get().DestroyImmediate(entity);
-        entity = engine::Entity::Create("Chunk", parent);
-        object = entity->AddComponent<ChunkObject>();
-        object->chunkMesh = entity->AddComponent<engine::MeshFilter>();
-        object->chunkRenderer = entity->AddComponent<engine::MeshRenderer>();
-        ChunkMeshCollider::Attach(*object);
-    }
-    ChunkObject::Setup(*object, *_themeData);
-    entity->SetName(fmt::format("Chunk[{},{},{}]", x, y, z));
-    entity->GetTransform().SetLocalPosition({8.0f * x, 8.0f * y, 8.0f * z});
-    _world->CreateChunkMesh(x, y, z, *object, skipCustomModelLight);
-}
-
-void VoxelWorldController::UpdateProgress(float progress) {
-    _progressHistory.push_back(progress);
-    if (auto* screen = _loadingScreen.Get()) screen->UpdateProgress(progress);
-}
-
-// --- the character and the game start ---
-
-void VoxelWorldController::SetupCharacter() {
-    const WorldData& data = *_selection.Data;
-    if (auto* player = _playerController.Get()) {
-        player->Init(data.SpawnPosition(), data.SpawnOrientation(), *_world, *this);
-        player->SetIsFirstPerson(_startInFirstPerson);
-    }
-    if (auto* model = _characterModelController.Get()) model->Init(_selection.IsDemoMap);
-    if (auto* skills = _character.Get()) {
-        skills->Init(*_world, _themeData->OpaqueMaterial());
-        skills->SetRespawnPlayer([player = _playerController] {
-            if (auto* p = player.Get()) p->RespawnPlayer();
-        });
-        skills->RegisterBlockListener(this);
-    }
-    if (_analyticsController) _analyticsController->CharacterEquipped(EquippedCharacter());
-}
-
-void VoxelWorldController::GameStart() {
-    if (NavigationManager* nav = NavigationManager::Instance()) {
-        _previousMultiTouchEnabled = nav->MultitouchEnabled();
-        if (NavigationManager::MultitouchSwitch()) NavigationManager::MultitouchSwitch()(true);
-    }
-    if (AudioManager* audio = AudioManager::Instance()) audio->SetDefaultMapBackgroundMusic(_mapData->BGM());
-    if (auto* presentation = _performanceManager.Get()) presentation->Show();
-    if (auto* player = _playerController.Get()) {
-        player->UnfreezePlayer();
-        player->StartPlayer();
-        player->RespawnPlayer();
-    }
-    if (_selection.OpenStoreOnStart && *_selection.OpenStoreOnStart) {
-        *_selection.OpenStoreOnStart = false;
-        if (NavigationManager* nav = NavigationManager::Instance())
-            nav->NavigateToNextView(
-                std::make_shared<StoreWindowIntent>(StoreWindowIntent::OriginType::InGame,
-                                                    StoreWindowIntent::TabType::Characters, -1, true),
-                false, false);
     }
 }
 
@@ -430,129 +152,63 @@ void VoxelWorldController::FreezePlayer() {
 // --- jump and fly buttons ---
 
 void VoxelWorldController::JumpEnable() {
-    if (_analyticsController) _analyticsController->StopFlyTimer(EquippedCharacter());
-    if (auto* fly = _flyMode.Get()) fly->TurnOff();
-    if (_canCharacterFly) {
-        if (auto* jump = _jumpMode.Get()) jump->TurnOn();
-    } else if (auto* onlyJump = _onlyJumpMode.Get()) {
-        onlyJump->TurnOn();
-    }
-    _flyIsEnabled = false;
+    _flight.JumpEnable();
 }
 
 void VoxelWorldController::FlyEnable() {
-    auto* player = _playerController.Get();
-    if (!player || !player->CanActivateFlight()) return;
-    if (_analyticsController) _analyticsController->StartFlyTimer(EquippedCharacter());
-    if (auto* fly = _flyMode.Get()) fly->TurnOn();
-    if (auto* jump = _jumpMode.Get()) jump->TurnOff();
-    _flyIsEnabled = true;
+    _flight.FlyEnable();
 }
 
 void VoxelWorldController::SetIfCharacterCanFly(bool state, bool hasLimitedFlight) {
-    _hasLimitedFlight = hasLimitedFlight;
-    if (auto* marker = _limitedFlightIndicator.Get()) {
-        if (hasLimitedFlight)
-            marker->TurnOn();
-        else
-            marker->TurnOff();
-    }
-    if (_flyIsEnabled && state) FlyEnable();
-    if (state == _canCharacterFly && _hasSetOnce) return;
-    if (auto* fly = _flyMode.Get()) fly->TurnOff();
-    auto* jump = _jumpMode.Get();
-    auto* onlyJump = _onlyJumpMode.Get();
-    if (state) {
-        if (jump) jump->TurnOn();
-        if (onlyJump) onlyJump->TurnOff();
-    } else {
-        if (jump) jump->TurnOff();
-        if (onlyJump) onlyJump->TurnOn();
-    }
-    _hasSetOnce = true;
-    _canCharacterFly = state;
+    _flight.SetIfCharacterCanFly(state, hasLimitedFlight);
 }
 
 void VoxelWorldController::OnMessageReceived(const OnCharacterSubmergeMessage&) {
-    if (!_canCharacterFly) return;
-    if (_hasLimitedFlight)
-        if (auto* marker = _limitedFlightIndicator.Get()) marker->TurnOff();
-    if (auto* fly = _flyMode.Get()) fly->TurnOff();
-    if (auto* jump = _jumpMode.Get()) jump->TurnOff();
-    if (auto* onlyJump = _onlyJumpMode.Get()) onlyJump->TurnOn();
+    _flight.OnSubmerge();
 }
 
 void VoxelWorldController::OnMessageReceived(const OnCharacterAscendMessage&) {
-    if (!_canCharacterFly) return;
-    if (auto* onlyJump = _onlyJumpMode.Get()) onlyJump->TurnOff();
-    Debug(fmt::format("_hasLimitedFlight:{}", _hasLimitedFlight ? "True" : "False"));
-    if (_hasLimitedFlight)
-        if (auto* marker = _limitedFlightIndicator.Get()) marker->TurnOn();
-    JumpEnable();
+    _flight.OnAscend();
 }
 
 // --- analytics forwarding ---
 
-std::string VoxelWorldController::EquippedCharacter() const {
-    return _equippedCharacterSource ? _equippedCharacterSource() : std::string();
-}
-
-ToolKind VoxelWorldController::CurrentTool() const {
-    auto* skills = _character.Get();
-    return skills ? skills->CurrentToolSelected() : ToolKind::None;
-}
-
 void VoxelWorldController::OnMessageReceived(const EquippedCharacterChangedMessage& message) {
-    if (!_analyticsController) return;
-    _analyticsController->CharacterEquipped(message.NewCharacterEquipId);
-    // Starting the new character's flight stops the old one's.
-    if (_flyIsEnabled) _analyticsController->StartFlyTimer(message.NewCharacterEquipId);
+    _analytics.CharacterChanged(message.NewCharacterEquipId, _flight.FlyIsEnabled());
 }
 
 void VoxelWorldController::OnMessageReceived(const ToolChangedMessage& message) {
-    if (_finishedWorldLoad && _analyticsController)
-        _analyticsController->ToolSelected(message.ToolTypeSelected);
+    if (_finishedWorldLoad) _analytics.ToolSelected(message.ToolTypeSelected);
 }
 
 void VoxelWorldController::OnBlockCreated(BlockType type) {
-    if (_analyticsController)
-        _analyticsController->BlockAdded(std::string(BlockTypeNames::Name(type)), CurrentTool());
+    _analytics.BlockAdded(type);
 }
 
 void VoxelWorldController::OnBlockRemoved(BlockType type) {
-    if (_analyticsController)
-        _analyticsController->BlockRemoved(std::string(BlockTypeNames::Name(type)), CurrentTool());
+    _analytics.BlockRemoved(type);
 }
 
 void VoxelWorldController::OnBlockChanged(BlockType) {}
 
 void VoxelWorldController::OnMultipleBlocksRemoved(const std::map<BlockType, int>& destroyCount) {
-    if (!_analyticsController) return;
-    std::map<std::string, int> byName;
-    for (const auto& [type, count] : destroyCount) byName[std::string(BlockTypeNames::Name(type))] += count;
-    _analyticsController->MultipleBlocksRemoved(byName, CurrentTool());
+    _analytics.MultipleBlocksRemoved(destroyCount);
 }
 
 void VoxelWorldController::OnNpcInteraction(const std::string& npc) {
-    if (_analyticsController) _analyticsController->NpcInteractionMade(npc);
+    _analytics.NpcInteraction(npc);
 }
 
 void VoxelWorldController::LogPlayed() {
     BaseGameController::LogPlayed();
-    if (_analyticsController) {
-        auto* presentation = _performanceManager.Get();
-        _analyticsController->SendAnalyticsEvents(CurrentWorldId(),
-                                                  presentation ? presentation->FarClipPlane() : 0.0f);
-    }
+    auto* presentation = _performanceManager.Get();
+    _analytics.SendEvents(CurrentWorldId(), presentation ? presentation->FarClipPlane() : 0.0f);
 }
 
 void VoxelWorldController::RestartAnalytics() {
     BaseGameController::RestartAnalytics();
     if (!_opened) return;
-    _analyticsController = std::make_unique<AnalyticsController>(CurrentWorldId());
-    _analyticsController->SetLoadingTime(0);
-    if (_character) _analyticsController->ToolSelected(CurrentTool());
-    _analyticsController->CharacterEquipped(EquippedCharacter());
+    _analytics.Restart(CurrentWorldId(), bool(_character));
 }
 
 // --- other operations ---
@@ -581,6 +237,11 @@ std::string VoxelWorldController::FilterSupportedLanguage(const std::string& lan
 void VoxelWorldController::SaveWorld() {
     if (!_worldLoaded || !_world) {
         Debug("World save failure - world not loaded");
+        return;
+    }
+    if (_keepUnreadableSave) {
+        engine::Log::Warning(
+            fmt::format("{}World not saved: the unreadable saved file could not be moved aside", Tag));
         return;
     }
     try {
@@ -618,7 +279,7 @@ void VoxelWorldController::OnDestroy() {
     MessageBroadcaster::Instance().Unsubscribe<ToolChangedMessage>(this);
     if (AudioManager* audio = AudioManager::Instance()) audio->SetAudioListenerActive(true);
     // A relight still running must end before anything it writes is freed or saved.
-    StopRelight();
+    _opening.StopRelight();
     if (auto* skills = _character.Get()) {
         skills->UnregisterBlockListener(this);
         skills->SetRespawnPlayer({});

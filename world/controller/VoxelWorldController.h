@@ -1,10 +1,9 @@
 #pragma once
-// Turns the chosen world into a playable one and takes it down again: loads the map and theme,
-// builds the World, fills it from the save file, the map's built-in data or the terrain
-// generator, relights it when the lighting version changed, meshes every chunk, places the
-// character and starts the game behind the loading screen. While the world runs it switches the
-// jump and fly buttons, forwards events to the per-world analytics and saves the world on pause,
-// on leaving, on destruction and (optionally) every `_saveInterval` seconds.
+// Turns the chosen world into a playable one and takes it down again. It holds the world and
+// its configured scene pieces and composes three parts: the opening pipeline (the start
+// routine's steps), the flight switch (the HUD's jump and fly buttons) and the analytics
+// forwarding. It saves the world on pause, on leaving, on destruction and (optionally) every
+// `_saveInterval` seconds.
 
 #include <atomic>
 #include <functional>
@@ -17,13 +16,13 @@
 
 #include "engine/core/Entity.h"
 #include "engine/core/Routine.h"
-#include "services/events/AnalyticsController.h"
 #include "vocabulary/bus/IMessageSubscriber.h"
 #include "vocabulary/messages/EquippedCharacterChangedMessage.h"
 #include "vocabulary/messages/OnCharacterAscendMessage.h"
 #include "vocabulary/messages/OnCharacterSubmergeMessage.h"
 #include "vocabulary/messages/ToolChangedMessage.h"
 #include "world/controller/BaseGameController.h"
+#include "world/controller/FlightSwitch.h"
 #include "world/controller/IBlockListener.h"
 #include "world/controller/IButtonHandler.h"
 #include "world/controller/ICharacterModelController.h"
@@ -36,7 +35,9 @@
 #include "world/controller/IWorldObjectsFactory.h"
 #include "world/controller/IWorldPresentation.h"
 #include "world/controller/Seam.h"
+#include "world/controller/WorldAnalyticsForwarder.h"
 #include "world/controller/WorldGenerator.h"
+#include "world/controller/WorldOpeningPipeline.h"
 #include "world/controller/WorldSelection.h"
 #include "world/effects/IWorldViewSource.h"
 
@@ -138,10 +139,10 @@ public:
 
     World* GetWorld() const { return _world.get(); }
     const MapData* Map() const { return _mapData.get(); }
-    AnalyticsController* Analytics() const { return _analyticsController.get(); }
+    AnalyticsController* Analytics() const { return _analytics.Get(); }
     const std::vector<float>& ProgressHistory() const { return _progressHistory; }
-    bool FlyIsEnabled() const { return _flyIsEnabled; }
-    bool CanCharacterFly() const { return _canCharacterFly; }
+    bool FlyIsEnabled() const { return _flight.FlyIsEnabled(); }
+    bool CanCharacterFly() const { return _flight.CanCharacterFly(); }
 
     // Meshing pauses after every this many chunks (about 15 per cent of them).
     static int MeshYieldStep(int totalChunks);
@@ -149,45 +150,29 @@ public:
     static std::string LightVersionKey(const std::string& selectionName);
 
 private:
-    engine::Routine OpeningSequence();
-    engine::Routine LoadAssets();
-    engine::Routine InitializeWorld();
-    engine::Routine CreateWorld();
-    engine::Routine LoadWorld();
-    engine::Routine ForceWorldGeneration();
-    engine::Routine Relight();
-    engine::Routine CreateWorldMesh();
+    friend class WorldOpeningPipeline;
+
     engine::Routine AutoSave();
-    void SetupGraphics();
-    void SetupCharacter();
-    void GameStart();
     void OnLoadingFadeFinished();
-    void CreateChunkMesh(int x, int y, int z, bool skipCustomModelLight);
-    void UpdateProgress(float progress);
     void Refuse(const std::string& reason);
-    ToolKind CurrentTool() const;
-    std::string EquippedCharacter() const;
-    void StopRelight();
     void FreeWorld();
 
     WorldSelection _selection;
     std::shared_ptr<MapData> _mapData;
     std::shared_ptr<ThemeData> _themeData;
     std::unique_ptr<World> _world;
-    std::unique_ptr<AnalyticsController> _analyticsController;
-    std::thread _relightThread;
-    std::shared_ptr<std::atomic<bool>> _relightDone;
+    FlightSwitch _flight;
+    WorldAnalyticsForwarder _analytics;
+    // After the world, so it is destroyed first: it waits for a relight that writes the world.
+    WorldOpeningPipeline _opening{*this};
     std::vector<float> _progressHistory;
     bool _refused = false;
     bool _opened = false;
     bool _worldLoaded = false;
+    bool _keepUnreadableSave = false;
     bool _finishedWorldLoad = false;
     bool _quitting = false;
     bool _previousMultiTouchEnabled = false;
-    bool _canCharacterFly = false;
-    bool _hasSetOnce = false;
-    bool _hasLimitedFlight = false;
-    bool _flyIsEnabled = false;
 };
 
 }  // namespace vg
