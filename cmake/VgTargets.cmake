@@ -98,7 +98,11 @@ function(vg_test target)
     return()
   endif()
   add_executable(${target} ${sources})
-  target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock vg_test_main)
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock vg_test_main vg_test_support)
+  # The GL driver's sanitizer suppressions sit in the support library; nothing calls them, so the
+  # linker is asked for them by name.
+  target_link_options(${target} PRIVATE -Wl,--undefined=__lsan_default_suppressions
+                      -Wl,--undefined=__tsan_default_suppressions)
   vg_apply_flags(${target})
   add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
   set_tests_properties(${target} PROPERTIES ENVIRONMENT "VG_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")

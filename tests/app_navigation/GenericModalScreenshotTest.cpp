@@ -15,9 +15,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/ShellScenes.h"
-#include "tests/engine/render/GlDriverSanitizers.h"
-
-ENGINETEST_GL_DRIVER_SANITIZER_SUPPRESSIONS
+#include "tests/support/GlDriverSanitizers.h"
 
 namespace vg::testing {
 namespace {
@@ -62,7 +60,7 @@ TEST(GenericModalScreenshot, ShowsTitleTextIconAndButtonsReadably) {
     options.resizable = false;
     window.Open(options);
     if (!window.HasContext()) GTEST_SKIP() << "no GLES context from the offscreen driver";
-    enginetest::KeepGlDriverLoaded();
+    vgtest::KeepGlDriverLoaded();
 
     engine::Runtime rt;
     engine::Renderer renderer;

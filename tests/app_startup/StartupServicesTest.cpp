@@ -37,6 +37,8 @@
 #include "services/crash/CrashReporting.h"
 #include "services/device/SecureStorage.h"
 #include "services/events/GameEvents.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/LogCapture.h"
 #include "world/controller/VoxelWorldController.h"
 #include "world/data/WorldDataAssetTypes.h"
 
@@ -60,67 +62,32 @@ struct Thrower : engine::Component {
     }
 };
 
-class StartupServicesTest : public ::testing::Test {
+class StartupServicesTest : public vgtest::GameFixture<> {
 protected:
+    // Start-up alone: no window, nothing is drawn.
     static void SetUpTestSuite() {
         RegisterBuiltInAssetTypes();
         RegisterWorldDataAssetTypes();
     }
+    static void TearDownTestSuite() {}
+
     void SetUp() override {
-        const char* tmp = std::getenv("VG_TEST_TMP");
-        _dir = std::filesystem::path(tmp ? tmp : "/tmp") / "startup-services" /
-               ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(_dir);
-        std::filesystem::create_directories(_dir);
-        engine::DataFolders::SetPersistentDataPath(_dir.string());
-        engine::DataFolders::SetEmbeddedDataPath(VG_TEST_EMBEDDED_DIR);
-        engine::Settings::UseFolder(_dir.string());
-        ShellServices::Install();
+        GameFixture::SetUp();
         // Each test is a fresh start of the application.
         UrlSchemeManager::HasLoggedAppOpenedEventOnce() = false;
-        _hook =
-            engine::Log::AddHook([this](const std::string& line, const std::string& stack, engine::LogType) {
-                std::lock_guard lock(_logMutex);
-                _logLines += line + "\n" + stack + "\n";
-            });
     }
     void TearDown() override {
-        engine::Log::RemoveHook(_hook);
         engine::Log::SetFile("");
-        DevWorldLauncher::RequestedWorldId().clear();
-        ShellServices::Uninstall();
-        AssetBundleCache::UnloadAll();
-        engine::Settings::UseFolder("");
-        engine::DataFolders::ResetToDefaults();
+        GameFixture::TearDown();
     }
 
     VoxelWorldController* StartInto(engine::Runtime& rt, const std::string& worldId) {
-        engine::Screen::Reset();
-        engine::Screen::SetSize(1280, 720);
-        engine::Input::Install(rt);
-        engine::UiSystem::Install(rt);
-        ShellScenes::Register(rt);
-        StartupScenes::Register(rt);
-        PlayerScene::Register(rt);
-        DevWorldLauncher::RequestedWorldId() = worldId;
-        rt.LoadScene(StartupScenes::StartupScene);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-        while (std::chrono::steady_clock::now() < deadline) {
-            rt.Step(1 / 30.f);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-            auto* controller = rt.FindObjectOfType<VoxelWorldController>();
-            if (controller && controller->FinishedWorldLoad()) return controller;
-        }
-        return nullptr;
-    }
-    void Stop(engine::Runtime& rt) {
-        engine::UiSystem::Uninstall(rt);
-        engine::Input::Reset();
-        engine::Screen::Reset();
+        Start(rt, worldId);
+        return WaitForWorld(rt);
     }
     std::vector<nlohmann::json> Lines(const char* file) const {
         std::vector<nlohmann::json> out;
-        std::ifstream in(_dir / file);
+        std::ifstream in(std::filesystem::path(_dir) / file);
         std::string line;
         while (std::getline(in, line)) out.push_back(nlohmann::json::parse(line));
         return out;
@@ -132,15 +99,13 @@ protected:
             if (line.value("logger", "") == logger && line.value("event", "") == name) out.push_back(line);
         return out;
     }
-    std::string LogText() {
-        std::lock_guard lock(_logMutex);
-        return _logLines;
+    std::string LogText() const {
+        std::string text;
+        for (const auto& line : _log.Lines()) text += line.text + "\n" + line.stackTrace + "\n";
+        return text;
     }
 
-    std::filesystem::path _dir;
-    int _hook = -1;
-    std::mutex _logMutex;
-    std::string _logLines;
+    vgtest::LogCapture _log;
 };
 
 TEST_F(StartupServicesTest, StartUpAndAStayInAWorldReachTheAnalyticsFile) {
@@ -229,7 +194,7 @@ TEST_F(StartupServicesTest, NoTokenEmailOrSecretReachesAnyLogAnalyticsOrCrashFil
     engine::Settings::SetString(AccountServiceSettings::BaseUrlKey, "https://accounts.invalid");
     engine::Settings::SetString("UserEmail", email);
     engine::Settings::Save();
-    ASSERT_TRUE(engine::Log::SetFile((_dir / "game.log").string()));
+    ASSERT_TRUE(engine::Log::SetFile((std::filesystem::path(_dir) / "game.log").string()));
     {
         engine::Runtime rt;
         ASSERT_NE(StartInto(rt, "meadow"), nullptr);
@@ -245,9 +210,9 @@ TEST_F(StartupServicesTest, NoTokenEmailOrSecretReachesAnyLogAnalyticsOrCrashFil
         Stop(rt);
     }
     engine::Log::SetFile("");
-    ASSERT_TRUE(std::filesystem::exists(_dir / "analytics.jsonl"));
-    ASSERT_TRUE(std::filesystem::exists(_dir / "crash.jsonl"));
-    ASSERT_TRUE(std::filesystem::exists(_dir / "game.log"));
+    ASSERT_TRUE(std::filesystem::exists(std::filesystem::path(_dir) / "analytics.jsonl"));
+    ASSERT_TRUE(std::filesystem::exists(std::filesystem::path(_dir) / "crash.jsonl"));
+    ASSERT_TRUE(std::filesystem::exists(std::filesystem::path(_dir) / "game.log"));
     // The feedback event did go out, without its address.
     bool feedback = false;
     for (auto& line : Lines("analytics.jsonl")) feedback |= line.value("event", "") == "feedback";

@@ -27,6 +27,7 @@
 #include "scenes/player/PlayerScene.h"
 #include "scenes/startup/DevWorldLauncher.h"
 #include "scenes/startup/StartupScenes.h"
+#include "tests/support/GameFixture.h"
 #include "world/Block.h"
 #include "world/World.h"
 #include "world/WorldSaveFileController.h"
@@ -42,59 +43,21 @@ std::vector<char> ReadFile(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class StartupToWorldTest : public ::testing::TestWithParam<const char*> {
+class StartupToWorldTest : public vgtest::GameFixture<::testing::TestWithParam<const char*>> {
 protected:
+    // Start-up alone: no window, nothing is drawn.
     static void SetUpTestSuite() {
         RegisterBuiltInAssetTypes();
         RegisterWorldDataAssetTypes();
     }
-    void SetUp() override {
-        const char* tmp = std::getenv("VG_TEST_TMP");
-        _dir = (std::filesystem::path(tmp ? tmp : "/tmp") / "startup-to-world" / GetParam()).string();
-        std::filesystem::remove_all(_dir);
-        std::filesystem::create_directories(_dir);
-        engine::DataFolders::SetPersistentDataPath(_dir);
-        engine::DataFolders::SetEmbeddedDataPath(VG_TEST_EMBEDDED_DIR);
-        engine::Settings::UseFolder(_dir);
-        ShellServices::Install();
-    }
-    void TearDown() override {
-        DevWorldLauncher::RequestedWorldId().clear();
-        ShellServices::Uninstall();
-        AssetBundleCache::UnloadAll();
-        engine::Settings::UseFolder("");
-        engine::DataFolders::ResetToDefaults();
-    }
+    static void TearDownTestSuite() {}
 
     // Starts the application in a fresh runtime and steps until the world's loading screen has
     // faded; the controller, or null when it never did.
     VoxelWorldController* StartInto(engine::Runtime& rt, const std::string& worldId) {
-        engine::Screen::Reset();
-        engine::Screen::SetSize(1280, 720);
-        engine::Input::Install(rt);
-        engine::UiSystem::Install(rt);
-        ShellScenes::Register(rt);
-        StartupScenes::Register(rt);
-        PlayerScene::Register(rt);
-        DevWorldLauncher::RequestedWorldId() = worldId;
-        rt.LoadScene(StartupScenes::StartupScene);
-        // The file loader and the relight take real time, not frames.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-        while (std::chrono::steady_clock::now() < deadline) {
-            rt.Step(1 / 30.f);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-            auto* controller = rt.FindObjectOfType<VoxelWorldController>();
-            if (controller && controller->FinishedWorldLoad()) return controller;
-        }
-        return nullptr;
+        Start(rt, worldId);
+        return WaitForWorld(rt);
     }
-    void Stop(engine::Runtime& rt) {
-        engine::UiSystem::Uninstall(rt);
-        engine::Input::Reset();
-        engine::Screen::Reset();
-    }
-
-    std::string _dir;
 };
 
 TEST_P(StartupToWorldTest, EntersTheWorldSavesOnPauseAndLoadsTheSaveNextTime) {

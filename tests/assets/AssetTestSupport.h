@@ -19,68 +19,17 @@
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolders.h"
 #include "engine/storage/FileUtil.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace assettest {
 
-class TempFolder {
-public:
-    TempFolder() {
-        static std::atomic<int> counter{0};
-        const char* root = std::getenv("VG_TEST_TMP");
-        std::filesystem::path base = root && *root ? root : std::filesystem::temp_directory_path();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "test";
-        for (char& c : name)
-            if (c == '/') c = '_';
-        _path = base / "assets" / (name + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(_path);
-        std::filesystem::create_directories(_path);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(_path, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    std::string Path() const { return _path.string(); }
-    std::string operator/(const std::string& name) const { return (_path / name).string(); }
-
-private:
-    std::filesystem::path _path;
+// The shared scratch folder, under its own area of VG_TEST_TMP.
+struct TempFolder : vgtest::TempFolder {
+    TempFolder() : vgtest::TempFolder("assets") {}
 };
 
-class LogCapture {
-public:
-    LogCapture() {
-        _id = engine::Log::AddHook([this](const std::string& line, const std::string&, engine::LogType type) {
-            std::lock_guard lock(_mutex);
-            _lines.push_back({type, line});
-        });
-    }
-    ~LogCapture() { engine::Log::RemoveHook(_id); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    int Count(const std::string& part, engine::LogType type) const {
-        std::lock_guard lock(_mutex);
-        int n = 0;
-        for (const auto& [t, line] : _lines)
-            if (t == type && line.find(part) != std::string::npos) ++n;
-        return n;
-    }
-    bool Has(const std::string& part) const {
-        std::lock_guard lock(_mutex);
-        for (const auto& entry : _lines)
-            if (entry.second.find(part) != std::string::npos) return true;
-        return false;
-    }
-
-private:
-    mutable std::mutex _mutex;
-    std::vector<std::pair<engine::LogType, std::string>> _lines;
-    int _id = 0;
-};
+using LogCapture = vgtest::LogCapture;
 
 struct EntryText {
     std::string path;

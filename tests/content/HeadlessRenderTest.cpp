@@ -16,7 +16,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
-#include "tests/engine/render/GlDriverSanitizers.h"
+#include "tests/support/GlDriverSanitizers.h"
 #include "world/Block.h"
 #include "world/BlockTypes.h"
 #include "world/ChunkObject.h"
@@ -26,8 +26,6 @@
 #include "world/data/MapData.h"
 #include "world/data/ThemeDataJson.h"
 #include "world/data/WorldData.h"
-
-ENGINETEST_GL_DRIVER_SANITIZER_SUPPRESSIONS
 
 namespace {
 
@@ -44,7 +42,7 @@ protected:
         o.height = kHeight;
         o.resizable = false;
         window->Open(o);
-        enginetest::KeepGlDriverLoaded();
+        vgtest::KeepGlDriverLoaded();
     }
     static void TearDownTestSuite() { window.reset(); }
 

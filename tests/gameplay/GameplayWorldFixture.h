@@ -23,6 +23,7 @@
 #include "engine/storage/DataFolders.h"
 #include "gameplay/skills/CharacterSkills.h"
 #include "gameplay/tools/CharacterToolPickaxe.h"
+#include "tests/support/TempFolder.h"
 #include "world/Block.h"
 #include "world/BlockBaseList.h"
 #include "world/BlockTypes.h"
@@ -41,11 +42,7 @@ using vg::BlockType;
 using vg::Vector3i;
 
 inline std::string GameplayScratch(const std::string& name) {
-    const char* root = std::getenv("VG_TEST_TMP");
-    std::filesystem::path p = std::filesystem::path(root ? root : "/tmp/vg-test-tmp") / "gameplay" / name;
-    std::filesystem::remove_all(p);
-    std::filesystem::create_directories(p);
-    return p.string();
+    return vgtest::ScratchFolder("gameplay", name);
 }
 
 inline vg::BlockBaseList GameplayTheme() {

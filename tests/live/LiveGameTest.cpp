@@ -29,8 +29,8 @@
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/skills/CharacterSkills.h"
 #include "scenes/player/PlayerSceneWiring.h"
-#include "tests/engine/render/GlDriverSanitizers.h"
 #include "tests/live/LiveGame.h"
+#include "tests/support/GlDriverSanitizers.h"
 #include "ui/pooling/DynamicObjectPool.h"
 #include "world/Block.h"
 #include "world/BlockBase.h"
@@ -40,8 +40,6 @@
 #include "world/effects/CameraUnderWaterEffect.h"
 #include "world/models/Custom3DModel.h"
 #include "world/models/TwoState3DModel.h"
-
-ENGINETEST_GL_DRIVER_SANITIZER_SUPPRESSIONS
 
 namespace live {
 namespace {

@@ -48,6 +48,7 @@
 #include "scenes/player/PlayerScene.h"
 #include "scenes/startup/DevWorldLauncher.h"
 #include "scenes/startup/StartupScenes.h"
+#include "tests/support/GameFixture.h"
 #include "world/BlockBase.h"
 #include "world/BlockTypes.h"
 #include "world/ChunkObject.h"
@@ -64,69 +65,20 @@ using engine::TouchPhase;
 using engine::Vector2;
 using engine::Vector3;
 
-constexpr float kStep = 1 / 30.f;
-
 struct ScreenSize {
     int width, height;
 };
 
-class PlayerFeelTest : public ::testing::TestWithParam<ScreenSize> {
+class PlayerFeelTest : public vgtest::GameFixture<::testing::TestWithParam<ScreenSize>> {
 protected:
-    static void SetUpTestSuite() {
-        vg::RegisterBuiltInAssetTypes();
-        vg::RegisterWorldDataAssetTypes();
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);  // never a real window from a test
-        window = std::make_unique<engine::Window>();
-        engine::WindowOptions o;
-        o.width = 1280;
-        o.height = 720;
-        o.resizable = false;
-        window->Open(o);
-    }
-    static void TearDownTestSuite() { window.reset(); }
-
-    void SetUp() override {
-        const char* tmp = std::getenv("VG_TEST_TMP");
-        _dir = (std::filesystem::path(tmp ? tmp : "/tmp") / "player-feel").string();
-        std::filesystem::remove_all(_dir);
-        std::filesystem::create_directories(_dir);
-        engine::DataFolders::SetPersistentDataPath(_dir);
-        engine::DataFolders::SetEmbeddedDataPath(VG_TEST_EMBEDDED_DIR);
-        engine::Settings::UseFolder(_dir);
-        vg::ShellServices::Install();
-    }
-    void TearDown() override {
-        vg::DevWorldLauncher::RequestedWorldId().clear();
-        vg::PlayerDataManager::EquippedSource() = nullptr;
-        vg::ShellServices::Uninstall();
-        vg::AssetBundleCache::UnloadAll();
-        engine::Settings::UseFolder("");
-        engine::DataFolders::ResetToDefaults();
-        engine::Shader::ClearGlobals();
-        engine::RenderSettings::Reset();
-    }
-
     ScreenSize Size() const { return GetParam(); }
 
     // Starts the game into `worldId` on a screen of the test's size; true once the character
     // stands on the ground.
     bool Enter(engine::Runtime& rt, const char* worldId) {
-        engine::Screen::Reset();
-        engine::Screen::SetSize(Size().width, Size().height);
-        engine::Camera::SetScreenPixelSize(Size().width, Size().height);
-        engine::Input::Install(rt);
-        engine::UiSystem::Install(rt);
-        vg::ShellScenes::Register(rt);
-        vg::StartupScenes::Register(rt);
-        vg::PlayerScene::Register(rt);
-        vg::DevWorldLauncher::RequestedWorldId() = worldId;
-        rt.LoadScene(vg::StartupScenes::StartupScene);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-        while (!(world = rt.FindObjectOfType<vg::VoxelWorldController>()) || !world->FinishedWorldLoad()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            rt.Step(kStep);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
+        Start(rt, worldId, Size().width, Size().height);
+        world = WaitForWorld(rt);
+        if (!world) return false;
         player = rt.FindObjectOfType<vg::PlayerController>();
         motor = rt.FindObjectOfType<engine::KinematicCharacterMotor>();
         camera = rt.FindObjectOfType<vg::OrbitCamera>();
@@ -142,24 +94,7 @@ protected:
         Run(rt, 10);
         return true;
     }
-    void Stop(engine::Runtime& rt) {
-        engine::UiSystem::Uninstall(rt);
-        engine::Input::Reset();
-        engine::Screen::Reset();
-    }
     bool Grounded() const { return motor->GroundingStatus().IsStableOnGround; }
-    static bool StepUntil(engine::Runtime& rt, int frames, const std::function<bool()>& done,
-                          const std::function<void()>& each = {}) {
-        for (int i = 0; i < frames; ++i) {
-            if (done()) return true;
-            if (each) each();
-            rt.Step(kStep);
-        }
-        return done();
-    }
-    static void Run(engine::Runtime& rt, int frames) {
-        for (int i = 0; i < frames; ++i) rt.Step(kStep);
-    }
     // A finger on the view (above the HUD's controls) moved from `from` to `to` over `frames`
     // frames and lifted.
     static void Drag(engine::Runtime& rt, Vector2 from, Vector2 to, int frames,
@@ -179,8 +114,6 @@ protected:
         return std::hypot(v.x, v.z);
     }
 
-    static inline std::unique_ptr<engine::Window> window;
-    std::string _dir;
     vg::VoxelWorldController* world = nullptr;
     vg::PlayerController* player = nullptr;
     engine::KinematicCharacterMotor* motor = nullptr;

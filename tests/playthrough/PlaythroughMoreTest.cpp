@@ -41,13 +41,11 @@
 #include "scenes/player/PlayerScene.h"
 #include "scenes/startup/DevWorldLauncher.h"
 #include "scenes/startup/StartupScenes.h"
-#include "tests/engine/render/GlDriverSanitizers.h"
+#include "tests/support/GameFixture.h"
 #include "world/Block.h"
 #include "world/World.h"
 #include "world/controller/VoxelWorldController.h"
 #include "world/data/WorldDataAssetTypes.h"
-
-// The GL driver suppressions are defined once for this executable, in PlaythroughTest.cpp.
 
 namespace {
 
@@ -58,89 +56,8 @@ using vg::Block;
 using vg::BlockType;
 using vg::Vector3i;
 
-constexpr float kStep = 1 / 30.f;
-constexpr int kWidth = 1280, kHeight = 720;
-
-class PlaythroughMoreTest : public ::testing::Test {
+class PlaythroughMoreTest : public vgtest::GameFixture<> {
 protected:
-    static void SetUpTestSuite() {
-        vg::RegisterBuiltInAssetTypes();
-        vg::RegisterWorldDataAssetTypes();
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);  // never a real window from a test
-        window = std::make_unique<engine::Window>();
-        engine::WindowOptions o;
-        o.width = kWidth;
-        o.height = kHeight;
-        o.resizable = false;
-        window->Open(o);
-        enginetest::KeepGlDriverLoaded();
-    }
-    static void TearDownTestSuite() { window.reset(); }
-
-    void SetUp() override {
-        const char* tmp = std::getenv("VG_TEST_TMP");
-        _dir = (std::filesystem::path(tmp ? tmp : "/tmp") / "playthrough-more").string();
-        std::filesystem::remove_all(_dir);
-        std::filesystem::create_directories(_dir);
-        engine::DataFolders::SetPersistentDataPath(_dir);
-        engine::DataFolders::SetEmbeddedDataPath(VG_TEST_EMBEDDED_DIR);
-        engine::Settings::UseFolder(_dir);
-        vg::ShellServices::Install();
-    }
-    void TearDown() override {
-        vg::DevWorldLauncher::RequestedWorldId().clear();
-        vg::PlayerDataManager::EquippedSource() = nullptr;
-        vg::ShellServices::Uninstall();
-        vg::AssetBundleCache::UnloadAll();
-        engine::Settings::UseFolder("");
-        engine::DataFolders::ResetToDefaults();
-        engine::Shader::ClearGlobals();
-        engine::RenderSettings::Reset();
-    }
-
-    void Start(engine::Runtime& rt, const char* worldId) {
-        engine::Screen::Reset();
-        engine::Screen::SetSize(kWidth, kHeight);
-        engine::Camera::SetScreenPixelSize(kWidth, kHeight);
-        engine::Input::Install(rt);
-        engine::UiSystem::Install(rt);
-        vg::ShellScenes::Register(rt);
-        vg::StartupScenes::Register(rt);
-        vg::PlayerScene::Register(rt);
-        vg::DevWorldLauncher::RequestedWorldId() = worldId;
-        rt.LoadScene(vg::StartupScenes::StartupScene);
-    }
-    void Stop(engine::Runtime& rt) {
-        engine::UiSystem::Uninstall(rt);
-        engine::Input::Reset();
-        engine::Screen::Reset();
-    }
-
-    // Steps until the world's loading screen has faded; the file loader and the relight take
-    // real time, so the limit is a wall-clock one. Null when it never did.
-    static vg::VoxelWorldController* WaitForWorld(engine::Runtime& rt) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-        while (std::chrono::steady_clock::now() < deadline) {
-            rt.Step(kStep);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-            auto* controller = rt.FindObjectOfType<vg::VoxelWorldController>();
-            if (controller && controller->FinishedWorldLoad()) return controller;
-        }
-        return nullptr;
-    }
-    // Steps (calling `each` before every frame) until `done` holds, at most `frames` frames.
-    static bool StepUntil(engine::Runtime& rt, int frames, const std::function<bool()>& done,
-                          const std::function<void()>& each = {}) {
-        for (int i = 0; i < frames; ++i) {
-            if (done()) return true;
-            if (each) each();
-            rt.Step(kStep);
-        }
-        return done();
-    }
-    static void Run(engine::Runtime& rt, int frames) {
-        for (int i = 0; i < frames; ++i) rt.Step(kStep);
-    }
     // Steps until the main camera holds still for a few frames (at most 150 frames).
     static void SettleCamera(engine::Runtime& rt) {
         engine::Camera* camera = engine::Camera::Main();
@@ -159,20 +76,6 @@ protected:
             turn = nowTurn;
         }
     }
-    static Vector2 ScreenCentre(engine::Component& widget) {
-        auto& rect = static_cast<engine::RectTransform&>(widget.GetEntity().GetTransform());
-        return rect.WorldRect().Center();
-    }
-    static void Tap(engine::Runtime& rt, Vector2 at) {
-        engine::Input::InjectTouch(0, TouchPhase::Began, at);
-        rt.Step(kStep);
-        engine::Input::InjectTouch(0, TouchPhase::Ended, at);
-        rt.Step(kStep);
-    }
-
-    static inline std::unique_ptr<engine::Window> window;
-    std::string _dir;
-
     // Starts the game into `worldId` and steps until the character stands on the ground.
     struct Play {
         vg::VoxelWorldController* world = nullptr;

@@ -12,6 +12,7 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Runtime.h"
 #include "engine/storage/DataFolders.h"
+#include "tests/support/TempFolder.h"
 #include "world/Block.h"
 #include "world/BlockBaseList.h"
 #include "world/BlockTypes.h"
@@ -27,11 +28,7 @@ using vg::Vector3i;
 using vg::World;
 
 inline std::string ScratchDir(const std::string& name) {
-    const char* root = std::getenv("VG_TEST_TMP");
-    std::filesystem::path p = std::filesystem::path(root ? root : "/tmp/vg-test-tmp") / "world" / name;
-    std::filesystem::remove_all(p);
-    std::filesystem::create_directories(p);
-    return p.string();
+    return vgtest::ScratchFolder("world", name);
 }
 
 inline std::shared_ptr<vg::BlockBase> Base(const std::string& name, engine::Vector2 tile = {0, 0}) {

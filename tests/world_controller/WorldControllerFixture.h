@@ -22,6 +22,7 @@
 #include "engine/core/Time.h"
 #include "engine/storage/DataFolders.h"
 #include "engine/storage/Settings.h"
+#include "tests/support/TempFolder.h"
 #include "world/BlockBase.h"
 #include "world/BlockBaseList.h"
 #include "world/ChunkRenderer.h"
@@ -86,11 +87,7 @@ inline std::shared_ptr<BlockBase> Base(const std::string& name) {
 }
 
 inline std::string Scratch(const std::string& name) {
-    const char* root = std::getenv("VG_TEST_TMP");
-    auto p = std::filesystem::path(root ? root : "/tmp/vg-test-tmp") / "world_controller" / name;
-    std::filesystem::remove_all(p);
-    std::filesystem::create_directories(p);
-    return p.string();
+    return vgtest::ScratchFolder("world_controller", name);
 }
 
 inline std::vector<char> ReadFile(const std::string& path) {

@@ -15,13 +15,11 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
-#include "tests/engine/render/GlDriverSanitizers.h"
+#include "tests/support/GlDriverSanitizers.h"
 #include "tests/world/WorldTestSupport.h"
 #include "world/ThemeData.h"
 #include "world/vox/VOXPolygonCruncher.h"
 #include "world/vox/VoxFileImport.h"
-
-ENGINETEST_GL_DRIVER_SANITIZER_SUPPRESSIONS
 
 namespace {
 
@@ -58,7 +56,7 @@ protected:
         o.height = kHeight;
         o.resizable = false;
         window->Open(o);
-        enginetest::KeepGlDriverLoaded();
+        vgtest::KeepGlDriverLoaded();
     }
     static void TearDownTestSuite() { window.reset(); }
 

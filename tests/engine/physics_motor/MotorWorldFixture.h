@@ -22,6 +22,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/storage/DataFolders.h"
+#include "tests/support/TempFolder.h"
 #include "world/Block.h"
 #include "world/BlockBaseList.h"
 #include "world/BlockTypes.h"
@@ -92,12 +93,7 @@ public:
 };
 
 inline std::string ScratchDir(const std::string& name) {
-    const char* root = std::getenv("VG_TEST_TMP");
-    std::filesystem::path p =
-        std::filesystem::path(root ? root : "/tmp/vg-test-tmp") / "physics_motor" / name;
-    std::filesystem::remove_all(p);
-    std::filesystem::create_directories(p);
-    return p.string();
+    return vgtest::ScratchFolder("physics_motor", name);
 }
 
 inline vg::BlockBaseList Theme() {

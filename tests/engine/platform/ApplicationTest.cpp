@@ -15,7 +15,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
-#include "tests/engine/render/GlDriverSanitizers.h"
+#include "tests/support/GlDriverSanitizers.h"
 
 namespace enginetest {
 namespace {
@@ -56,7 +56,7 @@ TEST_F(ApplicationTest, RunsTheFrameCountAndWritesTheScreenshot) {
     o.screenshotPath = (dir / "shot.png").string();
     Application app(o);
     ASSERT_TRUE(app.Start());
-    KeepGlDriverLoaded();
+    vgtest::KeepGlDriverLoaded();
     EXPECT_TRUE(app.GetWindow().HasContext());
     EXPECT_EQ(Screen::Width(), 96);
     EXPECT_EQ(Screen::Height(), 64);
@@ -76,7 +76,7 @@ TEST_F(ApplicationTest, QuitEndsTheLoopAndAScreenshotThatCannotBeWrittenFails) {
     o.screenshotPath = "/nonexistent-folder/shot.png";
     Application app(o);
     ASSERT_TRUE(app.Start());
-    KeepGlDriverLoaded();
+    vgtest::KeepGlDriverLoaded();
     struct Quitter : Component {
         int frames = 0;
         void OnFrame() override {
@@ -96,7 +96,7 @@ TEST_F(ApplicationTest, ZeroFramesWithAScreenshotReportsFailure) {
     o.screenshotPath = (dir / "none.png").string();
     Application app(o);
     ASSERT_TRUE(app.Start());
-    KeepGlDriverLoaded();
+    vgtest::KeepGlDriverLoaded();
     EXPECT_EQ(app.Run(), 1);
     EXPECT_FALSE(std::filesystem::exists(o.screenshotPath));
 }
@@ -120,7 +120,7 @@ TEST_F(ApplicationTest, FirstFrameTimeIsNeverZero) {
     o.width = o.height = 32;
     Application app(o);
     ASSERT_TRUE(app.Start());
-    KeepGlDriverLoaded();
+    vgtest::KeepGlDriverLoaded();
     struct DeltaProbe : Component {
         float delta = -1;
         void OnFrame() override { delta = Time::DeltaTime(); }
@@ -136,7 +136,7 @@ TEST_F(ApplicationTest, BackgroundPausesDrawingAndTheForegroundResumesIt) {
     o.width = o.height = 32;
     Application app(o);
     ASSERT_TRUE(app.Start());
-    KeepGlDriverLoaded();
+    vgtest::KeepGlDriverLoaded();
     // Frame 2 sends the app to the background through SDL's own queue, frame 4 brings it back.
     struct Lifecycle : Component {
         Renderer* renderer = nullptr;

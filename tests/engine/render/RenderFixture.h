@@ -17,7 +17,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
 #include "engine/render/UiDrawList.h"
-#include "tests/engine/render/GlDriverSanitizers.h"
+#include "tests/support/GlDriverSanitizers.h"
 
 namespace enginetest {
 
@@ -34,7 +34,7 @@ protected:
         o.width = o.height = kScreen;
         o.resizable = false;
         window->Open(o);
-        KeepGlDriverLoaded();
+        vgtest::KeepGlDriverLoaded();
     }
     static void TearDownTestSuite() { window.reset(); }
 

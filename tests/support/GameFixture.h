@@ -1,0 +1,146 @@
+#pragma once
+// The real game for play-throughs: the start-up scene, the shell and the player scene as the
+// executable registers them, started into a world by its id, stepped frame by frame and touched
+// through scripted input. Header only: just the tests that link the whole game include it.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "assets/AssetBundleCache.h"
+#include "assets/BuiltInAssetTypes.h"
+#include "economy/PlayerDataManager.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Shader.h"
+#include "engine/storage/DataFolders.h"
+#include "engine/storage/Settings.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+#include "scenes/ShellScenes.h"
+#include "scenes/ShellServices.h"
+#include "scenes/player/PlayerScene.h"
+#include "scenes/startup/DevWorldLauncher.h"
+#include "scenes/startup/StartupScenes.h"
+#include "tests/support/GlDriverSanitizers.h"
+#include "tests/support/StepUntil.h"
+#include "tests/support/TempFolder.h"
+#include "world/controller/VoxelWorldController.h"
+#include "world/data/WorldDataAssetTypes.h"
+
+namespace vgtest {
+
+// `Base` is ::testing::Test or a ::testing::TestWithParam<...>.
+// The test's data folder (screenshots go there too) is kept after the run. The test needs
+// VG_TEST_EMBEDDED_DIR, the packed bundles of the content build.
+template <class Base = ::testing::Test>
+class GameFixture : public Base {
+protected:
+    static constexpr float kStep = 1 / 30.f;
+    static constexpr int kWidth = 1280, kHeight = 720;
+
+    static void SetUpTestSuite() {
+        vg::RegisterBuiltInAssetTypes();
+        vg::RegisterWorldDataAssetTypes();
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);  // never a real window from a test
+        window = std::make_unique<engine::Window>();
+        engine::WindowOptions o;
+        o.width = kWidth;
+        o.height = kHeight;
+        o.resizable = false;
+        window->Open(o);
+        KeepGlDriverLoaded();
+    }
+    static void TearDownTestSuite() { window.reset(); }
+
+    void SetUp() override {
+        _folder.emplace("game", true);
+        _dir = _folder->Path();
+        engine::DataFolders::SetPersistentDataPath(_dir);
+        engine::DataFolders::SetEmbeddedDataPath(VG_TEST_EMBEDDED_DIR);
+        engine::Settings::UseFolder(_dir);
+        vg::ShellServices::Install();
+    }
+    void TearDown() override {
+        vg::DevWorldLauncher::RequestedWorldId().clear();
+        vg::PlayerDataManager::EquippedSource() = nullptr;
+        vg::ShellServices::Uninstall();
+        vg::AssetBundleCache::UnloadAll();
+        engine::Settings::UseFolder("");
+        engine::DataFolders::ResetToDefaults();
+        engine::Shader::ClearGlobals();
+        engine::RenderSettings::Reset();
+    }
+
+    // Registers the game's scenes on `rt` and loads the start-up scene with the intent to enter
+    // `worldId`, on a screen of `width` by `height`.
+    static void Start(engine::Runtime& rt, const std::string& worldId, int width = kWidth,
+                      int height = kHeight) {
+        engine::Screen::Reset();
+        engine::Screen::SetSize(width, height);
+        engine::Camera::SetScreenPixelSize(width, height);
+        engine::Input::Install(rt);
+        engine::UiSystem::Install(rt);
+        vg::ShellScenes::Register(rt);
+        vg::StartupScenes::Register(rt);
+        vg::PlayerScene::Register(rt);
+        vg::DevWorldLauncher::RequestedWorldId() = worldId;
+        rt.LoadScene(vg::StartupScenes::StartupScene);
+    }
+    static void Stop(engine::Runtime& rt) {
+        engine::UiSystem::Uninstall(rt);
+        engine::Input::Reset();
+        engine::Screen::Reset();
+    }
+
+    // Steps until the world has finished loading (the loader and the relight take real time,
+    // so the limit is a wall-clock one); null when it never did.
+    static vg::VoxelWorldController* WaitForWorld(engine::Runtime& rt) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (std::chrono::steady_clock::now() < deadline) {
+            rt.Step(kStep);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            auto* controller = rt.FindObjectOfType<vg::VoxelWorldController>();
+            if (controller && controller->FinishedWorldLoad()) return controller;
+        }
+        return nullptr;
+    }
+    // Steps (calling `each` before every frame) until `done` holds, at most `frames` frames.
+    static bool StepUntil(engine::Runtime& rt, int frames, const std::function<bool()>& done,
+                          const std::function<void()>& each = {}) {
+        return vgtest::StepUntil(rt, kStep, frames, done, each);
+    }
+    static void Run(engine::Runtime& rt, int frames) { RunFrames(rt, kStep, frames); }
+    // Game seconds, in whole frames.
+    static int Frames(float seconds) { return int(seconds / kStep + 0.999f); }
+
+    static engine::Vector2 ScreenCentre(engine::Component& widget) {
+        auto& rect = static_cast<engine::RectTransform&>(widget.GetEntity().GetTransform());
+        return rect.WorldRect().Center();
+    }
+    // A finger down and up at `at`, one frame each.
+    static void Tap(engine::Runtime& rt, engine::Vector2 at) {
+        engine::Input::InjectTouch(0, engine::TouchPhase::Began, at);
+        rt.Step(kStep);
+        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, at);
+        rt.Step(kStep);
+    }
+
+    static inline std::unique_ptr<engine::Window> window;
+    std::string _dir;
+
+private:
+    std::optional<TempFolder> _folder;
+};
+
+}  // namespace vgtest
