@@ -13,6 +13,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderBody.h"
 #include "engine/physics/ITriggerListener.h"
+#include "engine/physics/PhysicsCallbacks.h"
+#include "engine/physics/PhysicsWorldImpl.h"
+#include "engine/physics/RayShapeMath.h"
 
 namespace engine {
 namespace {
@@ -32,139 +35,6 @@ std::vector<Installed>& Registry() {
     return registry;
 }
 
-Collider* ColliderOf(const btCollisionObject* o) {
-    return o ? static_cast<Collider*>(o->getUserPointer()) : nullptr;
-}
-
-// The acceptance rule every query shares.
-struct Acceptor {
-    const QueryFilter* filter;
-    bool hitTriggers;
-    const btCollisionObject* self = nullptr;
-
-    Collider* operator()(const btCollisionObject* o) const {
-        if (!o || o == self) return nullptr;
-        Collider* c = ColliderOf(o);
-        if (!c) return nullptr;
-        if (!LayerMask{filter->layerMask}.Contains(c->GetEntity().layer)) return nullptr;
-        if (c->isTrigger && !hitTriggers) return nullptr;
-        if (filter->isValid && !filter->isValid(*c)) return nullptr;
-        return c;
-    }
-};
-
-const btCollisionObject* ProxyObject(btBroadphaseProxy* proxy) {
-    return static_cast<const btCollisionObject*>(proxy->m_clientObject);
-}
-
-struct RayHitRecord {
-    const btCollisionObject* object = nullptr;
-    float fraction = 1;
-    btVector3 normal{0, 0, 0};
-    int triangle = -1;
-};
-
-struct ClosestRay : btCollisionWorld::RayResultCallback {
-    Acceptor accept;
-    RayHitRecord best;
-    explicit ClosestRay(Acceptor a) : accept(a) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return accept(ProxyObject(proxy)); }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-        if (r.m_hitFraction > m_closestHitFraction) return m_closestHitFraction;
-        m_closestHitFraction = r.m_hitFraction;
-        m_collisionObject = r.m_collisionObject;
-        best.object = r.m_collisionObject;
-        best.fraction = float(r.m_hitFraction);
-        best.normal = normalInWorldSpace
-                          ? r.m_hitNormalLocal
-                          : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        best.triangle = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-        return r.m_hitFraction;
-    }
-};
-
-struct AllRays : btCollisionWorld::RayResultCallback {
-    Acceptor accept;
-    std::map<const btCollisionObject*, RayHitRecord> nearest;  // one per collider
-    explicit AllRays(Acceptor a) : accept(a) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return accept(ProxyObject(proxy)); }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-        m_collisionObject = r.m_collisionObject;
-        auto [it, fresh] = nearest.try_emplace(r.m_collisionObject);
-        if (fresh || r.m_hitFraction < it->second.fraction) {
-            it->second.object = r.m_collisionObject;
-            it->second.fraction = float(r.m_hitFraction);
-            it->second.normal =
-                normalInWorldSpace ? r.m_hitNormalLocal
-                                   : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-            it->second.triangle = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-        }
-        return m_closestHitFraction;  // keep going: every hit counts
-    }
-};
-
-struct ClosestSweep : btCollisionWorld::ConvexResultCallback {
-    Acceptor accept;
-    const btCollisionObject* object = nullptr;
-    btVector3 normal{0, 0, 0}, point{0, 0, 0};
-    int triangle = -1;
-    explicit ClosestSweep(Acceptor a) : accept(a) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return accept(ProxyObject(proxy)); }
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-        // What the shape already overlaps at the start is not a hit: overlap queries find that.
-        if (r.m_hitFraction <= 0 || r.m_hitFraction > m_closestHitFraction) return m_closestHitFraction;
-        m_closestHitFraction = r.m_hitFraction;
-        object = r.m_hitCollisionObject;
-        normal = normalInWorldSpace
-                     ? r.m_hitNormalLocal
-                     : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        point = r.m_hitPointLocal;  // world space despite the name
-        triangle = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-        return r.m_hitFraction;
-    }
-};
-
-struct OverlapCollector : btCollisionWorld::ContactResultCallback {
-    Acceptor accept;
-    std::vector<Collider*> found;
-    explicit OverlapCollector(Acceptor a) : accept(a) { m_closestDistanceThreshold = 0; }
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return accept(ProxyObject(proxy)); }
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
-                             const btCollisionObjectWrapper* w1, int, int) override {
-        if (cp.getDistance() > 0) return 0;
-        const btCollisionObject* other =
-            w0->getCollisionObject() == accept.self ? w1->getCollisionObject() : w0->getCollisionObject();
-        Collider* c = ColliderOf(other);
-        if (c && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
-        return 0;
-    }
-};
-
-struct DeepestContact : btCollisionWorld::ContactResultCallback {
-    const btCollisionObject* a;
-    const btCollisionObject* b;
-    float depth = 0;  // the most negative distance seen
-    btVector3 direction{0, 0, 0};
-    DeepestContact(const btCollisionObject* a_, const btCollisionObject* b_) : a(a_), b(b_) {
-        m_closestDistanceThreshold = 0;
-    }
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
-                             const btCollisionObjectWrapper* w1, int, int) override {
-        float d = float(cp.getDistance());
-        if (d >= depth) return 0;
-        depth = d;
-        // The normal points from the manifold's second object towards its first.
-        direction = w1->getCollisionObject() == b ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;
-        return 0;
-    }
-};
-
-int AxisOf(const glm::dvec3& n) {
-    for (int i = 0; i < 3; ++i)
-        if (std::fabs(n[i]) > 0.9999) return i;
-    return -1;
-}
-
 std::unique_ptr<btConvexShape> CapsuleBetween(const Vector3& p0, const Vector3& p1, float radius,
                                               btTransform& pose) {
     Vector3 axis = p1 - p0;
@@ -178,59 +48,17 @@ std::unique_ptr<btConvexShape> CapsuleBetween(const Vector3& p0, const Vector3& 
 
 }  // namespace
 
-struct PhysicsWorld::Impl {
-    btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
-    btDbvtBroadphase broadphase;
-    btCollisionWorld world{&dispatcher, &broadphase, &config};
-
-    std::vector<Collider*> colliders;
-    std::vector<Collider*> moving;  // all but mesh colliders
-    uint32_t ignore[LayerMask::kLayerCount] = {};
-
-    // a is the trigger that found the pair; each side hears its exit only after its enter.
-    struct Pair {
-        Ref<Collider> a, b;
-        bool enteredA = false, enteredB = false;
-    };
-    std::map<std::pair<Collider*, Collider*>, Pair> pairs;
-};
-
-namespace {
-
-std::pair<Collider*, Collider*> Key(Collider* a, Collider* b) {
-    return a < b ? std::pair{a, b} : std::pair{b, a};
-}
-
-using TriggerCall = void (ITriggerListener::*)(Collider&);
-
-// Calls every live, enabled listener on self's entity about other; stops when either dies.
-void Deliver(Collider& self, Collider& other, TriggerCall call, const char* where) {
-    Ref<Collider> selfRef(&self), otherRef(&other);
-    Entity& entity = self.GetEntity();
-    if (entity.IsDestroyPending()) return;
-    std::vector<Ref<Component>> components(entity.Components().begin(), entity.Components().end());
-    for (auto& ref : components) {
-        if (!selfRef || !otherRef) return;
-        Component* c = ref.Get();
-        if (!c || c->IsDestroyPending() || !c->IsActiveAndEnabled()) continue;
-        auto* listener = dynamic_cast<ITriggerListener*>(c);
-        if (!listener) continue;
-        try {
-            (listener->*call)(*otherRef);
-        } catch (...) {
-            LogCurrentException(where);
-        }
-    }
-}
-
-template <class Pair>
-void DeliverExits(const Pair& p) {
-    if (p.enteredA && p.a && p.b) Deliver(*p.a, *p.b, &ITriggerListener::OnTriggerExit, "OnTriggerExit");
-    if (p.enteredB && p.a && p.b) Deliver(*p.b, *p.a, &ITriggerListener::OnTriggerExit, "OnTriggerExit");
-}
-
-}  // namespace
+using detail::Acceptor;
+using detail::AllRays;
+using detail::ClosestRay;
+using detail::ClosestSweep;
+using detail::ColliderOf;
+using detail::DeepestContact;
+using detail::DeliverExits;
+using detail::ExactConvexHit;
+using detail::OverlapCollector;
+using detail::SnapToFace;
+using detail::SyncOne;
 
 // ---------------------------------------------------------------- installation
 
@@ -295,7 +123,7 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
 
 // ---------------------------------------------------------------- registration and sync
 
-namespace {
+namespace detail {
 
 void SyncOne(btCollisionWorld& world, Collider& c, ColliderBody& body) {
     c.PrepareShape();
@@ -330,7 +158,7 @@ void SyncOne(btCollisionWorld& world, Collider& c, ColliderBody& body) {
     }
 }
 
-}  // namespace
+}  // namespace detail
 
 void PhysicsWorld::Register(Collider& collider) {
     if (collider._body) {
@@ -397,86 +225,6 @@ void PhysicsWorld::AutoSync() {
     for (Collider* c : _impl->moving) SyncOne(_impl->world, *c, *c->_body);
 }
 
-// ---------------------------------------------------------------- triggers
-
-void PhysicsWorld::FixedStep() {
-    // Static colliders (the world's chunks) are synced only when they moved or their shape changed.
-    for (Collider* c : _impl->colliders) {
-        ColliderBody& body = *c->_body;
-        if (body.movingIndex == SIZE_MAX && body.hasDesc && !c->ShapeMayHaveChanged() &&
-            body.transformStamp == c->GetTransform().ChangeStamp() && c->Shape() == body.desc)
-            continue;
-        SyncOne(_impl->world, *c, body);
-    }
-
-    // Every overlapping pair with a trigger on at least one side, both sides registered.
-    struct PairCollector : btCollisionWorld::ContactResultCallback {
-        Impl* impl;
-        Collider* self;
-        std::vector<Collider*> found;
-        PairCollector(Impl* i, Collider* s) : impl(i), self(s) { m_closestDistanceThreshold = 0; }
-        bool needsCollision(btBroadphaseProxy* proxy) const override {
-            Collider* other = ColliderOf(ProxyObject(proxy));
-            if (!other || other == self || &other->GetEntity() == &self->GetEntity()) return false;
-            int la = self->GetEntity().layer, lb = other->GetEntity().layer;
-            if (la >= 0 && la < LayerMask::kLayerCount && lb >= 0 && lb < LayerMask::kLayerCount &&
-                ((impl->ignore[la] >> lb) & 1u))
-                return false;
-            return true;
-        }
-        btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
-                                 const btCollisionObjectWrapper* w1, int, int) override {
-            if (cp.getDistance() > 0) return 0;
-            const btCollisionObject* o = ColliderOf(w0->getCollisionObject()) == self
-                                             ? w1->getCollisionObject()
-                                             : w0->getCollisionObject();
-            Collider* c = ColliderOf(o);
-            if (c && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
-            return 0;
-        }
-    };
-
-    std::map<std::pair<Collider*, Collider*>, Impl::Pair> current;
-    std::vector<std::pair<Collider*, Collider*>> order;  // discovery order, so calls come in a stable order
-    for (Collider* c : _impl->colliders) {
-        if (!c->isTrigger || !c->_body->inWorld) continue;
-        PairCollector collector(_impl.get(), c);
-        _impl->world.contactTest(&c->_body->object, collector);
-        for (Collider* other : collector.found) {
-            auto key = Key(c, other);
-            if (current.count(key)) continue;
-            auto old = _impl->pairs.find(key);
-            Impl::Pair pair =
-                old != _impl->pairs.end() ? old->second : Impl::Pair{Ref<Collider>(c), Ref<Collider>(other)};
-            current.emplace(key, std::move(pair));
-            order.push_back(key);
-        }
-    }
-    std::vector<Impl::Pair> exits;
-    for (auto& [key, pair] : _impl->pairs)
-        if (!current.count(key)) exits.push_back(pair);
-    _impl->pairs = std::move(current);
-
-    // Listeners may disable or destroy colliders: each call rechecks that its pair still exists.
-    for (auto& p : exits) DeliverExits(p);
-    for (auto& key : order) {
-        for (int side = 0; side < 2; ++side) {
-            auto it = _impl->pairs.find(key);
-            if (it == _impl->pairs.end()) break;
-            Impl::Pair& p = it->second;
-            Ref<Collider> self = side == 0 ? p.a : p.b, other = side == 0 ? p.b : p.a;
-            if (!self || !other) break;
-            bool& entered = side == 0 ? p.enteredA : p.enteredB;
-            if (!entered) {
-                entered = true;
-                Deliver(*self, *other, &ITriggerListener::OnTriggerEnter, "OnTriggerEnter");
-            } else {
-                Deliver(*self, *other, &ITriggerListener::OnTriggerStay, "OnTriggerStay");
-            }
-        }
-    }
-}
-
 // ---------------------------------------------------------------- queries
 
 namespace {
@@ -500,149 +248,6 @@ bool Finite(const Vector3& v) {
 bool ValidCast(const Vector3& origin, const Vector3& direction, float maxDistance) {
     return Finite(origin) && Finite(direction) && glm::length(direction) > 1e-12f && maxDistance > 0 &&
            !std::isnan(maxDistance);
-}
-
-struct ExactHit {
-    double t = std::numeric_limits<double>::infinity();
-    glm::dvec3 normal{0};
-};
-
-void RaySphere(const glm::dvec3& o, const glm::dvec3& d, const glm::dvec3& c, double r, ExactHit& best) {
-    glm::dvec3 oc = o - c;
-    double b = glm::dot(oc, d), cc = glm::dot(oc, oc) - r * r, disc = b * b - cc;
-    if (disc < 0 || r <= 0) return;
-    double t = -b - std::sqrt(disc);
-    if (t < 0 || t >= best.t) return;
-    best.t = t;
-    best.normal = (o + d * t - c) / r;
-}
-
-void RayCapsule(const glm::dvec3& o, const glm::dvec3& d, const glm::dvec3& p0, const glm::dvec3& p1,
-                double r, ExactHit& best) {
-    glm::dvec3 ba = p1 - p0, oa = o - p0;
-    double baba = glm::dot(ba, ba), bard = glm::dot(ba, d), baoa = glm::dot(ba, oa);
-    double a = baba - bard * bard;
-    double b = baba * glm::dot(d, oa) - baoa * bard;
-    double c = baba * glm::dot(oa, oa) - baoa * baoa - r * r * baba;
-    double h = b * b - a * c;
-    if (h >= 0 && a > 1e-12) {
-        double t = (-b - std::sqrt(h)) / a;
-        double y = baoa + t * bard;
-        if (t >= 0 && y > 0 && y < baba && t < best.t) {
-            best.t = t;
-            best.normal = (oa + d * t - ba * (y / baba)) / r;
-        }
-    }
-    RaySphere(o, d, p0, r, best);
-    RaySphere(o, d, p1, r, best);
-}
-
-void RayBox(const glm::dvec3& o, const glm::dvec3& d, const glm::dvec3& center, const glm::dquat& rot,
-            const glm::dvec3& half, ExactHit& best) {
-    glm::dquat inv = glm::inverse(rot);
-    glm::dvec3 lo = inv * (o - center), ld = inv * d;
-    double tMin = -std::numeric_limits<double>::infinity(), tMax = std::numeric_limits<double>::infinity();
-    glm::dvec3 n(0);
-    for (int i = 0; i < 3; ++i) {
-        if (std::fabs(ld[i]) < 1e-15) {
-            if (std::fabs(lo[i]) > half[i]) return;
-            continue;
-        }
-        double t1 = (-half[i] - lo[i]) / ld[i], t2 = (half[i] - lo[i]) / ld[i];
-        if (t1 > t2) std::swap(t1, t2);
-        if (t1 > tMin) {
-            tMin = t1;
-            n = glm::dvec3(0);
-            n[i] = ld[i] > 0 ? -1 : 1;
-        }
-        tMax = std::min(tMax, t2);
-    }
-    if (tMin > tMax || tMin < 0 || tMin >= best.t) return;
-    best.t = tMin;
-    best.normal = rot * n;
-}
-
-// Bullet's convex ray casts stop within a few thousandths of the surface; the hit on the
-// collider Bullet chose is worked out exactly instead.
-void ExactConvexHit(const btCollisionObject& object, const Vector3& origin, const Vector3& dir,
-                    RaycastHit& hit) {
-    const btCollisionShape* shape = object.getCollisionShape();
-    const btTransform& pose = object.getWorldTransform();
-    glm::dvec3 o(origin), d(dir), c(FromBt(pose.getOrigin()));
-    glm::dquat rot(FromBt(pose.getRotation()));
-    ExactHit best;
-    switch (shape->getShapeType()) {
-        case SPHERE_SHAPE_PROXYTYPE:
-            RaySphere(o, d, c, static_cast<const btSphereShape*>(shape)->getRadius(), best);
-            break;
-        case CAPSULE_SHAPE_PROXYTYPE: {
-            auto* capsule = static_cast<const btCapsuleShape*>(shape);
-            glm::dvec3 axis(0);
-            axis[capsule->getUpAxis()] = capsule->getHalfHeight();
-            axis = rot * axis;
-            RayCapsule(o, d, c - axis, c + axis, capsule->getRadius(), best);
-            break;
-        }
-        case BOX_SHAPE_PROXYTYPE:
-            RayBox(o, d, c, rot,
-                   glm::dvec3(FromBt(static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin())),
-                   best);
-            break;
-        default:
-            return;
-    }
-    if (!std::isfinite(best.t)) return;
-    hit.distance = float(best.t);
-    hit.point = origin + dir * hit.distance;
-    hit.normal = Vector3(glm::normalize(best.normal));
-}
-
-// Puts a hit on an axis-aligned face exactly on the face's plane, with an exact normal.
-void SnapToFace(const ColliderBody& body, const Vector3& origin, const Vector3& dir, RaycastHit& hit) {
-    if (body.desc.kind == ColliderShape::Kind::Mesh && hit.triangleIndex >= 0) {
-        size_t t = size_t(hit.triangleIndex) * 3;
-        const auto& idx = body.built.indexData;
-        const auto& vd = body.built.vertexData;
-        if (t + 2 >= idx.size()) return;
-        Vector3 v[3];
-        for (int k = 0; k < 3; ++k) {
-            size_t i = size_t(idx[t + k]) * 3;
-            Vector3 local(vd[i], vd[i + 1], vd[i + 2]);
-            v[k] = body.position + body.rotation * (local * body.scale);
-        }
-        glm::dvec3 a(v[0]), b(v[1]), c(v[2]);
-        glm::dvec3 n = glm::cross(b - a, c - a);
-        double len = glm::length(n);
-        if (len <= 0) return;
-        n /= len;
-        // The exact distance along the ray to the triangle's plane.
-        double denom = glm::dot(n, glm::dvec3(dir));
-        if (std::fabs(denom) > 1e-12) {
-            double d = glm::dot(n, a - glm::dvec3(origin)) / denom;
-            if (d >= 0) {
-                hit.distance = float(d);
-                hit.point = origin + dir * hit.distance;
-            }
-        }
-        int axis = AxisOf(n);
-        if (axis < 0) return;
-        if (std::fabs(v[1][axis] - v[0][axis]) > 1e-5f || std::fabs(v[2][axis] - v[0][axis]) > 1e-5f) return;
-        hit.point[axis] = v[0][axis];
-        Vector3 exact(0);
-        exact[axis] = hit.normal[axis] < 0 ? -1.0f : 1.0f;
-        hit.normal = exact;
-    } else if (body.desc.kind == ColliderShape::Kind::Box && body.rotation.x == 0 && body.rotation.y == 0 &&
-               body.rotation.z == 0) {
-        int axis = AxisOf(glm::dvec3(hit.normal));
-        if (axis < 0) return;
-        float sign = hit.normal[axis] < 0 ? -1.0f : 1.0f;
-        float half = std::fabs(body.desc.size[axis] * body.scale[axis]) * 0.5f;
-        float center = body.position[axis] + body.built.offset[axis];
-        hit.point[axis] = center + sign * half;
-        Vector3 exact(0);
-        exact[axis] = sign;
-        hit.normal = exact;
-    }
 }
 
 }  // namespace
