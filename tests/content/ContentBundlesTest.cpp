@@ -18,7 +18,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
-#include "tests/world_data/WorldDataTestSupport.h"
+#include "tests/world/data/WorldDataTestSupport.h"
 #include "world/BlockTypes.h"
 #include "world/World.h"
 #include "world/data/MapData.h"

@@ -58,8 +58,14 @@ using vg::Vector3i;
 
 class PlaythroughMoreTest : public vgtest::GameFixture<> {
 protected:
-    // Steps until the main camera holds still for a few frames (at most 150 frames).
+    // Waits for the world's lighting pass (a worker thread, slower on a loaded machine) and the
+    // rebuild of the chunks it held back, then steps until the main camera holds still for a few
+    // frames (at most 150 frames), so that picks see the colliders of every change made so far.
     static void SettleCamera(engine::Runtime& rt) {
+        for (int i = 0; i < 5000 && vg::World::LightningRunning(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        rt.Step(kStep);
+        rt.Step(kStep);
         engine::Camera* camera = engine::Camera::Main();
         if (!camera) return;
         int still = 0;
@@ -123,8 +129,10 @@ TEST_F(PlaythroughMoreTest, WalksAndJumpsOntoAStepInAGeneratedWorld) {
     Vector3i step{0, 0, 0};
     std::optional<Vector2> buildAt;
     bool found = false;
+    // The generated trees differ from run to run, so the search spreads wide of the middle.
     for (float y = 340; y >= 80 && !found; y -= 10)
-        for (float x : {640.f, 600.f, 680.f, 560.f, 720.f}) {
+        for (float x : {640.f, 600.f, 680.f, 560.f, 720.f, 520.f, 760.f, 480.f, 800.f, 440.f, 840.f}) {
+            if (found) break;
             engine::RaycastHit hit;
             Block block = skills->GetBlock(hit, {x, y}, true, true);
             if (!block.GetChunk()) continue;
@@ -149,6 +157,7 @@ TEST_F(PlaythroughMoreTest, WalksAndJumpsOntoAStepInAGeneratedWorld) {
         ASSERT_TRUE(StepUntil(rt, 10, [&] { return !open(step.x, step.y, step.z); }))
             << "the tap placed no block";
         Run(rt, 40);
+        SettleCamera(rt);  // the step's collider is there before the walk
     }
 
     // Walk at it with the joystick, steering through the camera's view, and jump when close.
@@ -159,9 +168,11 @@ TEST_F(PlaythroughMoreTest, WalksAndJumpsOntoAStepInAGeneratedWorld) {
     const Vector2 stickCentre = ScreenCentre(*stick);
     const Vector2 jumpAt = ScreenCentre(*jumpButton);
     const Vector3 stepCentre(step.x + 0.5f, 0, step.z + 0.5f);
+    // Standing on it, not passing over it in the air: at full walking speed a jump can carry the
+    // character across a one-block step.
     auto onTop = [&] {
         Vector3 p = motor.TransientPosition();
-        return p.y > feet.y + 0.9f && std::abs(p.x - stepCentre.x) < 0.5f &&
+        return play.Grounded() && p.y > feet.y + 0.9f && std::abs(p.x - stepCentre.x) < 0.5f &&
                std::abs(p.z - stepCentre.z) < 0.5f;
     };
     auto stickFor = [&] {

@@ -63,8 +63,14 @@ class PlaythroughTest : public vgtest::GameFixture<> {
 protected:
     static void Start(engine::Runtime& rt) { GameFixture::Start(rt, kWorld); }
 
-    // Steps until the main camera holds still for a few frames (at most 150 frames).
+    // Waits for the world's lighting pass (a worker thread, slower on a loaded machine) and the
+    // rebuild of the chunks it held back, then steps until the main camera holds still for a few
+    // frames (at most 150 frames), so that picks see the colliders of every change made so far.
     static void SettleCamera(engine::Runtime& rt) {
+        for (int i = 0; i < 5000 && vg::World::LightningRunning(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        rt.Step(kStep);
+        rt.Step(kStep);
         engine::Camera* camera = engine::Camera::Main();
         if (!camera) return;
         int still = 0;

@@ -15,7 +15,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/storage/FileUtil.h"
 #include "engine/storage/SettingsStore.h"
-#include "tests/world_vox/VoxTestWriter.h"
+#include "tests/world/vox/VoxTestWriter.h"
 
 namespace fs = std::filesystem;
 using namespace engine::skeleton;

@@ -5,7 +5,7 @@
 #include "app/windows/ErrorHandlerController.h"
 #include "app/windows/GenericModalController.h"
 #include "app/windows/ShellTexts.h"
-#include "tests/app_navigation/NavigationFixture.h"
+#include "tests/app/navigation/NavigationFixture.h"
 #include "vocabulary/bus/MessageBroadcaster.h"
 
 namespace vg::testing {

@@ -12,7 +12,7 @@
 #include "engine/storage/DataFolders.h"
 #include "engine/storage/FileUtil.h"
 #include "scenes/ShellServices.h"
-#include "tests/app_navigation/NavigationFixture.h"
+#include "tests/app/navigation/NavigationFixture.h"
 
 namespace vg::testing {
 namespace {

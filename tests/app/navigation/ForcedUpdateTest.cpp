@@ -11,7 +11,7 @@
 #include "engine/storage/Settings.h"
 #include "services/UserStatistics.h"
 #include "services/remoteconfig/RemoteConfigurationManager.h"
-#include "tests/app_navigation/NavigationFixture.h"
+#include "tests/app/navigation/NavigationFixture.h"
 #include "vocabulary/bus/MessageBroadcaster.h"
 #include "vocabulary/messages/OpenBlockGroupListMessage.h"
 #include "vocabulary/messages/UsingToolMessage.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/motor/SimpleCharacterController.h"
-#include "tests/engine/physics_motor/MotorWorldFixture.h"
+#include "tests/engine/physics/motor/MotorWorldFixture.h"
 
 namespace motortest {
 namespace {

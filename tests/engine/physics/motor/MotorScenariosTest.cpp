@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "tests/engine/physics_motor/MotorWorldFixture.h"
+#include "tests/engine/physics/motor/MotorWorldFixture.h"
 
 namespace motortest {
 namespace {

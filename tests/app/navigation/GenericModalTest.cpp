@@ -3,7 +3,7 @@
 #include "app/navigation/testviews/TestSceneIntent.h"
 #include "app/windows/GenericModalController.h"
 #include "scenes/ShellIcons.h"
-#include "tests/app_navigation/NavigationFixture.h"
+#include "tests/app/navigation/NavigationFixture.h"
 
 namespace vg::testing {
 namespace {

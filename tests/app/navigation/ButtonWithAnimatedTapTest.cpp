@@ -2,7 +2,7 @@
 
 #include "app/navigation/testviews/TestSceneIntent.h"
 #include "app/windows/ButtonWithAnimatedTap.h"
-#include "tests/app_navigation/NavigationFixture.h"
+#include "tests/app/navigation/NavigationFixture.h"
 #include "ui/animation/UiSound.h"
 
 namespace vg::testing {

@@ -4,7 +4,7 @@
 #include "app/navigation/testviews/TestSceneController.h"
 #include "app/navigation/testviews/TestWindowController.h"
 #include "app/windows/LoadingWindowController.h"
-#include "tests/app_navigation/NavigationFixture.h"
+#include "tests/app/navigation/NavigationFixture.h"
 
 namespace vg::testing {
 namespace {

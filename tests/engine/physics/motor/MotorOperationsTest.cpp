@@ -9,7 +9,7 @@
 #include "engine/math/Quaternions.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/motor/KinematicCharacterSystem.h"
-#include "tests/engine/physics_motor/MotorWorldFixture.h"
+#include "tests/engine/physics/motor/MotorWorldFixture.h"
 
 namespace motortest {
 namespace {

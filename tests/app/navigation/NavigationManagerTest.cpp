@@ -9,7 +9,7 @@
 #include "app/navigation/testviews/TestWindowIntent.h"
 #include "app/windows/LoadingWindowController.h"
 #include "engine/core/UnusedAssets.h"
-#include "tests/app_navigation/NavigationFixture.h"
+#include "tests/app/navigation/NavigationFixture.h"
 
 namespace vg::testing {
 namespace {

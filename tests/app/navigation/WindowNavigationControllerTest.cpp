@@ -3,7 +3,7 @@
 #include "app/navigation/testviews/TestModalWindowIntent.h"
 #include "app/navigation/testviews/TestWindowController.h"
 #include "app/navigation/testviews/TestWindowIntent.h"
-#include "tests/app_navigation/NavigationFixture.h"
+#include "tests/app/navigation/NavigationFixture.h"
 
 namespace vg::testing {
 namespace {

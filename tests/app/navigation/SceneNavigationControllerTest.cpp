@@ -2,7 +2,7 @@
 
 #include "app/navigation/testviews/TestSceneIntent.h"
 #include "engine/core/UnusedAssets.h"
-#include "tests/app_navigation/NavigationFixture.h"
+#include "tests/app/navigation/NavigationFixture.h"
 
 namespace vg::testing {
 namespace {
