@@ -6,7 +6,8 @@
 #include "assets/manager/AssetBundleManager.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Application.h"
+#include "engine/platform/desktop/Application.h"
+#include "engine/platform/desktop/DesktopPlatform.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/ShellScenes.h"
 #include "scenes/ShellServices.h"
@@ -17,6 +18,8 @@
 #include "world/data/WorldDataAssetTypes.h"
 
 int main(int argc, char** argv) {
+    // Before anything logs or asks for a folder.
+    engine::DesktopPlatform::Install();
     engine::ApplicationOptions options;
     std::string error;
     if (!engine::ApplicationOptions::Parse(argc, argv, options, error)) {

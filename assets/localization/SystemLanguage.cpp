@@ -1,6 +1,6 @@
 #include "assets/localization/SystemLanguage.h"
 
-#include <cstdlib>
+#include "engine/core/SystemLocale.h"
 
 namespace vg {
 
@@ -24,11 +24,7 @@ SystemLanguageKind SystemLanguage::FromLocaleName(const std::string& locale) {
 
 SystemLanguageKind SystemLanguage::Current() {
     if (Override()) return *Override();
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(variable);
-        if (value && *value) return FromLocaleName(value);
-    }
-    return SystemLanguageKind::Unknown;
+    return FromLocaleName(engine::SystemLocale::Name());
 }
 
 void SystemLanguage::SetOverride(std::optional<SystemLanguageKind> language) {

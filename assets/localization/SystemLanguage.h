@@ -1,5 +1,5 @@
 #pragma once
-// The device's system language. On the desktop it is read from LC_ALL, LC_MESSAGES or LANG.
+// The device's system language, from the locale the platform reports (engine::SystemLocale).
 
 #include <optional>
 #include <string>

@@ -1,8 +1,7 @@
 #include "engine/core/Log.h"
 
-#include <execinfo.h>
-
 #include <array>
+#include <atomic>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -48,17 +47,21 @@ const char* LogTypeName(LogType type) {
     return "?";
 }
 
+namespace {
+std::atomic<StackTextSource>& StackSource() {
+    static std::atomic<StackTextSource> source{nullptr};
+    return source;
+}
+}  // namespace
+
+StackTextSource SetStackTextSource(StackTextSource source) {
+    return StackSource().exchange(source);
+}
+
 std::string CurrentStackText(int skipFrames) {
-    void* frames[64];
-    int count = backtrace(frames, 64);
-    std::unique_ptr<char*, decltype(&std::free)> symbols(backtrace_symbols(frames, count), &std::free);
-    std::string text;
-    if (!symbols) return text;
-    for (int i = skipFrames; i < count; ++i) {
-        text += symbols.get()[i];
-        text += '\n';
-    }
-    return text;
+    const StackTextSource source = StackSource().load();
+    // The source leaves out its own frame; this one is the first of the skipped frames.
+    return source ? source(skipFrames) : std::string();
 }
 
 void Log::Debug(std::string_view message) {

@@ -42,7 +42,14 @@ public:
     static bool SetFile(const std::string& path);
 };
 
-// The stack of the calling thread as text, one frame a line; empty where it cannot be read.
+// The stack of the calling thread as text, one frame a line; empty where it cannot be read or no
+// platform has installed a way to read it.
 std::string CurrentStackText(int skipFrames = 1);
+
+// Reads the calling thread's stack, leaving out its own frame and `skipFrames` frames above it. Each
+// platform installs its form at start; a plain function, so it adds no frames of its own.
+using StackTextSource = std::string (*)(int skipFrames);
+// Installs the source (null: lines carry no stack); returns the one it replaces.
+StackTextSource SetStackTextSource(StackTextSource source);
 
 }  // namespace engine

@@ -1,10 +1,10 @@
 #include "engine/storage/DataFolders.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <mutex>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -16,6 +16,7 @@ struct FolderState {
     std::mutex mutex;
     std::string persistent;  // empty: default
     std::string embedded;
+    DataFolderDefaults defaults;
 };
 
 FolderState& State() {
@@ -41,6 +42,24 @@ bool TakeOption(std::string_view name, int argc, const char* const* argv, int& i
         return true;
     }
     return false;
+}
+
+std::string InWorkingFolder(const char* name) {
+    std::error_code ec;
+    auto cwd = std::filesystem::current_path(ec);
+    return (ec ? std::string(".") : cwd.string()) + "/" + name;
+}
+
+// The platform's answer, or the working-folder fallback when it has none.
+std::string DefaultFrom(std::function<std::string()> DataFolderDefaults::*which, const char* fallback) {
+    auto& s = State();
+    std::function<std::string()> source;
+    {
+        std::lock_guard lock(s.mutex);
+        source = s.defaults.*which;
+    }
+    std::string path = source ? source() : std::string();
+    return path.empty() ? InWorkingFolder(fallback) : path;
 }
 
 }  // namespace
@@ -71,24 +90,17 @@ bool DataFolders::ParseCommandLine(int argc, const char* const* argv) {
 }
 
 std::string DataFolders::DefaultPersistentDataPath() {
-    // XDG says relative values are to be ignored.
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg != nullptr && xdg[0] == '/') return std::string(xdg) + "/voxelgame";
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && home[0] != '\0') return std::string(home) + "/.local/share/voxelgame";
-    std::error_code ec;
-    auto cwd = std::filesystem::current_path(ec);
-    return (ec ? std::string(".") : cwd.string()) + "/voxelgame-data";
+    return DefaultFrom(&DataFolderDefaults::persistent, "voxelgame-data");
 }
 
 std::string DataFolders::DefaultEmbeddedDataPath() {
-    std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec || exe.empty()) {
-        auto cwd = std::filesystem::current_path(ec);
-        return (ec ? std::string(".") : cwd.string()) + "/data";
-    }
-    return exe.parent_path().string() + "/data";
+    return DefaultFrom(&DataFolderDefaults::embedded, "data");
+}
+
+DataFolderDefaults DataFolders::SetDefaultSource(DataFolderDefaults defaults) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    return std::exchange(s.defaults, std::move(defaults));
 }
 
 std::string DataFolders::PersistentDataPath() {

@@ -2,9 +2,17 @@
 // Where the game keeps its files: the persistent data folder (writable, survives updates) and the
 // embedded read-only data folder that holds the built bundles.
 
+#include <functional>
 #include <string>
 
 namespace engine {
+
+// How a platform finds its default folders; an empty answer (or no function) falls back to
+// folders under the working folder.
+struct DataFolderDefaults {
+    std::function<std::string()> persistent;
+    std::function<std::string()> embedded;
+};
 
 class DataFolders {
 public:
@@ -19,10 +27,12 @@ public:
     static void SetEmbeddedDataPath(const std::string& path);
     static void ResetToDefaults();
 
-    // Desktop defaults: $XDG_DATA_HOME/voxelgame, else ~/.local/share/voxelgame; the folder
-    // "data" beside the executable.
+    // The defaults the installed platform gives; without one, "voxelgame-data" and "data" in the
+    // working folder.
     static std::string DefaultPersistentDataPath();
     static std::string DefaultEmbeddedDataPath();
+    // Each platform installs its defaults at start; returns the ones they replace.
+    static DataFolderDefaults SetDefaultSource(DataFolderDefaults defaults);
 };
 
 }  // namespace engine

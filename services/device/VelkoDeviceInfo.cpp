@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/SystemLocale.h"
 
 namespace vg {
 
@@ -79,16 +80,6 @@ std::string VelkoDeviceInfoExtractor::GetTimeZone() {
     return std::to_string(east / 3600);
 }
 
-namespace {
-std::string EnvironmentLocale() {
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(name);
-        if (value && *value) return value;
-    }
-    return {};
-}
-}  // namespace
-
 std::string VelkoDeviceInfoExtractor::LanguageOf(const std::string& locale) {
     const std::string base = locale.substr(0, locale.find_first_of("_.@"));
     if (base.empty() || base == "C" || base == "POSIX") return "en";
@@ -104,11 +95,11 @@ std::string VelkoDeviceInfoExtractor::CountryOf(const std::string& locale) {
 }
 
 std::string VelkoDeviceInfoExtractor::GetLanguage() {
-    return LanguageOf(EnvironmentLocale());
+    return LanguageOf(engine::SystemLocale::Name());
 }
 
 std::string VelkoDeviceInfoExtractor::GetCountry() {
-    return CountryOf(EnvironmentLocale());
+    return CountryOf(engine::SystemLocale::Name());
 }
 
 VelkoDeviceInfo VelkoDeviceInfoExtractor::Extract() {

@@ -51,7 +51,7 @@ public:
     static std::string GetSystemVersion() { return "IDK"; }
     // Whole hours of the local zone's standard offset from UTC ("5" at UTC+5:30, "-3").
     static std::string GetTimeZone();
-    // From LC_ALL, LC_MESSAGES or LANG ("pt_BR.UTF-8" → "pt", "BR"); "en" and "US" when unset.
+    // From the system locale ("pt_BR.UTF-8" → "pt", "BR"); "en" and "US" when unset.
     static std::string GetLanguage();
     static std::string GetCountry();
     static std::string LanguageOf(const std::string& locale);

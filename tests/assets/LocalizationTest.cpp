@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "AssetTestSupport.h"
 #include "assets/localization/EmbeddedLocalization.h"
@@ -9,6 +11,7 @@
 #include "assets/localization/Region.h"
 #include "assets/localization/SystemLanguage.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SystemLocale.h"
 
 using vg::LocationProvider;
 using vg::SystemLanguageKind;
@@ -174,6 +177,25 @@ TEST(SystemLanguage, LocaleNamesMapToLanguages) {
     EXPECT_EQ(vg::SystemLanguage::FromLocaleName("en_US.UTF-8"), SystemLanguageKind::English);
     EXPECT_EQ(vg::SystemLanguage::FromLocaleName("C.UTF-8"), SystemLanguageKind::Unknown);
     EXPECT_EQ(vg::SystemLanguage::FromLocaleName("ja_JP"), SystemLanguageKind::Other);
+}
+
+// The current language follows the platform's locale; a platform without one gives Unknown.
+TEST(SystemLanguage, CurrentFollowsTheInstalledLocale) {
+    struct Case {
+        const char* name;
+        engine::SystemLocale::Source source;
+        SystemLanguageKind expected;
+    };
+    const std::vector<Case> cases = {
+        {"none installed", {}, SystemLanguageKind::Unknown},
+        {"device locale", [] { return std::string("es_MX"); }, SystemLanguageKind::Spanish},
+    };
+    for (const Case& c : cases) {
+        engine::SystemLocale::Source desktop = engine::SystemLocale::SetSource(c.source);
+        const SystemLanguageKind current = vg::SystemLanguage::Current();
+        engine::SystemLocale::SetSource(std::move(desktop));
+        EXPECT_EQ(current, c.expected) << c.name;
+    }
 }
 
 // The shipped table: every key has a non-empty text in every supported language.

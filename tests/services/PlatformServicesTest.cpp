@@ -5,9 +5,12 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "ServicesFixture.h"
+#include "engine/core/SystemLocale.h"
 #include "services/crash/AttributionEvents.h"
 #include "services/crash/CrashReporting.h"
 #include "services/device/SecureStorage.h"
@@ -183,6 +186,30 @@ TEST_F(DeviceTest, ThePlainExtractorReadsTheEnvironment) {
     EXPECT_EQ(VelkoDeviceInfoExtractor::LanguageOf("C"), "en");
     EXPECT_EQ(VelkoDeviceInfoExtractor::CountryOf("C.UTF-8"), "US");
     EXPECT_EQ(VelkoDeviceInfoExtractor::CountryOf("de_AT@euro"), "AT");
+}
+
+// The extractor asks the platform's locale, not the environment: with none installed it answers
+// the defaults, with another platform's form it answers that one.
+TEST_F(DeviceTest, LanguageAndCountryComeFromTheInstalledLocale) {
+    struct Case {
+        const char* name;
+        engine::SystemLocale::Source source;
+        const char* language;
+        const char* country;
+    };
+    const std::vector<Case> cases = {
+        {"none installed", {}, "en", "US"},
+        {"device locale", [] { return std::string("fr_CA"); }, "fr", "CA"},
+    };
+    SetEnv("LC_ALL", "de_AT.UTF-8");
+    for (const Case& c : cases) {
+        engine::SystemLocale::Source desktop = engine::SystemLocale::SetSource(c.source);
+        const std::string language = VelkoDeviceInfoExtractor::GetLanguage();
+        const std::string country = VelkoDeviceInfoExtractor::GetCountry();
+        engine::SystemLocale::SetSource(std::move(desktop));
+        EXPECT_EQ(language, c.language) << c.name;
+        EXPECT_EQ(country, c.country) << c.name;
+    }
 }
 
 TEST_F(DeviceTest, SecureStorageIsAnOwnerOnlyFileApartFromTheSettings) {

@@ -204,3 +204,21 @@ TEST(LogTest, FileSinkTakesLinesFromManyThreads) {
         ++count;
     EXPECT_EQ(count, 100u);
 }
+
+// Without a platform form the log still works; lines only lose the stack they cannot read.
+TEST(LogTest, WithoutAStackSourceLinesCarryNoStackButKeepAHandedInOne) {
+    StackSwitchGuard guard;
+    const StackTextSource desktop = SetStackTextSource(nullptr);
+    coretest::LogCapture logs;
+    Log::SetStackTraceEnabled(LogType::Warning, true);
+    Log::SetStderrEnabled(false);  // the exception line is expected
+    Log::Warning("no stack here");
+    Log::Exception("raised", "the raise site\n");
+    Log::SetStderrEnabled(true);
+    EXPECT_TRUE(CurrentStackText().empty());
+    SetStackTextSource(desktop);
+    const auto lines = logs.Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(lines[0].stack.empty());
+    EXPECT_EQ(lines[1].stack, "the raise site\n");
+}

@@ -11,8 +11,8 @@
 
 #include "engine/core/Entity.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/desktop/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "tests/support/GlDriverSanitizers.h"

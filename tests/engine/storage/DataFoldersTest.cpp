@@ -101,3 +101,39 @@ TEST_F(DataFoldersTest, SettersAndResetGoBackToDefaults) {
     DataFolders::ResetToDefaults();
     EXPECT_EQ(DataFolders::EmbeddedDataPath(), DataFolders::DefaultEmbeddedDataPath());
 }
+
+// A platform without its defaults installed (or one that finds none) still gets usable folders:
+// the explicit settings, else folders in the working folder, never a path from the root.
+TEST_F(DataFoldersTest, WithoutPlatformDefaultsTheWorkingFolderHoldsBoth) {
+    struct Case {
+        const char* name;
+        engine::DataFolderDefaults defaults;
+    };
+    const std::vector<Case> cases = {
+        {"none installed", {}},
+        {"answers empty", {[] { return std::string(); }, [] { return std::string(); }}},
+    };
+    const std::filesystem::path cwd = std::filesystem::current_path();
+    for (const auto& c : cases) {
+        const engine::DataFolderDefaults desktop = DataFolders::SetDefaultSource(c.defaults);
+        const std::string persistent = DataFolders::PersistentDataPath();
+        const std::string embedded = DataFolders::EmbeddedDataPath();
+        DataFolders::SetPersistentDataPath("/chosen/data");
+        const std::string chosen = DataFolders::PersistentDataPath();
+        DataFolders::ResetToDefaults();
+        DataFolders::SetDefaultSource(desktop);
+        EXPECT_EQ(persistent, (cwd / "voxelgame-data").string()) << c.name;
+        EXPECT_EQ(embedded, (cwd / "data").string()) << c.name;
+        EXPECT_EQ(chosen, "/chosen/data") << c.name;
+    }
+}
+
+TEST_F(DataFoldersTest, TheInstalledDefaultsAreAsked) {
+    const engine::DataFolderDefaults desktop = DataFolders::SetDefaultSource(
+        {[] { return std::string("/device/files"); }, [] { return std::string("/device/assets"); }});
+    const std::string persistent = DataFolders::PersistentDataPath();
+    const std::string embedded = DataFolders::EmbeddedDataPath();
+    DataFolders::SetDefaultSource(desktop);
+    EXPECT_EQ(persistent, "/device/files");
+    EXPECT_EQ(embedded, "/device/assets");
+}

@@ -1,4 +1,4 @@
-#include "engine/platform/Application.h"
+#include "engine/platform/desktop/Application.h"
 
 #include <algorithm>
 #include <chrono>
