@@ -18,6 +18,7 @@
 #include "economy/PlayerDataManager.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
+#include "engine/math/Random.h"
 #include "engine/physics/motor/KinematicCharacterMotor.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
@@ -110,6 +111,9 @@ protected:
 
 TEST_F(PlaythroughMoreTest, WalksAndJumpsOntoAStepInAGeneratedWorld) {
     engine::Runtime rt;
+    // The generated trees draw from the shared random source: a fixed start gives this test the
+    // same forest on every run and every processor.
+    engine::Random::InitState(20261231);
     Play play = Enter(rt, "flatland");
     ASSERT_NE(play.world, nullptr) << "the flatland never finished loading";
     ASSERT_TRUE(play.player && play.motor) << "the scene has no player";
@@ -129,28 +133,46 @@ TEST_F(PlaythroughMoreTest, WalksAndJumpsOntoAStepInAGeneratedWorld) {
     Vector3i step{0, 0, 0};
     std::optional<Vector2> buildAt;
     bool found = false;
-    // The generated trees differ from run to run, so the search spreads wide of the middle.
-    for (float y = 340; y >= 80 && !found; y -= 10)
-        for (float x : {640.f, 600.f, 680.f, 560.f, 720.f, 520.f, 760.f, 480.f, 800.f, 440.f, 840.f}) {
-            if (found) break;
-            engine::RaycastHit hit;
-            Block block = skills->GetBlock(hit, {x, y}, true, true);
-            if (!block.GetChunk()) continue;
-            const Vector3i cell = block.Position();
-            const float away = std::hypot(cell.x + 0.5f - feet.x, cell.z + 0.5f - feet.z);
-            if (away < 1.8f || !open(cell.x, cell.y, cell.z) || open(cell.x, cell.y - 1, cell.z)) continue;
-            if (cell.y == groundCell + 1 && open(cell.x, cell.y + 1, cell.z)) {
-                step = {cell.x, cell.y - 1, cell.z};
-            } else if (cell.y == groundCell && open(cell.x, cell.y + 1, cell.z) &&
-                       open(cell.x, cell.y + 2, cell.z)) {
-                step = cell;
-                buildAt = Vector2(x, y);
-            } else {
-                continue;
-            }
-            found = true;
-            break;
+    // A tree may stand in front: then the camera turns by an eighth of a turn with a drag and the
+    // search goes on.
+    auto turnCamera = [&] {
+        Vector2 at(900, 500);
+        engine::Input::InjectTouch(0, TouchPhase::Began, at);
+        rt.Step(kStep);
+        for (int i = 0; i < 16; ++i) {
+            at.x -= 20;
+            engine::Input::InjectTouch(0, TouchPhase::Moved, at);
+            rt.Step(kStep);
         }
+        engine::Input::InjectTouch(0, TouchPhase::Ended, at);
+        SettleCamera(rt);
+    };
+    for (int turn = 0; turn < 8 && !found; ++turn) {
+        if (turn > 0) turnCamera();
+        // The generated trees differ from run to run, so the search spreads wide of the middle.
+        for (float y = 340; y >= 80 && !found; y -= 10)
+            for (float x : {640.f, 600.f, 680.f, 560.f, 720.f, 520.f, 760.f, 480.f, 800.f, 440.f, 840.f}) {
+                if (found) break;
+                engine::RaycastHit hit;
+                Block block = skills->GetBlock(hit, {x, y}, true, true);
+                if (!block.GetChunk()) continue;
+                const Vector3i cell = block.Position();
+                const float away = std::hypot(cell.x + 0.5f - feet.x, cell.z + 0.5f - feet.z);
+                if (away < 1.8f || !open(cell.x, cell.y, cell.z) || open(cell.x, cell.y - 1, cell.z))
+                    continue;
+                if (cell.y == groundCell + 1 && open(cell.x, cell.y + 1, cell.z)) {
+                    step = {cell.x, cell.y - 1, cell.z};
+                } else if (cell.y == groundCell && open(cell.x, cell.y + 1, cell.z) &&
+                           open(cell.x, cell.y + 2, cell.z)) {
+                    step = cell;
+                    buildAt = Vector2(x, y);
+                } else {
+                    continue;
+                }
+                found = true;
+                break;
+            }
+    }
     ASSERT_TRUE(found) << "no step and no open cell on the ground in front of the character";
     if (buildAt) {
         Tap(rt, *buildAt);
