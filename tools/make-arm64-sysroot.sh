@@ -40,10 +40,10 @@ fi
 
 echo "Making the arm64 root $root from $(wc -l <"$work/want.txt") packages"
 missing=()
-while IFS= read -r spec; do
-  name="${spec%%:*}"
-  version="${spec#*=}"
-  arch="${spec#*:}"
+while IFS= read -r entry; do
+  name="${entry%%:*}"
+  version="${entry#*=}"
+  arch="${entry#*:}"
   arch="${arch%%=*}"
   # apt-get download names files NAME_VERSION_ARCH.deb with the epoch's colon escaped.
   file="$work/debs/${name}_${version//:/%3a}_${arch}.deb"
@@ -55,10 +55,10 @@ fi
 
 rm -rf "$root.tmp"
 mkdir -p "$root.tmp"
-while IFS= read -r spec; do
-  name="${spec%%:*}"
-  version="${spec#*=}"
-  arch="${spec#*:}"
+while IFS= read -r entry; do
+  name="${entry%%:*}"
+  version="${entry#*=}"
+  arch="${entry#*:}"
   arch="${arch%%=*}"
   dpkg-deb -x "$work/debs/${name}_${version//:/%3a}_${arch}.deb" "$root.tmp"
 done <"$work/want.txt"
