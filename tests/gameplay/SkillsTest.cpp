@@ -247,7 +247,9 @@ TEST_F(Placing, LongPressRemovesTheBlockAndCountsIt) {
     skills->LongPressCallback(LP::Begin, Centre());
     EXPECT_TRUE(skills->ProcessingLongPress());
     skills->LongPressCallback(LP::Hold, Centre());
-    EXPECT_EQ(At(6, 2, 6), BlockType::Air);
+    // The relight that follows may already have marked the opened cell as open to the sky.
+    const BlockType opened = At(6, 2, 6);
+    EXPECT_TRUE(opened == BlockType::Air || opened == BlockType::Height) << int(opened);
     EXPECT_EQ(listener.calls, (std::vector<std::string>{"removed 2 x1"}));
     EXPECT_FALSE(skills->ProcessingLongPress());  // the pickaxe removes one block per press
     skills->UnregisterBlockListener(&listener);
