@@ -26,15 +26,15 @@ int Height(int x, int z) {
     return std::clamp(static_cast<int>(h), 1, 63);
 }
 
-void AddQuad(Mesh& m, Vector3 a, Vector3 b, Vector3 c, Vector3 d) {
+void AddQuad(TriangleList& m, Vector3 a, Vector3 b, Vector3 c, Vector3 d) {
     auto base = static_cast<uint32_t>(m.vertices.size());
     for (Vector3 v : {a, b, c, d}) m.vertices.push_back(v);
     for (uint32_t i : {0u, 1u, 2u, 2u, 3u, 0u}) m.subMeshes[0].push_back(base + i);
 }
 
 // Top faces and the x/z side faces down to lower neighbours, in chunk-local coordinates.
-std::shared_ptr<Mesh> ChunkMesh(int cx, int cy, int cz) {
-    auto m = std::make_shared<Mesh>();
+std::shared_ptr<TriangleList> ChunkMesh(int cx, int cy, int cz) {
+    auto m = std::make_shared<TriangleList>();
     m->SetSubMeshCount(1);
     for (int x = 0; x < kChunk; ++x)
         for (int z = 0; z < kChunk; ++z) {

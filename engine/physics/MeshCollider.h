@@ -1,23 +1,23 @@
 #pragma once
-// A static triangle-mesh collider. Its triangles come from a shared mesh (every sub-mesh's index
-// list, in order) or from plain arrays. They are read again when the collider is enabled, on
-// Rebuild(), and when the mesh's version has changed at the next fixed step or SyncTransforms();
-// its entity's moves are picked up at those points too.
+// A static triangle-mesh collider. Its triangles come from a shared triangle list (a drawn mesh
+// can be given: every part's index list, in order) or from plain arrays. They are read again when
+// the collider is enabled, on Rebuild(), and when the list's version has changed at the next fixed
+// step or SyncTransforms(); its entity's moves are picked up at those points too.
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "engine/physics/Collider.h"
-#include "engine/render/Mesh.h"
+#include "engine/math/TriangleList.h"
 
 namespace engine {
 
 class MeshCollider : public Collider {
 public:
-    std::shared_ptr<Mesh> sharedMesh;
+    std::shared_ptr<TriangleList> sharedMesh;
 
-    // Uses these triangles instead of a mesh (sharedMesh is cleared).
+    // Uses these triangles instead of a shared list (sharedMesh is cleared).
     void SetTriangles(std::vector<Vector3> vertices, std::vector<uint32_t> indices);
     // Reads the triangles (and the entity's transform) again now.
     void Rebuild();
@@ -38,7 +38,7 @@ private:
 
     std::vector<Vector3> _vertices;
     std::vector<int> _indices;
-    const Mesh* _readMesh = nullptr;
+    const TriangleList* _readMesh = nullptr;
     uint64_t _readVersion = 0;
     uint64_t _revision = 0;
     bool _dirty = true;

@@ -232,10 +232,13 @@ TEST_F(PlaythroughMoreTest, WalksAndJumpsOntoAStepInAGeneratedWorld) {
     engine::Input::InjectTouch(1, TouchPhase::Ended, pushed);
     ASSERT_TRUE(climbed) << "the character never got onto the step at " << step.x << "," << step.y << ","
                          << step.z;
+    EXPECT_NEAR(motor.TransientPosition().y, feet.y + 1, 0.1f) << "the feet did not rise by one block";
+    // Once the stick is let go the character stays up: the walk's last momentum may carry it
+    // against higher ground beside the step, never back down.
     ASSERT_TRUE(StepUntil(rt, 300, [&] { return play.Grounded(); }));
     Run(rt, 10);
     EXPECT_TRUE(play.Grounded());
-    EXPECT_NEAR(motor.TransientPosition().y, feet.y + 1, 0.1f) << "the feet did not rise by one block";
+    EXPECT_GT(motor.TransientPosition().y, feet.y + 0.9f) << "the character fell off the step";
     Stop(rt);
 }
 

@@ -113,7 +113,7 @@ TEST(MeshCollider, RebuildsWhenTheMeshChanges) {
     EXPECT_EQ(Physics::Raycast(origin, down)->point.y, 1.0f);
 
     // Re-meshed in place: the version bump is picked up by the next fixed step.
-    mesh->Clear();
+    mesh->ClearTriangles();
     mesh->SetSubMeshCount(1);
     AddCubeFaces(mesh->vertices, mesh->subMeshes[0], Vector3(0, 2, 0));
     mesh->MarkChanged();
@@ -134,7 +134,7 @@ TEST(MeshCollider, RebuildsWhenTheMeshChanges) {
     EXPECT_EQ(Physics::Raycast(origin, down)->point.y, 8.0f);
 
     // An emptied mesh leaves the world without a shape; filling it again brings it back.
-    collider->sharedMesh->Clear();
+    collider->sharedMesh->ClearTriangles();
     Physics::SyncTransforms();
     EXPECT_FALSE(Physics::Raycast(origin, down));
     EXPECT_FALSE(collider->IsRegistered());

@@ -32,8 +32,8 @@ void AddCubeFaces(std::vector<Vector3>& vertices, std::vector<uint32_t>& indices
     for (const Face& f : kFaces) AddFace(vertices, indices, cell, f);
 }
 
-std::shared_ptr<Mesh> CubesMesh(const std::vector<Vector3>& cells) {
-    auto mesh = std::make_shared<Mesh>();
+std::shared_ptr<TriangleList> CubesMesh(const std::vector<Vector3>& cells) {
+    auto mesh = std::make_shared<TriangleList>();
     mesh->SetSubMeshCount(1);
     // Like the chunk mesher: faces between two cubes of the set are left out.
     for (const Vector3& c : cells)

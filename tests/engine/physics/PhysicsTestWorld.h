@@ -49,6 +49,6 @@ struct PhysicsTestWorld {
 // The six faces (two triangles each) of the unit cube at an integer cell.
 void AddCubeFaces(std::vector<Vector3>& vertices, std::vector<uint32_t>& indices, Vector3 cell);
 // Unit cubes at integer cells without the faces they share, the way chunk meshes are made.
-std::shared_ptr<Mesh> CubesMesh(const std::vector<Vector3>& cells);
+std::shared_ptr<TriangleList> CubesMesh(const std::vector<Vector3>& cells);
 
 }  // namespace engine::test

@@ -241,7 +241,7 @@ TEST(Triggers, TriggerEntersBlockFaces) {
     w.FixedStep();
     EXPECT_EQ(w.Take(), (Log{"zone enter chunk", "chunk enter zone"}));
     // Re-meshed without the blocks: the pair ends.
-    chunk->sharedMesh->Clear();
+    chunk->sharedMesh->ClearTriangles();
     w.FixedStep();
     EXPECT_EQ(w.Take(), (Log{"zone exit chunk", "chunk exit zone"}));
 }

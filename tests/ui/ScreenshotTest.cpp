@@ -4,7 +4,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/DataFolders.h"
-#include "tests/ui_kit/UiKitFixture.h"
+#include "tests/ui/UiKitFixture.h"
 #include "ui/screenshots/CaptureScreenshot.h"
 #include "ui/screenshots/FastPrintScreen.h"
 #include "ui/screenshots/ScreenCapture.h"

@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
-#include "tests/ui_kit/UiKitFixture.h"
+#include "tests/ui/UiKitFixture.h"
 #include "ui/layout/BoolTrigger.h"
 #include "ui/layout/CanvasGroupUtils.h"
 #include "ui/layout/CanvasResolutionController.h"

@@ -1,7 +1,7 @@
 #include <set>
 
 #include "engine/ui/Image.h"
-#include "tests/ui_kit/UiKitFixture.h"
+#include "tests/ui/UiKitFixture.h"
 #include "ui/effects/UIGradientEffect.h"
 
 namespace vg::testing {

@@ -1,5 +1,5 @@
 #include "engine/ui/CanvasScaler.h"
-#include "tests/ui_kit/UiKitFixture.h"
+#include "tests/ui/UiKitFixture.h"
 #include "ui/layout/grid/GridLayoutDataSource.h"
 #include "ui/layout/grid/OneLineGameGridLayouter.h"
 #include "ui/layout/grid/TwoLineGameGridLayouter.h"

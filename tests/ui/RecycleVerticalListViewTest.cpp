@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/ScrollRect.h"
-#include "tests/ui_kit/UiKitFixture.h"
+#include "tests/ui/UiKitFixture.h"
 #include "ui/list/RecycleVerticalListView.h"
 #include "ui/list/RecycleVerticalListViewExampleController.h"
 
