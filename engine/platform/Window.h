@@ -15,6 +15,10 @@ struct WindowOptions {
     bool resizable = true;
     // Use the offscreen driver when no display can be opened.
     bool headlessFallback = true;
+    // The anti-aliasing the game starts with (QualitySettings: 0, 2, 4 or 8 samples). The window's
+    // own surface is single-sampled: the renderer multisamples off-screen, so the setting can be
+    // switched while the game runs.
+    int antiAliasing = 0;
 };
 
 class Window {

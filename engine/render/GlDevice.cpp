@@ -1,5 +1,6 @@
 #include "engine/render/GlDevice.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -56,11 +57,20 @@ GlProgram* GlDevice::Program(std::unique_ptr<GlProgram>& slot, const char* name,
     if (slot) return slot.get();
     if (_programFailed[kind]) return nullptr;
     const bool isWorld = kind == kWorld || kind == kWorldOpaque;
-    const char* vs = isWorld ? glsl::kWorldVertex : kind == kSky ? glsl::kSkyVertex : glsl::kUiVertex;
-    std::string fs = isWorld ? std::string("#version 300 es\n") +
-                                   (kind == kWorld ? "#define ALPHA_TEST\n" : "") + glsl::kWorldFragment
-                     : kind == kSky ? glsl::kSkyFragment
-                                    : glsl::kUiFragment;
+    const bool isPost = kind >= kPostCopy && kind <= kBloom2;
+    const char* vs = isWorld  ? glsl::kWorldVertex
+                     : isPost ? glsl::kPostVertex
+                     : kind == kSky ? glsl::kSkyVertex
+                                    : glsl::kUiVertex;
+    std::string fs;
+    if (isWorld)
+        fs = std::string("#version 300 es\n") + (kind == kWorld ? "#define ALPHA_TEST\n" : "") +
+             glsl::kWorldFragment;
+    else if (isPost)
+        fs = fmt::format("#version 300 es\n#define PASS {}\n", kind == kPostCopy ? -1 : kind - kBloom0) +
+             glsl::kPostFragment;
+    else
+        fs = kind == kSky ? glsl::kSkyFragment : glsl::kUiFragment;
     GLuint v = Compile(GL_VERTEX_SHADER, vs, name), f = Compile(GL_FRAGMENT_SHADER, fs.c_str(), name);
     GLuint p = 0;
     if (v && f) {
@@ -89,6 +99,7 @@ GlProgram* GlDevice::Program(std::unique_ptr<GlProgram>& slot, const char* name,
     slot->id = p;
     glUseProgram(p);
     glUniform1i(slot->Location("u_mainTex"), 0);
+    if (isPost) glUniform1i(slot->Location("u_bloomTex"), 1);
     return slot.get();
 }
 
@@ -231,16 +242,10 @@ GLuint GlDevice::TextureFor(const std::shared_ptr<Texture2D>& texture) {
     return e.id;
 }
 
-GLuint GlDevice::FramebufferFor(const std::shared_ptr<RenderTexture>& target) {
-    if (!target) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        return 0;
-    }
+GlDevice::GlTarget& GlDevice::TargetFor(const std::shared_ptr<RenderTexture>& target) {
     GlTarget& e = _targets[target.get()];
     if (e.owner.lock() != target || e.version != target->Version()) {
-        if (e.fbo) glDeleteFramebuffers(1, &e.fbo);
-        if (e.color) glDeleteTextures(1, &e.color);
-        if (e.depth) glDeleteRenderbuffers(1, &e.depth);
+        DeleteTarget(e);
         e = GlTarget{};
         e.owner = target;
         e.version = target->Version();
@@ -250,6 +255,9 @@ GLuint GlDevice::FramebufferFor(const std::shared_ptr<RenderTexture>& target) {
                      GL_UNSIGNED_BYTE, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        // Image effects sample their sources past the edges.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glGenRenderbuffers(1, &e.depth);
         glBindRenderbuffer(GL_RENDERBUFFER, e.depth);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, target->Width(), target->Height());
@@ -260,8 +268,85 @@ GLuint GlDevice::FramebufferFor(const std::shared_ptr<RenderTexture>& target) {
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
             Log::Error(fmt::format("Renderer: render target '{}' is incomplete", target->name));
     }
+    return e;
+}
+
+GLuint GlDevice::FramebufferFor(const std::shared_ptr<RenderTexture>& target) {
+    if (!target) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return 0;
+    }
+    GlTarget& e = TargetFor(target);
     glBindFramebuffer(GL_FRAMEBUFFER, e.fbo);
     return e.fbo;
+}
+
+GLuint GlDevice::ColorTextureFor(const std::shared_ptr<RenderTexture>& target) {
+    return target ? TargetFor(target).color : 0;
+}
+
+GLuint GlDevice::MultisampledScreen(int width, int height, int samples) {
+    GLint maxSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    samples = std::min(samples, static_cast<int>(maxSamples));
+    if (samples < 2) return 0;
+    GlMultisampled& m = _msaa;
+    if (m.width == width && m.height == height && m.samples == samples) return m.failed ? 0 : m.fbo;
+    DeleteMultisampled();
+    m.width = width;
+    m.height = height;
+    m.samples = samples;
+    glGenRenderbuffers(1, &m.color);
+    glBindRenderbuffer(GL_RENDERBUFFER, m.color);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+    glGenRenderbuffers(1, &m.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, m.depth);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
+    glGenFramebuffers(1, &m.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, m.fbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m.color);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m.depth);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) {
+        Log::Warning(fmt::format("Renderer: no {}-sample screen buffer; drawing without anti-aliasing", samples));
+        const int w = m.width, h = m.height, n = m.samples;
+        DeleteMultisampled();
+        m.width = w;
+        m.height = h;
+        m.samples = n;
+        m.failed = true;
+        return 0;
+    }
+    return m.fbo;
+}
+
+void GlDevice::DeleteMultisampled() {
+    if (_msaa.fbo) glDeleteFramebuffers(1, &_msaa.fbo);
+    if (_msaa.color) glDeleteRenderbuffers(1, &_msaa.color);
+    if (_msaa.depth) glDeleteRenderbuffers(1, &_msaa.depth);
+    _msaa = GlMultisampled{};
+}
+
+GlProgram* GlDevice::Post(int bloomPass) {
+    switch (bloomPass) {
+        case 0:
+            return Program(_bloom0, "bloom-bright", kBloom0);
+        case 1:
+            return Program(_bloom1, "bloom-blur", kBloom1);
+        case 2:
+            return Program(_bloom2, "bloom-combine", kBloom2);
+        default:
+            return Program(_postCopy, "post-copy", kPostCopy);
+    }
+}
+
+void GlDevice::DrawFullScreen() {
+    // The triangle's corners come from the vertex index; GLES still wants a vertex array bound.
+    if (!_postVao) glGenVertexArrays(1, &_postVao);
+    glBindVertexArray(_postVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
 }
 
 void GlDevice::DrawStreamed(const std::vector<GlVertex>& vertices, const std::vector<uint32_t>& indices) {
@@ -313,6 +398,13 @@ void GlDevice::DrawUi(const std::vector<UiVertex>& vertices, const std::vector<u
     glBindVertexArray(0);
 }
 
+void GlDevice::DeleteTarget(GlTarget& t) {
+    if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
+    if (t.color) glDeleteTextures(1, &t.color);
+    if (t.depth) glDeleteRenderbuffers(1, &t.depth);
+    t.fbo = t.color = t.depth = 0;
+}
+
 void GlDevice::DeleteMesh(GlMesh& m) {
     if (m.vao) glDeleteVertexArrays(1, &m.vao);
     if (m.vbo) glDeleteBuffers(1, &m.vbo);
@@ -339,10 +431,7 @@ void GlDevice::Sweep() {
     }
     for (auto it = _targets.begin(); it != _targets.end();) {
         if (it->second.owner.expired()) {
-            GlTarget& t = it->second;
-            if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
-            if (t.color) glDeleteTextures(1, &t.color);
-            if (t.depth) glDeleteRenderbuffers(1, &t.depth);
+            DeleteTarget(it->second);
             it = _targets.erase(it);
         } else {
             ++it;
@@ -354,17 +443,14 @@ void GlDevice::Release() {
     for (auto& [key, m] : _meshes) DeleteMesh(m);
     for (auto& [key, t] : _textures)
         if (t.id) glDeleteTextures(1, &t.id);
-    for (auto& [key, t] : _targets) {
-        if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
-        if (t.color) glDeleteTextures(1, &t.color);
-        if (t.depth) glDeleteRenderbuffers(1, &t.depth);
-    }
-    for (auto* p : {&_world, &_worldOpaque, &_sky, &_ui})
+    for (auto& [key, t] : _targets) DeleteTarget(t);
+    DeleteMultisampled();
+    for (auto* p : {&_world, &_worldOpaque, &_sky, &_ui, &_postCopy, &_bloom0, &_bloom1, &_bloom2})
         if (*p) glDeleteProgram((*p)->id);
     if (_white) glDeleteTextures(1, &_white);
-    GLuint arrays[2] = {_streamVao, _uiVao};
+    GLuint arrays[3] = {_streamVao, _uiVao, _postVao};
     GLuint buffers[4] = {_streamVbo, _streamIbo, _uiVbo, _uiIbo};
-    glDeleteVertexArrays(2, arrays);
+    glDeleteVertexArrays(3, arrays);
     glDeleteBuffers(4, buffers);
     Forget();
 }
@@ -373,10 +459,9 @@ void GlDevice::Forget() {
     _meshes.clear();
     _textures.clear();
     _targets.clear();
-    _world.reset();
-    _worldOpaque.reset();
-    _sky.reset();
-    _ui.reset();
+    for (auto* p : {&_world, &_worldOpaque, &_sky, &_ui, &_postCopy, &_bloom0, &_bloom1, &_bloom2}) p->reset();
+    _msaa = GlMultisampled{};
+    _postVao = 0;
     for (bool& failed : _programFailed) failed = false;
     _white = 0;
     _streamVao = _streamVbo = _streamIbo = 0;

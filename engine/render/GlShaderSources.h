@@ -134,4 +134,50 @@ out vec4 o_color;
 void main() { o_color = texture(u_mainTex, v_uv) * v_color; }
 )";
 
+// Post-processing: one triangle over the whole target, uv 0..1 across it.
+inline constexpr const char* kPostVertex = R"(#version 300 es
+out vec2 v_uv;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    v_uv = p;
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// Compiled once per pass with PASS defined: 0 bright pass (a 4 x 4 box of the source, keeping
+// what lies above 1 - fade, stretched back to full range), 1 blur (the centre and four diagonal
+// taps blur-amount texels away), 2 combine (the source plus the glow times the bloom amount),
+// anything else a plain copy.
+inline constexpr const char* kPostFragment = R"(precision highp float;
+in vec2 v_uv;
+uniform sampler2D u_mainTex;
+uniform sampler2D u_bloomTex;
+uniform vec2 u_texel;        // one texel of the source
+uniform float u_bloomAmount;
+uniform float u_blurAmount;
+uniform float u_fadeAmount;
+out vec4 o_color;
+void main() {
+#if PASS == 0
+    vec2 d = u_texel;
+    vec3 c = texture(u_mainTex, v_uv + vec2(-d.x, -d.y)).rgb + texture(u_mainTex, v_uv + vec2(d.x, -d.y)).rgb +
+             texture(u_mainTex, v_uv + vec2(-d.x, d.y)).rgb + texture(u_mainTex, v_uv + vec2(d.x, d.y)).rgb;
+    c *= 0.25;
+    float fade = clamp(u_fadeAmount, 0.001, 1.0);
+    o_color = vec4(max(c - vec3(1.0 - fade), 0.0) / fade, 1.0);
+#elif PASS == 1
+    vec2 d = u_texel * u_blurAmount;
+    vec3 c = texture(u_mainTex, v_uv).rgb + texture(u_mainTex, v_uv + vec2(-d.x, -d.y)).rgb +
+             texture(u_mainTex, v_uv + vec2(d.x, -d.y)).rgb + texture(u_mainTex, v_uv + vec2(-d.x, d.y)).rgb +
+             texture(u_mainTex, v_uv + vec2(d.x, d.y)).rgb;
+    o_color = vec4(c * 0.2, 1.0);
+#elif PASS == 2
+    vec3 c = texture(u_mainTex, v_uv).rgb + texture(u_bloomTex, v_uv).rgb * u_bloomAmount;
+    o_color = vec4(c, 1.0);
+#else
+    o_color = vec4(texture(u_mainTex, v_uv).rgb, 1.0);
+#endif
+}
+)";
+
 }  // namespace engine::glsl

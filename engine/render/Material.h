@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class RenderTexture;
 class Texture2D;
 
 // Render queues: the pass a material draws in.
@@ -40,6 +41,8 @@ public:
     std::map<std::string, float> floats;
     std::map<std::string, TextureSlot> textures;
     std::set<std::string> keywords;
+    // Off-screen images bound by image effects (post-processing shaders read them by name).
+    std::map<std::string, std::shared_ptr<RenderTexture>> renderTextures;
 
     void SetColor(const std::string& key, const Vector4& c) { colors[key] = c; }
     Vector4 GetColor(const std::string& key, Vector4 fallback = Vector4(1)) const {

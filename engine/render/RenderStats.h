@@ -12,6 +12,8 @@ struct RenderStats {
     int camerasRendered = 0;
     int uiCommands = 0;
     int glErrors = 0;
+    int imageEffects = 0;         // image effects run
+    int antiAliasingSamples = 0;  // samples per screen pixel the cameras drew with; 0: none
     // since the renderer started
     long meshUploads = 0;
     long textureUploads = 0;

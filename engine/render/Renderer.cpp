@@ -7,12 +7,15 @@
 #include "engine/core/Runtime.h"
 #include "engine/math/Frustum.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraHooks.h"
 #include "engine/render/GlDevice.h"
 #include "engine/render/ImageWriter.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/PostProcessStage.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
 #include "engine/render/UiDrawList.h"
@@ -44,6 +47,16 @@ void Collect(const Entity& e, FrameScene& out) {
             out.lines.push_back(l);
     }
     for (const auto& child : e.Children()) Collect(*child, out);
+}
+
+// The active components of a camera's entity of one kind, in their order on the entity.
+template <class T>
+std::vector<T*> CameraComponents(const Camera& camera) {
+    std::vector<T*> out;
+    for (const auto& c : camera.GetEntity().Components())
+        if (auto* hook = dynamic_cast<T*>(c.get()); hook && hook->IsActiveAndEnabled() && !hook->IsDestroyPending())
+            out.push_back(hook);
+    return out;
 }
 
 // The world-space box around a local box under a transform matrix.
@@ -197,6 +210,7 @@ Renderer::Renderer() = default;
 
 Renderer::~Renderer() {
     if (_installedOn && Runtime::Current() == _installedOn) _installedOn->RemoveSystem("Render");
+    _post.reset();
     if (_device && _hasContext) _device->Release();
 }
 
@@ -204,6 +218,7 @@ bool Renderer::AttachContext() {
     _hasContext = glGetString(GL_VERSION) != nullptr;
     if (_hasContext) {
         if (!_device) _device = std::make_unique<GlDevice>(_stats);
+        if (!_post) _post = std::make_unique<PostProcessStage>(*_device);
         while (glGetError() != GL_NO_ERROR) {
         }
     }
@@ -229,6 +244,13 @@ void Renderer::RecreateGpuResources(bool oldContextAlive) {
     AttachContext();
 }
 
+int Renderer::MaxAntiAliasingSamples() const {
+    if (!_hasContext) return 0;
+    GLint samples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &samples);
+    return samples;
+}
+
 void Renderer::SetScreenSize(int width, int height) {
     _width = width > 0 ? width : 1;
     _height = height > 0 ? height : 1;
@@ -241,8 +263,41 @@ void Renderer::Install(Runtime& runtime) {
     _installedOn = &runtime;
 }
 
-void Renderer::DrawCamera(Camera& camera, const FrameScene& scene) {
-    CameraFrame frame = BeginCamera(camera, scene);
+void Renderer::RenderCamera(Camera& camera, const FrameScene& scene) {
+    std::vector<ImageEffect*> effects = CameraComponents<ImageEffect>(camera);
+    std::erase_if(effects, [](const ImageEffect* e) { return !e->WantsImage(); });
+    if (effects.empty()) {
+        DrawCamera(camera, scene, camera.targetTexture);
+        return;
+    }
+    const std::shared_ptr<RenderTexture>& target = camera.targetTexture;
+    const int w = target ? target->Width() : _width, h = target ? target->Height() : _height;
+    std::shared_ptr<RenderTexture> current = _post->GetTemporary(w, h);
+    if (!target && _screenFbo) {
+        // Drawn anti-aliased over what the screen holds, then resolved into the effects' source.
+        DrawCamera(camera, scene, nullptr);
+        _device->FramebufferFor(current);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _screenFbo);
+        glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    } else {
+        DrawCamera(camera, scene, current);
+    }
+    for (size_t i = 0; i < effects.size(); ++i) {
+        const bool last = i + 1 == effects.size();
+        std::shared_ptr<RenderTexture> destination = last ? target : _post->GetTemporary(w, h);
+        effects[i]->OnRenderImage(current, destination, *_post);
+        ++_stats.imageEffects;
+        _post->ReleaseTemporary(current);
+        current = destination;
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+}
+
+void Renderer::DrawCamera(Camera& camera, const FrameScene& scene, const std::shared_ptr<RenderTexture>& into) {
+    CameraFrame frame = BeginCamera(camera, scene, into);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glActiveTexture(GL_TEXTURE0);
@@ -281,12 +336,16 @@ void Renderer::DrawTransparent(CameraFrame& frame) {
     DrawItems(frame, RenderPass::Transparent);
 }
 
-CameraFrame Renderer::BeginCamera(Camera& camera, const FrameScene& scene) {
+CameraFrame Renderer::BeginCamera(Camera& camera, const FrameScene& scene,
+                                  const std::shared_ptr<RenderTexture>& into) {
     GlDevice& dev = *_device;
     Camera* cam = &camera;
-    dev.FramebufferFor(cam->targetTexture);
-    int vw = cam->targetTexture ? cam->targetTexture->Width() : _width;
-    int vh = cam->targetTexture ? cam->targetTexture->Height() : _height;
+    if (into)
+        dev.FramebufferFor(into);
+    else
+        glBindFramebuffer(GL_FRAMEBUFFER, _screenFbo);
+    int vw = into ? into->Width() : _width;
+    int vh = into ? into->Height() : _height;
     glViewport(0, 0, vw, vh);
     glDepthMask(GL_TRUE);
     if (cam->clearFlags == CameraClearFlags::SolidColor || cam->clearFlags == CameraClearFlags::Skybox) {
@@ -298,10 +357,12 @@ CameraFrame Renderer::BeginCamera(Camera& camera, const FrameScene& scene) {
     }
     ++_stats.camerasRendered;
 
+    // The camera's callbacks may cull with another projection than the one it draws with.
+    const std::vector<CameraCallbacks*> callbacks = CameraComponents<CameraCallbacks>(*cam);
+    for (CameraCallbacks* c : callbacks) c->OnPreCull(*cam);
+    const float aspect = static_cast<float>(vw) / static_cast<float>(vh);
     const Matrix4x4 view = cam->ViewMatrix();
-    const Matrix4x4 proj = cam->ProjectionMatrix(static_cast<float>(vw) / static_cast<float>(vh));
-    const Matrix4x4 viewProj = proj * view;
-    const auto frustum = CalculateFrustumPlanes(viewProj);
+    const auto frustum = CalculateFrustumPlanes(cam->ProjectionMatrix(aspect) * view);
     const Transform& camT = cam->GetTransform();
     const Vector3 camPos = camT.Position();
 
@@ -346,6 +407,9 @@ CameraFrame Renderer::BeginCamera(Camera& camera, const FrameScene& scene) {
         items.push_back({mat, nullptr, 0, static_cast<int>(streamed.size() - 1), Matrix4x4(1),
                          mat->renderQueue, glm::length(line->GetTransform().Position() - camPos)});
     }
+    for (CameraCallbacks* c : callbacks) c->OnPreRender(*cam);
+    const Matrix4x4 viewProj = cam->ProjectionMatrix(aspect) * cam->ViewMatrix();
+
     // Opaque and cutout front to back (less overdraw), transparent back to front.
     std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
@@ -474,6 +538,7 @@ void Renderer::DrawItems(CameraFrame& frame, RenderPass pass) {
 void Renderer::RenderFrame(Runtime& runtime) {
     _stats.drawCalls = _stats.renderersVisible = _stats.renderersCulled = 0;
     _stats.camerasRendered = _stats.uiCommands = _stats.glErrors = 0;
+    _stats.imageEffects = _stats.antiAliasingSamples = 0;
     if (!_hasContext || !_device || _suspended) return;
     ++_stats.framesRendered;
     GlDevice& dev = *_device;
@@ -488,12 +553,42 @@ void Renderer::RenderFrame(Runtime& runtime) {
     glDisable(GL_SCISSOR_TEST);
     bool screenCleared = false;
 
+    // With anti-aliasing the cameras draw the screen into a multisampled buffer, resolved into the
+    // screen before the UI.
+    const int samples = QualitySettings::AntiAliasing();
+    _screenFbo = samples > 0 ? dev.MultisampledScreen(_width, _height, samples) : 0;
+    if (_screenFbo) {
+        _stats.antiAliasingSamples = dev.MultisampledScreenSamples();
+        glBindFramebuffer(GL_FRAMEBUFFER, _screenFbo);
+        glViewport(0, 0, _width, _height);
+        glClearColor(0, 0, 0, 1);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    _post->BeginFrame(_screenFbo, _width, _height);
+
     for (Camera* cam : scene.cameras) {
-        DrawCamera(*cam, scene);
+        RenderCamera(*cam, scene);
         const auto f = cam->clearFlags;
         if (!cam->targetTexture && (f == CameraClearFlags::SolidColor || f == CameraClearFlags::Skybox))
             screenCleared = true;
     }
+    if (_screenFbo) {
+        // Resolved into an image of the buffer's own format (the screen's may lack alpha, and a
+        // resolve cannot change formats), then drawn onto the screen.
+        std::shared_ptr<RenderTexture> resolved = _post->GetTemporary(_width, _height);
+        const GLuint resolvedFbo = dev.FramebufferFor(resolved);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _screenFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolvedFbo);
+        glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        _screenFbo = 0;
+        _post->SetScreen(0);
+        Material copy(shaders::kPostCopy);
+        _post->Blit(resolved, nullptr, copy, 0);
+        _post->ReleaseTemporary(resolved);
+        screenCleared = true;
+    }
+    _post->EndFrame();
 
     // The UI over the screen.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -560,7 +655,7 @@ std::shared_ptr<Texture2D> Renderer::CaptureCamera(Camera& camera) {
     camera.targetTexture = target;
     glFrontFace(GL_CW);
     glDisable(GL_SCISSOR_TEST);
-    DrawCamera(camera, scene);
+    DrawCamera(camera, scene, target);
     camera.targetTexture = previous;
     auto image = std::make_shared<Texture2D>(ReadPixels(target));
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -1,7 +1,10 @@
 #pragma once
 // The frame's drawing: every enabled camera in order of depth (opaque, cutout, then transparent
-// back to front), then the UI over the screen. With no GL context nothing is drawn and the scene
-// data is untouched. Main thread only.
+// back to front), then the UI over the screen. A camera's callbacks (CameraHooks.h) run around
+// its culling; a camera with image effects draws off-screen and its effects write the picture on
+// (the post-processing stage). With anti-aliasing on (QualitySettings) the cameras draw the
+// screen multisampled. With no GL context nothing is drawn and the scene data is untouched.
+// Main thread only.
 
 #include <memory>
 #include <string>
@@ -14,6 +17,7 @@ namespace engine {
 
 class Runtime;
 class GlDevice;
+class PostProcessStage;
 class Camera;
 struct FrameScene;
 struct CameraFrame;
@@ -48,6 +52,8 @@ public:
     void RenderFrame(Runtime& runtime);
 
     const RenderStats& Stats() const { return _stats; }
+    // The most samples the driver multisamples with (anti-aliasing); 0 without a context.
+    int MaxAntiAliasingSamples() const;
 
     // Draws the way frames were drawn before the sky moved last and opaque draws lost the alpha
     // test: the sky first, every world draw with the alpha-tested program. For comparing pictures.
@@ -64,9 +70,12 @@ public:
 
 private:
     Texture2D ReadBound(int width, int height);
-    void DrawCamera(Camera& camera, const FrameScene& scene);
+    // Draws the camera into its target, through its image effects when it has any.
+    void RenderCamera(Camera& camera, const FrameScene& scene);
+    // Draws the camera into `into` (null: this frame's screen).
+    void DrawCamera(Camera& camera, const FrameScene& scene, const std::shared_ptr<RenderTexture>& into);
     // Gathers, culls and sorts what the camera sees and sets up its viewport.
-    CameraFrame BeginCamera(Camera& camera, const FrameScene& scene);
+    CameraFrame BeginCamera(Camera& camera, const FrameScene& scene, const std::shared_ptr<RenderTexture>& into);
     void DrawOpaque(CameraFrame& frame);
     void DrawCutout(CameraFrame& frame);
     void DrawSky(CameraFrame& frame);
@@ -74,7 +83,9 @@ private:
     void DrawUi();
     void DrawItems(CameraFrame& frame, RenderPass pass);
     std::unique_ptr<GlDevice> _device;
+    std::unique_ptr<PostProcessStage> _post;
     RenderStats _stats;
+    unsigned _screenFbo = 0;  // what cameras draw the screen into this frame (0: the screen)
     bool _hasContext = false;
     bool _suspended = false;
     int _width = 1, _height = 1;

@@ -27,6 +27,9 @@ class Texture2D;
 //   Chunk/Water: "_WaterColor" tints and sets the alpha.
 //   Model/*: "_AmbientLight" (0..1) and "_MainColor".
 //   Sky/Gradient: "_TopColor", "_HorizonColor", "_BottomColor", "_Exponent".
+//   PostFX/Bloom (image effects only, three passes): "_FadeAmount" (pass 0 keeps what lies above
+//     1 - fade), "_BlurAmount" (pass 1 spreads its taps that many source texels), "_BloomAmount"
+//     and the image "_BloomTex" (pass 2 adds the glow times the amount to the source).
 namespace shaders {
 // Chunk faces: vertex colour is the light, "_MainTex" the atlas, uv2 the border channel.
 inline constexpr const char* kChunkOpaque = "Chunk/Opaque";
@@ -41,6 +44,9 @@ inline constexpr const char* kUnlitTexture = "Unlit/Texture";
 inline constexpr const char* kSkyGradient = "Sky/Gradient";
 inline constexpr const char* kParticlesAlpha = "Particles/Alpha";
 inline constexpr const char* kParticlesAdditive = "Particles/Additive";
+// Image effects: the glow of bright parts, and a plain copy (any other shader name blits as one).
+inline constexpr const char* kBloom = "PostFX/Bloom";
+inline constexpr const char* kPostCopy = "PostFX/Copy";
 }  // namespace shaders
 
 class Shader {

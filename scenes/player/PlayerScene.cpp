@@ -32,6 +32,7 @@
 #include "gameplay/input/JumpButtonHandler.h"
 #include "gameplay/input/KeyboardControls.h"
 #include "gameplay/input/VoxelInputEvents.h"
+#include "gameplay/marker/SetupImageAlphaTest.h"
 #include "gameplay/motor/MotorInterface.h"
 #include "gameplay/movement/DefaultHorizontalMovement.h"
 #include "gameplay/movement/DefaultVerticalMovement.h"
@@ -190,17 +191,20 @@ std::shared_ptr<engine::Sprite> HudSprite(const char* name) {
 }
 
 void DressHud(HudParts& hud) {
-    auto dress = [](Entity* button, const char* icon) {
+    // The round buttons take touches only on their picture, not on its see-through corners.
+    auto dress = [](Entity* button, const char* icon, bool round = true) {
         if (!button) return;
         auto* image = button->GetComponent<engine::Image>();
         auto sprite = HudSprite(icon);
         if (!image || !sprite) return;
         image->sprite = sprite;
         image->SetTint({255, 255, 255, 235});
+        if (round) button->AddComponent<SetupImageAlphaTest>()->_image = image;
     };
     if (hud.joystick) {
-        dress(hud.joystick, "HudJoystickBase");
-        dress(hud.joystick->Find("Knob"), "HudJoystickKnob");
+        // The stick catches a finger anywhere on its square.
+        dress(hud.joystick, "HudJoystickBase", false);
+        dress(hud.joystick->Find("Knob"), "HudJoystickKnob", false);
     }
     if (hud.jump) {
         dress(hud.jump->GetEntity().Find("Jump"), "HudJump");

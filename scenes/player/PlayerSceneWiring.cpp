@@ -33,6 +33,7 @@
 #include "gameplay/skills/CharacterSkills.h"
 #include "gameplay/tools/CharacterSoundController.h"
 #include "scenes/UiBuild.h"
+#include "scenes/player/CameraEffectHooks.h"
 #include "scenes/player/LimitedFlightIndicator.h"
 #include "ui/pooling/AutoDestroy.h"
 #include "ui/pooling/DynamicObjectPool.h"
@@ -41,6 +42,7 @@
 #include "world/PooledBlockModels.h"
 #include "world/WorldBoundings.h"
 #include "world/controller/VoxelWorldController.h"
+#include "world/effects/BloomPostFX.h"
 #include "world/effects/CameraUnderWaterEffect.h"
 #include "world/effects/ChangeCameraCulling.h"
 #include "world/effects/PerformanceManager.h"
@@ -187,9 +189,24 @@ void PlayerSceneWiring::BuildCameraEffects(Entity& cameraEntity, engine::Camera&
     underwater->_worldController = &controller;
     auto* culling = cameraEntity.AddComponent<ChangeCameraCulling>();
     culling->_camera = &camera;
-    // The detail level decides whether the wider culling runs.
-    if (auto* performance = engine::Runtime::Get().FindObjectOfType<PerformanceManager>())
+    culling->_cullingFov = 80;
+    cameraEntity.AddComponent<CullingCallbacks>()->_culling = culling;
+
+    // The glow of bright parts: off until the world's graphics set-up turns it on for a world
+    // whose data asks for it (at the high detail level only).
+    auto* bloom = cameraEntity.AddComponent<BloomPostFX>();
+    bloom->_bloomAmount = 1;
+    bloom->_blurAmount = 2;
+    bloom->_fadeAmount = 0.2f;
+    bloom->_material = std::make_shared<engine::Material>(engine::shaders::kBloom);
+    bloom->SetEnabled(false);
+    cameraEntity.AddComponent<BloomImageEffect>()->_bloom = bloom;
+
+    // The detail level decides whether the wider culling and the bloom run.
+    if (auto* performance = engine::Runtime::Get().FindObjectOfType<PerformanceManager>()) {
         performance->_cameraCulling = culling;
+        performance->_bloom = bloom;
+    }
 }
 
 void PlayerSceneWiring::BuildBlockWork(CharacterSkills& skills, Entity& hudRoot) {

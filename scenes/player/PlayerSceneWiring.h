@@ -2,7 +2,7 @@
 // The pieces of the player scene around the world, the camera and the player that the scene's
 // main builder places through these helpers: the world's services (routine queue, object pool,
 // flowing water, block particles and models, invisible walls, sound effects, interface
-// sounds), the camera's underwater tint and wider culling, the block-work markers and sounds,
+// sounds), the camera's underwater tint, wider culling and bloom, the block-work markers and sounds,
 // and the fuel gauge.
 
 namespace engine {

@@ -13,6 +13,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/Shader.h"
 #include "engine/storage/Settings.h"
 #include "vocabulary/bus/MessageBroadcaster.h"
@@ -116,6 +117,8 @@ engine::Routine WorldOpeningPipeline::InitializeWorld() {
 
 void WorldOpeningPipeline::SetupGraphics() {
     const WorldData& data = *_c._selection.Data;
+    // Block edges stay crisp, and the phone's fill rate goes to the world.
+    engine::QualitySettings::SetAntiAliasing(0);
     if (auto* presentation = _c._performanceManager.Get()) {
         presentation->SetFogColor(data.FogColor());
         presentation->SetupBloom(data.Bloom());
