@@ -281,6 +281,13 @@ void Renderer::RenderCamera(Camera& camera, const FrameScene& scene) {
         glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     } else {
+        // A camera that keeps the colour under it (an overlay) starts from the screen's picture.
+        const auto f = camera.clearFlags;
+        if (!target && f != CameraClearFlags::SolidColor && f != CameraClearFlags::Skybox) {
+            _device->FramebufferFor(current);
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+            glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
         DrawCamera(camera, scene, current);
     }
     for (size_t i = 0; i < effects.size(); ++i) {

@@ -151,6 +151,25 @@ TEST_F(PostProcess, EffectsChainIntoOneAnotherAndIntoTheCamerasTarget) {
     for (int i = 0; i < 3; ++i) Frame();
     EXPECT_EQ(first->sources.size(), 1u);
 
+    // An overlay camera with an effect keeps what the cameras before it drew this frame (the
+    // temporaries still hold last frame's black background).
+    Camera* overlay = OrthoCamera();
+    overlay->clearFlags = CameraClearFlags::Depth;
+    overlay->depth = 1;
+    overlay->cullingMask = 0;
+    overlay->GetEntity().AddComponent<TestCopy>();
+    camera->backgroundColor = {1, 0, 0, 1};
+    first->SetEnabled(false);
+    second->SetEnabled(false);
+    const Texture2D layered = Frame();
+    EXPECT_EQ(renderer.Stats().imageEffects, 1);
+    EXPECT_TRUE(Near(At(layered, -0.9f, 0), {255, 0, 0, 255})) << "the overlay lost the picture under it";
+    EXPECT_TRUE(Near(At(layered, 0, 0), {255, 255, 255, 255}));
+    overlay->GetEntity().SetActive(false);
+    camera->backgroundColor = {0, 0, 0, 1};
+    first->SetEnabled(true);
+    second->SetEnabled(true);
+
     // Into a camera's own target: the screen gets none of it.
     camera->targetTexture = std::make_shared<RenderTexture>(kScreen, kScreen);
     const Texture2D screen = Frame();
