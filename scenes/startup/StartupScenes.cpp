@@ -5,6 +5,7 @@
 #include "app/windows/ErrorHandlerController.h"
 #include "app/windows/SimpleErrorController.h"
 #include "assets/audio/AudioManager.h"
+#include "backend/AccountManager.h"
 #include "assets/download/AssetRequestManager.h"
 #include "assets/manager/AssetBundleManager.h"
 #include "engine/audio/AudioSource.h"
@@ -55,6 +56,7 @@ void BuildStartup(engine::Scene&) {
     audio->AddComponent<AudioManager>();
     engine::Runtime::Get().Instantiate(ShellScenes::NavigationRoot);
     BuildShellManagers();
+    Entity::Create("AccountManager")->AddComponent<AccountManager>();
     Entity::Create("ApplicationManager")->AddComponent<ApplicationManager>();
 }
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/navigation/NavigationManager.h"
-#include "app/startup/AccountServiceSettings.h"
+#include "backend/account/AccountServiceSettings.h"
 #include "app/startup/ApplicationManager.h"
 #include "backend/AccountManager.h"
 #include "backend/VelkoApi.h"

@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/startup/AccountServiceSettings.h"
+#include "backend/account/AccountServiceSettings.h"
 #include "assets/AssetBundleCache.h"
 #include "assets/BuiltInAssetTypes.h"
 #include "assets/CrashLog.h"
