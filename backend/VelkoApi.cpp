@@ -7,13 +7,13 @@
 namespace vg {
 
 std::mutex VelkoApi::_instanceMutex;
-std::unique_ptr<VelkoApi> VelkoApi::_instance;
+std::shared_ptr<VelkoApi> VelkoApi::_instance;
 
 VelkoApi& VelkoApi::Instance(const std::string& baseUrl, const std::string& applicationKey,
                              const std::string& applicationSecret) {
     std::lock_guard lock(_instanceMutex);
     if (!_instance)
-        _instance = std::make_unique<VelkoApi>(std::make_unique<VelkoClient>(baseUrl, applicationKey, applicationSecret),
+        _instance = std::make_shared<VelkoApi>(std::make_unique<VelkoClient>(baseUrl, applicationKey, applicationSecret),
                                                VelkoDeviceInfoExtractorFactory::CreateVelkoDeviceInfoExtractor(),
                                                SecureStorageFactory::CreateSecureStorage());
     return *_instance;
@@ -96,6 +96,8 @@ void VelkoApi::NoteStoredTokenAccepted() {
 }
 
 engine::Task<std::string> VelkoApi::GetAndRefreshAuthTokenIfNeeded() {
+    // Kept alive while suspended, also when the instance is released meanwhile.
+    const auto self = shared_from_this();
     const std::string stored = StoredAuthToken();
     if (stored.empty() || IsAuthTokenMigrated()) co_return stored;
     bool refused = false;
@@ -117,6 +119,8 @@ engine::Task<std::string> VelkoApi::GetAndRefreshAuthTokenIfNeeded() {
 }
 
 engine::Task<VelkoCreateUserSessionResponse> VelkoApi::Authenticate() {
+    // Kept alive while suspended, also when the instance is released meanwhile.
+    const auto self = shared_from_this();
     _storage->Sync();
     auto tokenTask = GetAndRefreshAuthTokenIfNeeded();
     const std::string token = co_await tokenTask;
@@ -136,6 +140,8 @@ engine::Task<VelkoCreateUserSessionResponse> VelkoApi::Authenticate() {
 }
 
 engine::Task<std::string> VelkoApi::CreateAuthSessionAsync(std::string token) {
+    // Kept alive while suspended, also when the instance is released meanwhile.
+    const auto self = shared_from_this();
     VelkoCreateAuthSessionRequest request;
     request.credentials.token = std::move(token);
     request.deviceInfo = DeviceInfo();
@@ -148,6 +154,8 @@ engine::Task<std::string> VelkoApi::CreateAuthSessionAsync(std::string token) {
 }
 
 engine::Task<std::string> VelkoApi::CreateEmailAuthSessionAsync(std::string email, std::string password) {
+    // Kept alive while suspended, also when the instance is released meanwhile.
+    const auto self = shared_from_this();
     VelkoCreateAuthWithEmailSessionRequest request;
     request.credentials.email = std::move(email);
     request.credentials.password = std::move(password);
@@ -160,6 +168,8 @@ engine::Task<std::string> VelkoApi::CreateEmailAuthSessionAsync(std::string emai
 }
 
 engine::Task<VelkoCreateUserSessionResponse> VelkoApi::CreateUserSessionAsync(std::string authToken) {
+    // Kept alive while suspended, also when the instance is released meanwhile.
+    const auto self = shared_from_this();
     VelkoDeviceInfo info = DeviceInfo();
     if (authToken.empty()) {
         auto tokenTask = GetAndRefreshAuthTokenIfNeeded();

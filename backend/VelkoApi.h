@@ -21,7 +21,7 @@
 
 namespace vg {
 
-class VelkoApi {
+class VelkoApi : public std::enable_shared_from_this<VelkoApi> {
 public:
     static constexpr const char* Tag = "[VelkoApi] ";
     static constexpr const char* AuthTokenKey = "VLKO_ACCOUNT_AUTH_TOKEN";
@@ -36,7 +36,7 @@ public:
     static VelkoApi& Instance(const std::string& baseUrl, const std::string& applicationKey,
                               const std::string& applicationSecret);
     // Drops the instance, so the next Instance call makes a new one (a new data folder or service
-    // address in tests). No request of the old one may be in flight.
+    // address in tests). Operations in flight keep the old one alive until they end.
     static void ReleaseInstance();
 
     VelkoApi(std::unique_ptr<VelkoClient> client, std::unique_ptr<IVelkoDeviceInfoExtractor> deviceInfo,
@@ -85,7 +85,7 @@ private:
     std::unique_ptr<ISecureStorage> _storage;
 
     static std::mutex _instanceMutex;
-    static std::unique_ptr<VelkoApi> _instance;
+    static std::shared_ptr<VelkoApi> _instance;
 };
 
 }  // namespace vg
