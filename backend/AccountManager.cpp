@@ -108,17 +108,18 @@ engine::Routine AccountManager::AuthenticateRoutine() {
         AccountCreatedEvent(_userId, true, AccountFailure::Reason::None).Send();
 }
 
-engine::RoutineHandle AccountManager::SignUp(SuccessCallback onSuccess, ErrorCallback onError, std::string email,
-                                             std::string password) {
-    return StartRoutine(SignUpRoutine(std::move(onSuccess), std::move(onError), std::move(email), std::move(password)),
-                        "SignUp");
+engine::RoutineHandle AccountManager::SignUp(SuccessCallback onSuccess, ErrorCallback onError,
+                                             std::string email, std::string password) {
+    return StartRoutine(
+        SignUpRoutine(std::move(onSuccess), std::move(onError), std::move(email), std::move(password)),
+        "SignUp");
 }
 
-engine::RoutineHandle AccountManager::SignIn(SuccessCallback onSuccess, ErrorCallback onError, std::string email,
-                                             std::string password) {
-    return StartRoutine(
-        SignInRoutine(std::move(onSuccess), std::move(onError), std::move(email), std::move(password), nullptr),
-        "SignIn");
+engine::RoutineHandle AccountManager::SignIn(SuccessCallback onSuccess, ErrorCallback onError,
+                                             std::string email, std::string password) {
+    return StartRoutine(SignInRoutine(std::move(onSuccess), std::move(onError), std::move(email),
+                                      std::move(password), nullptr),
+                        "SignIn");
 }
 
 engine::RoutineHandle AccountManager::AddNewCredentialToAnon(SuccessCallback onSuccess, ErrorCallback onError,
@@ -130,11 +131,12 @@ engine::RoutineHandle AccountManager::AddNewCredentialToAnon(SuccessCallback onS
 
 engine::RoutineHandle AccountManager::SendRecoverEmail(SuccessCallback onSent, ErrorCallback onError,
                                                        std::string email) {
-    return StartRoutine(RecoverRoutine(std::move(onSent), std::move(onError), std::move(email)), "SendRecoverEmail");
+    return StartRoutine(RecoverRoutine(std::move(onSent), std::move(onError), std::move(email)),
+                        "SendRecoverEmail");
 }
 
-engine::Routine AccountManager::SignUpRoutine(SuccessCallback onSuccess, ErrorCallback onError, std::string email,
-                                              std::string password) {
+engine::Routine AccountManager::SignUpRoutine(SuccessCallback onSuccess, ErrorCallback onError,
+                                              std::string email, std::string password) {
     std::exception_ptr error;
     VelkoEmailSignUpResponse reply;
     try {
@@ -162,8 +164,8 @@ engine::Routine AccountManager::SignUpRoutine(SuccessCallback onSuccess, ErrorCa
     if (linked && redeemSignUpMission) redeemSignUpMission();
 }
 
-engine::Routine AccountManager::SignInRoutine(SuccessCallback onSuccess, ErrorCallback onError, std::string email,
-                                              std::string password, bool* linked) {
+engine::Routine AccountManager::SignInRoutine(SuccessCallback onSuccess, ErrorCallback onError,
+                                              std::string email, std::string password, bool* linked) {
     std::exception_ptr error;
     try {
         auto authTask = Api().CreateEmailAuthSessionAsync(email, password);
@@ -191,8 +193,8 @@ engine::Routine AccountManager::SignInRoutine(SuccessCallback onSuccess, ErrorCa
     if (onSuccess) onSuccess();
 }
 
-engine::Routine AccountManager::LinkRoutine(SuccessCallback onSuccess, ErrorCallback onError, std::string email,
-                                            std::string password, bool* linked) {
+engine::Routine AccountManager::LinkRoutine(SuccessCallback onSuccess, ErrorCallback onError,
+                                            std::string email, std::string password, bool* linked) {
     std::exception_ptr error;
     try {
         auto sessionTask = Api().CreateUserSessionAsync("");
@@ -213,7 +215,8 @@ engine::Routine AccountManager::LinkRoutine(SuccessCallback onSuccess, ErrorCall
     if (onSuccess) onSuccess();
 }
 
-engine::Routine AccountManager::RecoverRoutine(SuccessCallback onSent, ErrorCallback onError, std::string email) {
+engine::Routine AccountManager::RecoverRoutine(SuccessCallback onSent, ErrorCallback onError,
+                                               std::string email) {
     std::exception_ptr error;
     VelkoResetEmailResponse reply;
     try {

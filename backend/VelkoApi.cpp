@@ -13,9 +13,10 @@ VelkoApi& VelkoApi::Instance(const std::string& baseUrl, const std::string& appl
                              const std::string& applicationSecret) {
     std::lock_guard lock(_instanceMutex);
     if (!_instance)
-        _instance = std::make_shared<VelkoApi>(std::make_unique<VelkoClient>(baseUrl, applicationKey, applicationSecret),
-                                               VelkoDeviceInfoExtractorFactory::CreateVelkoDeviceInfoExtractor(),
-                                               SecureStorageFactory::CreateSecureStorage());
+        _instance = std::make_shared<VelkoApi>(
+            std::make_unique<VelkoClient>(baseUrl, applicationKey, applicationSecret),
+            VelkoDeviceInfoExtractorFactory::CreateVelkoDeviceInfoExtractor(),
+            SecureStorageFactory::CreateSecureStorage());
     return *_instance;
 }
 
@@ -72,7 +73,8 @@ void VelkoApi::ResetAuthToken() {
 
 void VelkoApi::NoteStoredTokenRefused() {
     const int session = UserStatistics::NumberOfDeviceSessions();
-    if (engine::Settings::HasKey(RejectedSessionKey) && engine::Settings::GetInt(RejectedSessionKey) == session)
+    if (engine::Settings::HasKey(RejectedSessionKey) &&
+        engine::Settings::GetInt(RejectedSessionKey) == session)
         return;  // this start already counted
     const int starts = engine::Settings::GetInt(RejectedStartsKey, 0) + 1;
     if (starts >= RejectedStartsBeforeReset) {
@@ -195,7 +197,8 @@ engine::Task<VelkoCreateUserSessionResponse> VelkoApi::CreateUserSessionAsync(st
 }
 
 engine::Task<VelkoEmailSignUpResponse> VelkoApi::EmailSignUp(std::string email, std::string password) {
-    return _client->EmailSignUpAsync(VelkoEmailSignUpRequest{DeviceInfo(), std::move(email), std::move(password)});
+    return _client->EmailSignUpAsync(
+        VelkoEmailSignUpRequest{DeviceInfo(), std::move(email), std::move(password)});
 }
 
 engine::Task<VelkoResetEmailResponse> VelkoApi::ResetPassword(std::string email) {

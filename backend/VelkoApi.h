@@ -60,7 +60,8 @@ public:
     engine::Task<VelkoCreateUserSessionResponse> CreateUserSessionAsync(std::string authToken);
     engine::Task<VelkoEmailSignUpResponse> EmailSignUp(std::string email, std::string password);
     engine::Task<VelkoResetEmailResponse> ResetPassword(std::string email);
-    engine::Task<VelkoAddNewEmailCredentialResponse> AddNewEmailCredential(std::string email, std::string password,
+    engine::Task<VelkoAddNewEmailCredentialResponse> AddNewEmailCredential(std::string email,
+                                                                           std::string password,
                                                                            std::string sessionToken);
     engine::Task<VelkoGetAuthSessionResponse> GetAuthSession(std::string authToken);
     engine::Task<std::string> GetAndRefreshAuthTokenIfNeeded();

@@ -5,7 +5,8 @@
 namespace vg {
 
 GameService::GameService(Options options) : _database(options.databasePath) {
-    if (!options.assetFolder.empty()) AssetFileRoutes::Mount(_server, options.assetFolder, options.assetPrefix);
+    if (!options.assetFolder.empty())
+        AssetFileRoutes::Mount(_server, options.assetFolder, options.assetPrefix);
     AccountRoutes::Mount(_server, _database, std::move(options.accountKeys));
     // The game backend's routes ("/api/...") mount here, on the same database, so the bearer
     // tokens the account routes issue are the ones the backend accepts.

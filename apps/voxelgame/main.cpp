@@ -1,7 +1,7 @@
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <cstdlib>
 #include <string>
 
 #include "assets/BuiltInAssetTypes.h"

@@ -17,7 +17,8 @@ std::string& AccountServiceSettings::ProcessBaseUrl() {
 }
 
 AccountServiceSettings AccountServiceSettings::FromStoredSettings() {
-    return {ProcessBaseUrl().empty() ? engine::Settings::GetString(BaseUrlKey) : ProcessBaseUrl(), StoredOr(ApplicationKeyKey, DefaultApplicationKey),
+    return {ProcessBaseUrl().empty() ? engine::Settings::GetString(BaseUrlKey) : ProcessBaseUrl(),
+            StoredOr(ApplicationKeyKey, DefaultApplicationKey),
             StoredOr(ApplicationSecretKey, DefaultApplicationSecret)};
 }
 

@@ -23,7 +23,8 @@ bool IsJsonContentType(std::string type) {
 // without a model.
 VelkoJson ReadReply(const engine::HttpResponse& response) {
     if (response.body.empty())
-        throw VelkoClientException("EMPTY_REPLY", "The account service sent an empty answer.", response.status);
+        throw VelkoClientException("EMPTY_REPLY", "The account service sent an empty answer.",
+                                   response.status);
     if (!IsJsonContentType(response.Header("Content-Type")))
         throw VelkoClientException("UNREADABLE_REPLY", "The account service sent an answer that is not JSON.",
                                    response.status);
@@ -40,7 +41,8 @@ VelkoJson ReadReply(const engine::HttpResponse& response) {
     if (response.status == 401) throw VelkoClientUnauthorizedException(error.status, error.description);
     // An error without a record still tells the player something happened.
     if (error.description.empty())
-        error.description = "The account service refused the request (status " + std::to_string(response.status) + ").";
+        error.description =
+            "The account service refused the request (status " + std::to_string(response.status) + ").";
     throw VelkoClientException(error.status, error.description, response.status);
 }
 
@@ -79,7 +81,8 @@ engine::Task<VelkoJson> VelkoClient::DoRequest(std::string path, std::string que
     request.headers.emplace_back("Content-Type", "application/json");
     if (!sessionToken.empty()) request.headers.emplace_back("Authorization", "Bearer " + sessionToken);
     request.headers.emplace_back(ApplicationKeyHeader, _applicationKey);
-    request.headers.emplace_back(SignatureHeader, GenerateRequestSignature(request.method, path, query, body));
+    request.headers.emplace_back(SignatureHeader,
+                                 GenerateRequestSignature(request.method, path, query, body));
 
     // Calls are kept out of co_await expressions: GCC 12 mishandles temporaries there.
     auto transfer = engine::HttpClient::Shared().Send(std::move(request));
@@ -100,7 +103,8 @@ engine::Task<Response> VelkoClient::Call(std::string path, VelkoJson body, std::
     co_return Response::FromJson(reply);
 }
 
-engine::Task<VelkoAnonymousSignUpResponse> VelkoClient::AnonymousSignUpAsync(VelkoAnonymousSignUpRequest request) {
+engine::Task<VelkoAnonymousSignUpResponse> VelkoClient::AnonymousSignUpAsync(
+    VelkoAnonymousSignUpRequest request) {
     return Call<VelkoAnonymousSignUpResponse>("/v1/identity/anonymous/sign-up", request.ToJson());
 }
 
@@ -127,7 +131,8 @@ engine::Task<VelkoCreateAuthSessionResponse> VelkoClient::CreateAuthWithEmailSes
     return Call<VelkoCreateAuthSessionResponse>("/v1/auth/sessions", request.ToJson());
 }
 
-engine::Task<VelkoCreateAuthSessionResponse> VelkoClient::CreateAuthSessionAsync(VelkoCreateAuthSessionRequest request) {
+engine::Task<VelkoCreateAuthSessionResponse> VelkoClient::CreateAuthSessionAsync(
+    VelkoCreateAuthSessionRequest request) {
     return Call<VelkoCreateAuthSessionResponse>("/v1/auth/sessions", request.ToJson());
 }
 

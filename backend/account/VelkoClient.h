@@ -38,8 +38,10 @@ public:
         VelkoAddNewEmailCredentialRequest request, std::string sessionToken);
     engine::Task<VelkoCreateAuthSessionResponse> CreateAuthWithEmailSessionAsync(
         VelkoCreateAuthWithEmailSessionRequest request);
-    engine::Task<VelkoCreateAuthSessionResponse> CreateAuthSessionAsync(VelkoCreateAuthSessionRequest request);
-    engine::Task<VelkoCreateUserSessionResponse> CreateUserSessionAsync(VelkoCreateUserSessionRequest request);
+    engine::Task<VelkoCreateAuthSessionResponse> CreateAuthSessionAsync(
+        VelkoCreateAuthSessionRequest request);
+    engine::Task<VelkoCreateUserSessionResponse> CreateUserSessionAsync(
+        VelkoCreateUserSessionRequest request);
     engine::Task<VelkoGetAuthSessionResponse> GetUserSessionAsync(std::string authSession);
     engine::Task<VelkoReissueAuthSessionTokenResponse> ReissueAuthSessionTokenAsync(
         VelkoReissueAuthSessionTokenRequest request);
@@ -51,8 +53,8 @@ public:
     // The signature header's value: five chained HMAC-SHA256 steps, the first keyed by the
     // application secret, each later one by the digest before it, over the method, the path, the
     // query, the body bytes and the header's own name; the last digest in Base64.
-    std::string GenerateRequestSignature(std::string_view method, std::string_view path, std::string_view query,
-                                         std::string_view bodyBytes) const;
+    std::string GenerateRequestSignature(std::string_view method, std::string_view path,
+                                         std::string_view query, std::string_view bodyBytes) const;
     static engine::crypto::Digest256 HmacSha256(std::string_view key, std::string_view valueToDigest);
 
     const std::string& BaseUrl() const { return _baseUrl; }

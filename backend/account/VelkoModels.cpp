@@ -86,7 +86,8 @@ VelkoCreateAuthSessionResponse VelkoCreateAuthSessionResponse::FromJson(const Ve
 }
 
 VelkoCreateUserSessionResponse VelkoCreateUserSessionResponse::FromJson(const VelkoJson& json) {
-    return {Text(json, "userId"), Text(json, "sessionId"), Text(json, "authSessionId"), Text(json, "userToken")};
+    return {Text(json, "userId"), Text(json, "sessionId"), Text(json, "authSessionId"),
+            Text(json, "userToken")};
 }
 
 VelkoGetAuthSessionResponse VelkoGetAuthSessionResponse::FromJson(const VelkoJson& json) {

@@ -62,8 +62,9 @@ public:
         const std::string key = request.Header(AccountRoutes::ApplicationKeyHeader);
         if (key.empty() || key != _keys.applicationKey)
             return Error(401, "UNAUTHORIZED", "The application key is not known");
-        if (!RequestSignatureCheck::Matches(request.Header(AccountRoutes::SignatureHeader), _keys.applicationSecret,
-                                            request.method, request.rawPath, request.query, request.body))
+        if (!RequestSignatureCheck::Matches(request.Header(AccountRoutes::SignatureHeader),
+                                            _keys.applicationSecret, request.method, request.rawPath,
+                                            request.query, request.body))
             return Error(401, "UNAUTHORIZED", "The request signature does not match");
         json body = json::object();
         if (_needsBody) {
@@ -71,8 +72,7 @@ public:
             if (!body.is_object()) return Error(400, "BAD_REQUEST", "The request body is not a JSON object");
         }
         try {
-            return _database.Transaction(
-                [&](store::Connection& db) { return _work(db, request, body); });
+            return _database.Transaction([&](store::Connection& db) { return _work(db, request, body); });
         } catch (const AccountRefusal& refusal) {
             return Error(refusal.statusCode, refusal.status, refusal.what());
         } catch (const std::exception& e) {
@@ -98,8 +98,9 @@ void AccountRoutes::Mount(LocalServer& server, store::Database& database, Accoun
     // The routes share one copy of the keys, kept as long as the routes.
     auto shared = std::make_shared<AccountServiceKeys>(std::move(keys));
     auto post = [&](const std::string& path, Guarded::Work work) {
-        server.Route("POST", path, [shared, g = Guarded(database, *shared, true, std::move(work))](
-                                       const ServerRequest& request) { return g(request); });
+        server.Route("POST", path,
+                     [shared, g = Guarded(database, *shared, true, std::move(work))](
+                         const ServerRequest& request) { return g(request); });
     };
 
     post("/v1/identity/anonymous/sign-up", [](store::Connection& db, const ServerRequest&, const json& body) {
@@ -109,35 +110,45 @@ void AccountRoutes::Mount(LocalServer& server, store::Database& database, Accoun
     post("/v1/identity/email/sign-up", [](store::Connection& db, const ServerRequest&, const json& body) {
         const std::string email = Text(body, "email");
         const std::string password = Text(body, "password");
-        if (!AccountStore::IsEmailValid(email)) return Error(422, "INVALID_EMAIL", "The email address is not valid");
+        if (!AccountStore::IsEmailValid(email))
+            return Error(422, "INVALID_EMAIL", "The email address is not valid");
         if (password.size() < 6)
             return Error(422, "INVALID_PASSWORD", "The password must have at least 6 characters");
         if (!AccountStore::RegisterEmail(db, email, password))
             return Json(200, {{"success", false},
                               {"status", "EMAIL_ALREADY_REGISTERED"},
                               {"description", "This email is already registered"}});
-        return Json(200, {{"success", true}, {"status", "OK"}, {"description", "A confirmation email was sent"}});
+        return Json(200,
+                    {{"success", true}, {"status", "OK"}, {"description", "A confirmation email was sent"}});
     });
 
     post("/v1/identity/email/sign-in", [](store::Connection& db, const ServerRequest&, const json& body) {
         try {
             const AuthSession session =
                 AccountStore::SessionForEmail(db, Text(body, "email"), Text(body, "password"));
-            return Json(200, {{"success", true}, {"token", session.authToken}, {"status", "OK"}, {"description", ""}});
+            return Json(
+                200,
+                {{"success", true}, {"token", session.authToken}, {"status", "OK"}, {"description", ""}});
         } catch (const AccountRefusal& refusal) {
-            return Json(200, {{"success", false}, {"token", ""}, {"status", refusal.status}, {"description", refusal.what()}});
+            return Json(200, {{"success", false},
+                              {"token", ""},
+                              {"status", refusal.status},
+                              {"description", refusal.what()}});
         }
     });
 
-    post("/v1/identity/email/reset-password", [](store::Connection& db, const ServerRequest&, const json& body) {
-        const std::string email = Text(body, "email");
-        if (!AccountStore::IsEmailValid(email)) return Json(200, {{"error", "The email address is not valid"}});
-        // The same answer for known and unknown addresses: nobody learns who has an account.
-        AccountStore::RecordPasswordReset(db, email);
-        return Json(200, {{"error", ""}});
-    });
+    post("/v1/identity/email/reset-password",
+         [](store::Connection& db, const ServerRequest&, const json& body) {
+             const std::string email = Text(body, "email");
+             if (!AccountStore::IsEmailValid(email))
+                 return Json(200, {{"error", "The email address is not valid"}});
+             // The same answer for known and unknown addresses: nobody learns who has an account.
+             AccountStore::RecordPasswordReset(db, email);
+             return Json(200, {{"error", ""}});
+         });
 
-    post("/v1/users/credentials/link", [](store::Connection& db, const ServerRequest& request, const json& body) {
+    post("/v1/users/credentials/link", [](store::Connection& db, const ServerRequest& request,
+                                          const json& body) {
         const int64_t account = AccountStore::AccountOfUserToken(db, BearerToken(request));
         const json credentials = Member(body, "credentials");
         if (Text(credentials, "type") != "EMAIL")
@@ -145,7 +156,8 @@ void AccountRoutes::Mount(LocalServer& server, store::Database& database, Accoun
         const std::string password = Text(credentials, "password");
         if (password.size() < 6)
             return Error(422, "INVALID_PASSWORD", "The password must have at least 6 characters");
-        return Json(200, SessionReply(AccountStore::LinkEmail(db, account, Text(credentials, "email"), password)));
+        return Json(200,
+                    SessionReply(AccountStore::LinkEmail(db, account, Text(credentials, "email"), password)));
     });
 
     post("/v1/auth/sessions/tzorb/token", [](store::Connection& db, const ServerRequest&, const json& body) {
@@ -156,7 +168,8 @@ void AccountRoutes::Mount(LocalServer& server, store::Database& database, Accoun
         const json credentials = Member(body, "credentials");
         const std::string type = Text(credentials, "type");
         if (type == "TOKEN")
-            return Json(200, SessionReply(AccountStore::SessionForAnonymousToken(db, Text(credentials, "token"))));
+            return Json(200,
+                        SessionReply(AccountStore::SessionForAnonymousToken(db, Text(credentials, "token"))));
         if (type == "EMAIL")
             return Json(200, SessionReply(AccountStore::SessionForEmail(db, Text(credentials, "email"),
                                                                         Text(credentials, "password"))));
@@ -164,7 +177,8 @@ void AccountRoutes::Mount(LocalServer& server, store::Database& database, Accoun
     });
 
     post("/v1/users/sessions", [](store::Connection& db, const ServerRequest&, const json& body) {
-        const UserSession session = AccountStore::OpenUserSession(db, Text(body, "authToken"), DeviceInfoText(body));
+        const UserSession session =
+            AccountStore::OpenUserSession(db, Text(body, "authToken"), DeviceInfoText(body));
         return Json(200, {{"userId", session.userId},
                           {"sessionId", session.sessionId},
                           {"authSessionId", session.authSessionId},
@@ -174,7 +188,8 @@ void AccountRoutes::Mount(LocalServer& server, store::Database& database, Accoun
     server.Route("GET", "/v1/auth/sessions/([^/]+)",
                  [shared, g = Guarded(database, *shared, false,
                                       [](store::Connection& db, const ServerRequest& request, const json&) {
-                                          const AuthSession s = AccountStore::Describe(db, request.matches[1]);
+                                          const AuthSession s =
+                                              AccountStore::Describe(db, request.matches[1]);
                                           return Json(200, {{"userId", s.userId},
                                                             {"identityType", s.identityType},
                                                             {"identityKey", s.identity}});

@@ -95,7 +95,8 @@ struct Identity {
 };
 
 std::optional<Identity> FindIdentity(Connection& db, const std::string& type, const std::string& key) {
-    auto s = db.Prepare("SELECT id, account_id, type, key, password_hash, salt FROM identities WHERE type = ? AND key = ?");
+    auto s = db.Prepare(
+        "SELECT id, account_id, type, key, password_hash, salt FROM identities WHERE type = ? AND key = ?");
     s.Bind(1, type).Bind(2, key);
     if (!s.Step()) return std::nullopt;
     Identity identity{s.Int(0), std::nullopt, s.Text(2), s.Text(3), s.Text(4), s.Text(5)};
@@ -107,7 +108,8 @@ int64_t InsertIdentity(Connection& db, std::optional<int64_t> accountId, const s
                        const std::string& key, const std::string& password) {
     const std::string salt = password.empty() ? std::string() : store::RandomToken().substr(0, 32);
     auto s = db.Prepare(
-        "INSERT INTO identities (account_id, type, key, password_hash, salt, created_at) VALUES (?, ?, ?, ?, ?, ?)");
+        "INSERT INTO identities (account_id, type, key, password_hash, salt, created_at) VALUES (?, ?, ?, ?, "
+        "?, ?)");
     if (accountId)
         s.Bind(1, *accountId);
     else
@@ -134,8 +136,9 @@ std::string AccountStore::Digest(const std::string& text) {
 
 bool AccountStore::IsEmailValid(const std::string& email) {
     const auto at = email.find('@');
-    return at != std::string::npos && at > 0 && at + 1 < email.size() && email.find('@', at + 1) == std::string::npos &&
-           email.find(' ') == std::string::npos && email.find('.', at) != std::string::npos;
+    return at != std::string::npos && at > 0 && at + 1 < email.size() &&
+           email.find('@', at + 1) == std::string::npos && email.find(' ') == std::string::npos &&
+           email.find('.', at) != std::string::npos;
 }
 
 void AccountStore::CreateTables(Connection& db) {
@@ -176,22 +179,28 @@ bool AccountStore::RegisterEmail(Connection& db, const std::string& email, const
 AuthSession AccountStore::SessionForAnonymousToken(Connection& db, const std::string& token) {
     auto identity = FindIdentity(db, "ANONYMOUS", Digest(token));
     if (!identity || !identity->accountId) throw Unauthorized("The identity token is not valid");
-    return NewAuthSession(db, *identity->accountId, identity->id, UserIdOf(db, *identity->accountId), "ANONYMOUS");
+    return NewAuthSession(db, *identity->accountId, identity->id, UserIdOf(db, *identity->accountId),
+                          "ANONYMOUS");
 }
 
-AuthSession AccountStore::SessionForEmail(Connection& db, const std::string& email, const std::string& password) {
+AuthSession AccountStore::SessionForEmail(Connection& db, const std::string& email,
+                                          const std::string& password) {
     auto identity = FindIdentity(db, "EMAIL", Lower(email));
     if (!identity) throw Unauthorized("No account is registered with this email");
     if (!PasswordMatches(*identity, password)) throw Unauthorized("The password is wrong");
     if (!identity->accountId) {
         // Signed up without a device session to link to: the first sign-in makes its account.
         identity->accountId = NewAccount(db, "");
-        db.Prepare("UPDATE identities SET account_id = ? WHERE id = ?").Bind(1, *identity->accountId).Bind(2, identity->id).Run();
+        db.Prepare("UPDATE identities SET account_id = ? WHERE id = ?")
+            .Bind(1, *identity->accountId)
+            .Bind(2, identity->id)
+            .Run();
     }
     return NewAuthSession(db, *identity->accountId, identity->id, identity->key, "EMAIL");
 }
 
-UserSession AccountStore::OpenUserSession(Connection& db, const std::string& authToken, const std::string& deviceInfo) {
+UserSession AccountStore::OpenUserSession(Connection& db, const std::string& authToken,
+                                          const std::string& deviceInfo) {
     auto s = db.Prepare("SELECT id, account_id FROM auth_sessions WHERE token_digest = ? AND revoked = 0");
     s.Bind(1, Digest(authToken));
     if (authToken.empty() || !s.Step()) throw Unauthorized("The auth token is not valid");
@@ -201,7 +210,9 @@ UserSession AccountStore::OpenUserSession(Connection& db, const std::string& aut
     session.userId = UserIdOf(db, account);
     session.sessionId = store::RandomToken().substr(0, 32);
     session.userToken = store::UserTokens::Issue(db, account);
-    db.Prepare("INSERT INTO user_sessions (id, auth_session_id, account_id, device_info, created_at) VALUES (?, ?, ?, ?, ?)")
+    db.Prepare(
+          "INSERT INTO user_sessions (id, auth_session_id, account_id, device_info, created_at) VALUES (?, "
+          "?, ?, ?, ?)")
         .Bind(1, session.sessionId)
         .Bind(2, session.authSessionId)
         .Bind(3, account)
@@ -233,7 +244,10 @@ AuthSession AccountStore::LinkEmail(Connection& db, int64_t accountId, const std
             throw AccountRefusal(422, "EMAIL_ALREADY_REGISTERED", "This email is already registered");
         if (!PasswordMatches(*identity, password))
             throw AccountRefusal(422, "WRONG_PASSWORD", "The password does not match the one signed up with");
-        db.Prepare("UPDATE identities SET account_id = ? WHERE id = ?").Bind(1, accountId).Bind(2, identity->id).Run();
+        db.Prepare("UPDATE identities SET account_id = ? WHERE id = ?")
+            .Bind(1, accountId)
+            .Bind(2, identity->id)
+            .Run();
         identityId = identity->id;
     } else {
         identityId = InsertIdentity(db, accountId, "EMAIL", Lower(email), password);
@@ -243,7 +257,8 @@ AuthSession AccountStore::LinkEmail(Connection& db, int64_t accountId, const std
 
 AuthSession AccountStore::Describe(Connection& db, const std::string& authToken) {
     auto s = db.Prepare(
-        "SELECT a.id, a.account_id, i.type, i.key FROM auth_sessions a JOIN identities i ON i.id = a.identity_id"
+        "SELECT a.id, a.account_id, i.type, i.key FROM auth_sessions a JOIN identities i ON i.id = "
+        "a.identity_id"
         " WHERE a.token_digest = ? AND a.revoked = 0");
     s.Bind(1, Digest(authToken));
     if (!s.Step()) throw AccountRefusal(404, "NOT_FOUND", "No such auth session");
@@ -263,7 +278,10 @@ std::string AccountStore::Reissue(Connection& db, const std::string& authToken) 
     if (authToken.empty() || !s.Step()) throw Unauthorized("The auth token is not valid");
     const std::string id = s.Text(0);
     const std::string token = store::RandomToken();
-    db.Prepare("UPDATE auth_sessions SET token_digest = ? WHERE id = ?").Bind(1, Digest(token)).Bind(2, id).Run();
+    db.Prepare("UPDATE auth_sessions SET token_digest = ? WHERE id = ?")
+        .Bind(1, Digest(token))
+        .Bind(2, id)
+        .Run();
     return token;
 }
 

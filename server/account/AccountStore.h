@@ -46,7 +46,8 @@ public:
     // Registers an e-mail identity that no account holds yet. False when the address is taken.
     static bool RegisterEmail(store::Connection& db, const std::string& email, const std::string& password);
     static AuthSession SessionForAnonymousToken(store::Connection& db, const std::string& token);
-    static AuthSession SessionForEmail(store::Connection& db, const std::string& email, const std::string& password);
+    static AuthSession SessionForEmail(store::Connection& db, const std::string& email,
+                                       const std::string& password);
     static UserSession OpenUserSession(store::Connection& db, const std::string& authToken,
                                        const std::string& deviceInfo);
     // The account a user token was issued to, refused with 401 when unknown.

@@ -102,8 +102,9 @@ TEST_F(AccountServiceTest, TheServiceRefusesAWrongKeyAWrongSecretAndATamperedBod
         const char* name;
         VelkoClient client;
     };
-    Case cases[] = {{"key", VelkoClient(service->BaseUrl(), "not-the-key", keys.applicationSecret)},
-                    {"secret", VelkoClient(service->BaseUrl(), keys.applicationKey, "WRONGwrongWRONGwrongWRON")}};
+    Case cases[] = {
+        {"key", VelkoClient(service->BaseUrl(), "not-the-key", keys.applicationSecret)},
+        {"secret", VelkoClient(service->BaseUrl(), keys.applicationKey, "WRONGwrongWRONGwrongWRON")}};
     for (Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto task = c.client.AnonymousSignUpAsync({});
@@ -121,9 +122,10 @@ TEST_F(AccountServiceTest, TheServiceRefusesAWrongKeyAWrongSecretAndATamperedBod
     request.method = "POST";
     request.url = service->BaseUrl() + kAnonymous;
     request.body = R"({"deviceInfo":{"platform":"ANDROID"}})";
-    request.headers = {{"Content-Type", "application/json"},
-                       {"x-vlko-application-key", keys.applicationKey},
-                       {"x-vlko-signature", good.GenerateRequestSignature("POST", kAnonymous, "", R"({"deviceInfo":{}})")}};
+    request.headers = {
+        {"Content-Type", "application/json"},
+        {"x-vlko-application-key", keys.applicationKey},
+        {"x-vlko-signature", good.GenerateRequestSignature("POST", kAnonymous, "", R"({"deviceInfo":{}})")}};
     engine::HttpResponse response = engine::HttpClient::Perform(request);
     EXPECT_EQ(response.status, 401);
     EXPECT_NE(response.body.find("\"statusCode\":401"), std::string::npos);
@@ -168,7 +170,8 @@ TEST_F(AccountServiceTest, AFailedLinkRedeemsNothingAndSaysWhy) {
     ServerFault refused;
     refused.status = 422;
     refused.contentType = "application/json";
-    refused.body = R"({"statusCode":422,"status":"EMAIL_ALREADY_REGISTERED","description":"This email is already registered"})";
+    refused.body =
+        R"({"statusCode":422,"status":"EMAIL_ALREADY_REGISTERED","description":"This email is already registered"})";
     service->Server().AddFault(kLink, refused);
     Outcome outcome;
     ASSERT_TRUE(Await(manager->SignUp(outcome.Success(), outcome.Error(), "other@example.com", "secret1")));
@@ -216,7 +219,8 @@ TEST_F(AccountServiceTest, SignInReplacesTheAccountOnlyOnceItsSessionOpened) {
 
     Heard<SessionTokenCreatedMessage> tokens;
     Outcome signedIn;
-    ASSERT_TRUE(Await(manager->SignIn(signedIn.Success(), signedIn.Error(), "owner@example.com", "rightpass")));
+    ASSERT_TRUE(
+        Await(manager->SignIn(signedIn.Success(), signedIn.Error(), "owner@example.com", "rightpass")));
     EXPECT_EQ(signedIn.successes, 1);
     EXPECT_NE(StoredToken(), anonymousStored);
     EXPECT_EQ(manager->UserId(), emailUser);
@@ -342,14 +346,18 @@ std::vector<FaultCase> FaultCases() {
     cases.push_back({"201 without a body", Status(201), false, false});
     cases.push_back({"204", Status(204), false, false});
     cases.push_back({"200 not JSON", Status(200, "<html>hello</html>", "text/html"), false, false});
-    cases.push_back({"404", Status(404, R"({"statusCode":404,"status":"NOT_FOUND","description":"Gone"})", "application/json"),
-                     false, false});
+    cases.push_back(
+        {"404",
+         Status(404, R"({"statusCode":404,"status":"NOT_FOUND","description":"Gone"})", "application/json"),
+         false, false});
     cases.push_back({"408", Status(408), false, false});
     cases.push_back({"422 with a code",
-                     Status(422, R"({"statusCode":422,"status":"SOME_CODE","description":"Refused"})", "application/json"),
+                     Status(422, R"({"statusCode":422,"status":"SOME_CODE","description":"Refused"})",
+                            "application/json"),
                      false, false});
     cases.push_back({"500", Status(500), false, false});
-    cases.push_back({"401 always", [] {
+    cases.push_back({"401 always",
+                     [] {
                          ServerFault f = Status(401);
                          f.times = -1;
                          return f;
@@ -384,7 +392,8 @@ TEST_F(AccountServiceTest, EveryFaultOnEveryStepEndsWithOneCallbackAndAReadableT
             Heard<BrimbleCloudsConnectionError> connection;
             Outcome outcome;
             const auto started = std::chrono::steady_clock::now();
-            auto handle = manager->SignIn(outcome.Success(), outcome.Error(), "faults@example.com", "secret1");
+            auto handle =
+                manager->SignIn(outcome.Success(), outcome.Error(), "faults@example.com", "secret1");
             ASSERT_TRUE(Await(handle)) << "never ended";
             EXPECT_LT(std::chrono::steady_clock::now() - started, kBound);
             // Late deliveries would show up as a second call.

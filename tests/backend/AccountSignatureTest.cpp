@@ -41,11 +41,16 @@ const SignedCase kCases[] = {
     // 5 "x-vlko-signature"        -> 81d3e248951ec0d9155b5ad248da93213d26c4ad245f559be245bcb150e1a2db
     {"GET", "/v1/auth/sessions/abc", "", "", "gdPiSJUewNkVW1rSSNqTIT0mxK0kX1Wb4kW8sVDhots="},
     // A query and a body with bytes beyond ASCII: "zoé" is 7a 6f c3 a9, signed as those raw bytes.
-    // 1 "POST"                               -> fe3adccd2728f3d549bb9cb1ab1011bac15ca1e789fd02f69c05315af24df9ca
-    // 2 "/v1/identity/email/reset-password"  -> a23c2622da4b29d9d7aea52ed0fb607f1636704a8be16fe38fc3690ef642bf5e
-    // 3 "a=1&b=2"                            -> d5a6760088d5f2a88286d099de85acb102cfc4d710c7c68995cb6544dc908c04
-    // 4 '{"email":"zoé@example.com"}'        -> d318ead27582b36524a1b1c579978effba79c6cd97b3604695dc299586bf697b
-    // 5 "x-vlko-signature"                   -> 0558e79c1f6ec965f28416519f4030587847d9259371f119de785faf41f78843
+    // 1 "POST"                               ->
+    // fe3adccd2728f3d549bb9cb1ab1011bac15ca1e789fd02f69c05315af24df9ca
+    // 2 "/v1/identity/email/reset-password"  ->
+    // a23c2622da4b29d9d7aea52ed0fb607f1636704a8be16fe38fc3690ef642bf5e
+    // 3 "a=1&b=2"                            ->
+    // d5a6760088d5f2a88286d099de85acb102cfc4d710c7c68995cb6544dc908c04
+    // 4 '{"email":"zoé@example.com"}'        ->
+    // d318ead27582b36524a1b1c579978effba79c6cd97b3604695dc299586bf697b
+    // 5 "x-vlko-signature"                   ->
+    // 0558e79c1f6ec965f28416519f4030587847d9259371f119de785faf41f78843
     {"POST", "/v1/identity/email/reset-password", "a=1&b=2", "{\"email\":\"zo\xc3\xa9@example.com\"}",
      "BVjnnB9uyWXyhBZRn0AwWHhH2SWTcfEZ3nhfr0H3iEM="},
 };
@@ -57,8 +62,10 @@ TEST(AccountSignature, MatchesTheValuesWorkedOutByHand) {
         const std::string signature = client.GenerateRequestSignature(c.method, c.path, c.query, c.body);
         EXPECT_EQ(signature, c.signature);
         EXPECT_EQ(signature.size(), 44u);
-        EXPECT_EQ(vg::RequestSignatureCheck::Expected(kSecret, c.method, c.path, c.query, c.body), c.signature);
-        EXPECT_TRUE(vg::RequestSignatureCheck::Matches(c.signature, kSecret, c.method, c.path, c.query, c.body));
+        EXPECT_EQ(vg::RequestSignatureCheck::Expected(kSecret, c.method, c.path, c.query, c.body),
+                  c.signature);
+        EXPECT_TRUE(
+            vg::RequestSignatureCheck::Matches(c.signature, kSecret, c.method, c.path, c.query, c.body));
     }
 }
 
@@ -73,23 +80,27 @@ TEST(AccountSignature, TheFirstStepIsKeyedByTheSecretAndTheSecondByItsDigest) {
 
 TEST(AccountSignature, AnyChangedPartFailsTheServiceCheck) {
     const SignedCase& c = kCases[2];
-    EXPECT_FALSE(vg::RequestSignatureCheck::Matches(c.signature, "abcdefghijklmnopqrstuvwy", c.method, c.path, c.query, c.body));
+    EXPECT_FALSE(vg::RequestSignatureCheck::Matches(c.signature, "abcdefghijklmnopqrstuvwy", c.method, c.path,
+                                                    c.query, c.body));
     EXPECT_FALSE(vg::RequestSignatureCheck::Matches(c.signature, kSecret, "GET", c.path, c.query, c.body));
-    EXPECT_FALSE(vg::RequestSignatureCheck::Matches(c.signature, kSecret, c.method, "/v1/identity/email/sign-up", c.query, c.body));
+    EXPECT_FALSE(vg::RequestSignatureCheck::Matches(c.signature, kSecret, c.method,
+                                                    "/v1/identity/email/sign-up", c.query, c.body));
     EXPECT_FALSE(vg::RequestSignatureCheck::Matches(c.signature, kSecret, c.method, c.path, "", c.body));
-    EXPECT_FALSE(vg::RequestSignatureCheck::Matches(c.signature, kSecret, c.method, c.path, c.query, c.body + " "));
+    EXPECT_FALSE(
+        vg::RequestSignatureCheck::Matches(c.signature, kSecret, c.method, c.path, c.query, c.body + " "));
     EXPECT_FALSE(vg::RequestSignatureCheck::Matches("", kSecret, c.method, c.path, c.query, c.body));
 }
 
 TEST(AccountSignature, Base64RoundTripsAndRefusesWhatIsNotBase64) {
     for (const std::string& bytes : {std::string(), std::string("a"), std::string("ab"), std::string("abc"),
-                                    std::string("\x00\xff\x10", 3)}) {
+                                     std::string("\x00\xff\x10", 3)}) {
         const std::string text = engine::crypto::Base64Encode(bytes);
         EXPECT_EQ(text.size() % 4, 0u);
         EXPECT_EQ(engine::crypto::Base64Decode(text), bytes);
     }
     EXPECT_EQ(engine::crypto::Base64Encode("ab"), "YWI=");
-    for (const char* bad : {"YWI", "Y=WI", "YW!=", "===="}) EXPECT_FALSE(engine::crypto::Base64Decode(bad)) << bad;
+    for (const char* bad : {"YWI", "Y=WI", "YW!=", "===="})
+        EXPECT_FALSE(engine::crypto::Base64Decode(bad)) << bad;
 }
 
 }  // namespace

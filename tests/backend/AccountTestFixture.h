@@ -61,7 +61,8 @@ protected:
         vg::VelkoApi::ReleaseInstance();
         vg::VelkoApi& api = Api();
         const vg::AccountServiceSettings keys = vg::AccountServiceSettings::FromStoredSettings();
-        api.Client() = vg::VelkoClient(service->BaseUrl(), keys.applicationKey, keys.applicationSecret, timeoutMs);
+        api.Client() =
+            vg::VelkoClient(service->BaseUrl(), keys.applicationKey, keys.applicationSecret, timeoutMs);
     }
 
     static vg::VelkoApi& Api() {
@@ -88,7 +89,8 @@ protected:
     }
 
     int64_t AccountCount() {
-        return service->Database().Transaction([](vg::store::Connection& db) { return vg::AccountStore::AccountCount(db); });
+        return service->Database().Transaction(
+            [](vg::store::Connection& db) { return vg::AccountStore::AccountCount(db); });
     }
     std::string StoredToken() { return Api().HasAuthToken() ? StoredTokenText() : std::string(); }
     std::string StoredTokenText() {
@@ -99,7 +101,8 @@ protected:
     // Runs the manager's Authenticate to its end; the tokens handed to the callback.
     std::vector<std::string> Authenticate() {
         auto results = std::make_shared<std::vector<std::string>>();
-        auto handle = manager->Authenticate([results](const std::string& token) { results->push_back(token); });
+        auto handle =
+            manager->Authenticate([results](const std::string& token) { results->push_back(token); });
         EXPECT_TRUE(Await(handle)) << "Authenticate never ended";
         return *results;
     }

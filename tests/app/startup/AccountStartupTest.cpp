@@ -7,9 +7,9 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <thread>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "app/startup/ApplicationManager.h"
 #include "backend/AccountManager.h"
@@ -63,7 +63,8 @@ protected:
         return app && app->StartupFinished();
     }
     static int64_t Accounts(GameService& service) {
-        return service.Database().Transaction([](store::Connection& db) { return AccountStore::AccountCount(db); });
+        return service.Database().Transaction(
+            [](store::Connection& db) { return AccountStore::AccountCount(db); });
     }
 };
 

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "app/navigation/NavigationManager.h"
-#include "backend/account/AccountServiceSettings.h"
 #include "app/startup/ApplicationManager.h"
 #include "backend/AccountManager.h"
 #include "backend/VelkoApi.h"
+#include "backend/account/AccountServiceSettings.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
