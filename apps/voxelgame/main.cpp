@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "assets/BuiltInAssetTypes.h"
@@ -36,16 +37,19 @@ std::unique_ptr<vg::GameService> StartPeers(const engine::ApplicationOptions& op
     if (accountUrl.empty() || options.backendUrl.empty()) {
         const vg::AccountServiceSettings keys = vg::AccountServiceSettings::FromStoredSettings();
         vg::GameService::Options serviceOptions;
-        serviceOptions.databasePath = (std::filesystem::path(engine::DataFolders::PersistentDataPath()) /
-                                       vg::GameService::DatabaseFileName)
-                                          .string();
+        const std::filesystem::path folder = engine::DataFolders::PersistentDataPath();
+        std::error_code ignored;
+        std::filesystem::create_directories(folder, ignored);
+        serviceOptions.databasePath = (folder / vg::GameService::DatabaseFileName).string();
         serviceOptions.accountKeys = {keys.applicationKey, keys.applicationSecret};
-        service = std::make_unique<vg::GameService>(serviceOptions);
-        if (!service->Start()) {
-            engine::Log::Error("voxelgame: the local service could not start; playing without it");
-            service.reset();
-        } else {
+        try {
+            service = std::make_unique<vg::GameService>(serviceOptions);
+            if (!service->Start()) throw std::runtime_error("no free loopback port");
             engine::Log::Debug("voxelgame: local service on " + service->BaseUrl());
+        } catch (const std::exception& e) {
+            engine::Log::Error(std::string("voxelgame: the local service could not start; playing without it: ") +
+                               e.what());
+            service.reset();
         }
     }
     if (accountUrl.empty() && service) accountUrl = service->BaseUrl();
