@@ -1,0 +1,21 @@
+#include "backend/windows/AccountFieldError.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "assets/localization/LocationProvider.h"
+
+namespace vg {
+
+std::string AccountLowerCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::string AccountText(const std::string& key) {
+    LocationProvider* location = LocationProvider::Instance();
+    return location ? location->GetLocalizedString(key) : key;
+}
+
+}  // namespace vg
