@@ -20,9 +20,9 @@ public:
         // ":memory:" for a database that lives as long as the service.
         std::string databasePath = ":memory:";
         AccountServiceKeys accountKeys;
-        // When not empty, served under `assetPrefix` as the asset server does.
+        // When not empty, served under `assetPrefix` ("" or "/name") as the asset server does.
         std::string assetFolder;
-        std::string assetPrefix = "/files";
+        std::string assetPrefix;
     };
 
     explicit GameService(Options options);

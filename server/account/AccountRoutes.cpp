@@ -11,7 +11,8 @@ namespace vg {
 
 namespace {
 
-using nlohmann::json;
+// Members in the order written, as the error record lists them.
+using json = nlohmann::ordered_json;
 
 ServerResponse Json(int status, const json& body) {
     ServerResponse response;
