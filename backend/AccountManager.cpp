@@ -30,6 +30,13 @@ void AccountManager::OnCreate() {
     SceneSingleton::OnCreate();
 }
 
+bool AccountManager::ReportFailure(const std::exception_ptr& error, const ErrorCallback& onError) {
+    if (!error) return false;
+    const std::string text = Describe(error);
+    if (onError) onError(text);
+    return true;
+}
+
 std::string AccountManager::Describe(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
@@ -145,10 +152,7 @@ engine::Routine AccountManager::SignUpRoutine(SuccessCallback onSuccess, ErrorCa
     } catch (...) {
         error = std::current_exception();
     }
-    if (error) {
-        if (onError) onError(Describe(error));
-        co_return;
-    }
+    if (ReportFailure(error, onError)) co_return;
     // The service may answer 200 and still say no: then nothing was registered to link.
     if (!reply.success) {
         Logger::Log(LogTag, reply.description);
@@ -181,10 +185,7 @@ engine::Routine AccountManager::SignInRoutine(SuccessCallback onSuccess, ErrorCa
     } catch (...) {
         error = std::current_exception();
     }
-    if (error) {
-        if (onError) onError(Describe(error));
-        co_return;
-    }
+    if (ReportFailure(error, onError)) co_return;
     MessageBroadcaster::Instance().BroadcastMessage(SessionTokenCreatedMessage(_userToken));
     SaveLoginType(LoginType::Email);
     SetUserEmail(email);
@@ -204,10 +205,7 @@ engine::Routine AccountManager::LinkRoutine(SuccessCallback onSuccess, ErrorCall
     } catch (...) {
         error = std::current_exception();
     }
-    if (error) {
-        if (onError) onError(Describe(error));
-        co_return;
-    }
+    if (ReportFailure(error, onError)) co_return;
     SaveLoginType(LoginType::Email);
     SetUserEmail(email);
     LinkCredentialsEvent(CredentialType::Type::Email, true, AccountFailure::Reason::None).Send();
@@ -225,10 +223,7 @@ engine::Routine AccountManager::RecoverRoutine(SuccessCallback onSent, ErrorCall
     } catch (...) {
         error = std::current_exception();
     }
-    if (error) {
-        if (onError) onError(Describe(error));
-        co_return;
-    }
+    if (ReportFailure(error, onError)) co_return;
     if (!reply.error.empty()) {
         if (onError) onError(reply.error);
         co_return;

@@ -79,6 +79,8 @@ private:
                                 std::string password, bool* linked);
     engine::Routine RecoverRoutine(SuccessCallback onSent, ErrorCallback onError, std::string email);
     static std::string Describe(const std::exception_ptr& error);
+    // Tells `onError` of `error`, if any; whether there was one.
+    static bool ReportFailure(const std::exception_ptr& error, const ErrorCallback& onError);
 
     std::string _userId;
     std::string _userToken;

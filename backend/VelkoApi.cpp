@@ -6,6 +6,18 @@
 
 namespace vg {
 
+namespace {
+
+// A 2xx reply without the one thing it is for is a failure, never a success without a value.
+const std::string& Required(const std::string& value, const char* what) {
+    if (value.empty())
+        throw VelkoClientException("EMPTY_REPLY", std::string("The account service gave no ") + what + ".",
+                                   200);
+    return value;
+}
+
+}  // namespace
+
 std::mutex VelkoApi::_instanceMutex;
 std::shared_ptr<VelkoApi> VelkoApi::_instance;
 
@@ -133,9 +145,7 @@ engine::Task<VelkoCreateUserSessionResponse> VelkoApi::Authenticate() {
     // A new device, or an account that was reset.
     auto signUpTask = _client->AnonymousSignUpAsync(VelkoAnonymousSignUpRequest{DeviceInfo()});
     VelkoAnonymousSignUpResponse signUp = co_await signUpTask;
-    if (signUp.token.empty())
-        throw VelkoClientException("EMPTY_REPLY", "The account service gave no identity token.", 200);
-    auto authTask = CreateAuthSessionAsync(signUp.token);
+    auto authTask = CreateAuthSessionAsync(Required(signUp.token, "identity token"));
     const std::string authToken = co_await authTask;
     auto sessionTask = CreateUserSessionAsync(authToken);
     co_return co_await sessionTask;
@@ -149,9 +159,7 @@ engine::Task<std::string> VelkoApi::CreateAuthSessionAsync(std::string token) {
     request.deviceInfo = DeviceInfo();
     auto task = _client->CreateAuthSessionAsync(std::move(request));
     VelkoCreateAuthSessionResponse reply = co_await task;
-    if (reply.authToken.empty())
-        throw VelkoClientException("EMPTY_REPLY", "The account service gave no auth token.", 200);
-    StoreAuthToken(reply.authToken);
+    StoreAuthToken(Required(reply.authToken, "auth token"));
     co_return reply.authToken;
 }
 
@@ -164,9 +172,7 @@ engine::Task<std::string> VelkoApi::CreateEmailAuthSessionAsync(std::string emai
     request.deviceInfo = DeviceInfo();
     auto task = _client->CreateAuthWithEmailSessionAsync(std::move(request));
     VelkoCreateAuthSessionResponse reply = co_await task;
-    if (reply.authToken.empty())
-        throw VelkoClientException("EMPTY_REPLY", "The account service gave no auth token.", 200);
-    co_return reply.authToken;
+    co_return Required(reply.authToken, "auth token");
 }
 
 engine::Task<VelkoCreateUserSessionResponse> VelkoApi::CreateUserSessionAsync(std::string authToken) {
@@ -182,8 +188,7 @@ engine::Task<VelkoCreateUserSessionResponse> VelkoApi::CreateUserSessionAsync(st
     try {
         auto task = _client->CreateUserSessionAsync(VelkoCreateUserSessionRequest{authToken, info});
         VelkoCreateUserSessionResponse reply = co_await task;
-        if (reply.userToken.empty())
-            throw VelkoClientException("EMPTY_REPLY", "The account service gave no session token.", 200);
+        Required(reply.userToken, "session token");
         if (isStored) NoteStoredTokenAccepted();
         Logger::SensitiveLog(Tag, "User ID: " + reply.userId);
         co_return reply;

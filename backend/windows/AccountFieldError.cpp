@@ -3,9 +3,15 @@
 #include <algorithm>
 #include <cctype>
 
+#include "app/windows/LoadingWindowController.h"
 #include "assets/localization/LocationProvider.h"
 
 namespace vg {
+
+void ShowAccountLoading(bool shown) {
+    if (LoadingWindowController* loading = LoadingWindowController::Instance())
+        shown ? loading->Show() : loading->Hide();
+}
 
 std::string AccountLowerCase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),

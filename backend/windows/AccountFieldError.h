@@ -1,6 +1,7 @@
 #pragma once
 // The error line beside an account form's field: its text and its icon shown or hidden together.
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Entity.h"
@@ -30,6 +31,21 @@ struct AccountFieldError {
         return t && t->GetEntity().ActiveSelf();
     }
 };
+
+// The loading window over an account flow.
+void ShowAccountLoading(bool shown);
+
+// A flow's callback for a window: runs `method` while the window lives; once it has closed, the
+// loading window still comes down.
+template <class Window, class... Args>
+std::function<void(Args...)> WhileOpen(Window* window, void (Window::*method)(Args...)) {
+    return [self = engine::Ref<Window>(window), method](Args... args) {
+        if (Window* live = self.Get())
+            (live->*method)(args...);
+        else
+            ShowAccountLoading(false);
+    };
+}
 
 // Lower case, for comparing the service's texts and sending e-mail addresses.
 std::string AccountLowerCase(std::string text);

@@ -4,7 +4,6 @@
 #include "app/navigation/intents/GenericModalIntent.h"
 #include "app/navigation/intents/RecoverPasswordWindowIntent.h"
 #include "app/navigation/intents/SignupWindowIntent.h"
-#include "app/windows/LoadingWindowController.h"
 #include "backend/AccountManager.h"
 #include "backend/VelkoApi.h"
 #include "backend/account/AccountServiceSettings.h"
@@ -15,11 +14,6 @@ namespace {
 
 NavigationManager* Nav() {
     return NavigationManager::Instance();
-}
-
-void ShowLoading(bool shown) {
-    if (LoadingWindowController* loading = LoadingWindowController::Instance())
-        shown ? loading->Show() : loading->Hide();
 }
 
 bool HasAuthToken() {
@@ -113,26 +107,14 @@ void LoginWindowController::ExecuteSignIn() {
         ShowError(AccountManager::UnknownFailureText);
         return;
     }
-    ShowLoading(true);
-    const engine::Ref<LoginWindowController> self(this);
-    accounts->SignIn(
-        [self] {
-            if (self)
-                self->ShowSuccessLoginPopup();
-            else
-                ShowLoading(false);
-        },
-        [self](const std::string& error) {
-            if (self)
-                self->ShowError(error);
-            else
-                ShowLoading(false);
-        },
-        AccountLowerCase(_emailInput->GetText()), _passwordInput->GetText());
+    ShowAccountLoading(true);
+    accounts->SignIn(WhileOpen(this, &LoginWindowController::ShowSuccessLoginPopup),
+                     WhileOpen(this, &LoginWindowController::ShowError),
+                     AccountLowerCase(_emailInput->GetText()), _passwordInput->GetText());
 }
 
 void LoginWindowController::ShowSuccessLoginPopup() {
-    ShowLoading(false);
+    ShowAccountLoading(false);
     if (ResetAfterSignIn()) ResetAfterSignIn()();
     auto intent = std::make_shared<GenericModalIntent>(
         AccountText("LoginSucessPopupTitleKey"), AccountText("LoginSucessPopupMessageKey"),
@@ -147,7 +129,7 @@ void LoginWindowController::ShowSuccessLoginPopup() {
 }
 
 void LoginWindowController::ShowError(const std::string& error) {
-    ShowLoading(false);
+    ShowAccountLoading(false);
     if (AccountLowerCase(error).find("email") != std::string::npos)
         _emailError.Show(error);
     else

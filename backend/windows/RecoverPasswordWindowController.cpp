@@ -1,17 +1,9 @@
 #include "backend/windows/RecoverPasswordWindowController.h"
 
 #include "app/navigation/NavigationManager.h"
-#include "app/windows/LoadingWindowController.h"
 #include "backend/AccountManager.h"
 
 namespace vg {
-
-namespace {
-void ShowLoading(bool shown) {
-    if (LoadingWindowController* loading = LoadingWindowController::Instance())
-        shown ? loading->Show() : loading->Hide();
-}
-}  // namespace
 
 void RecoverPasswordWindowController::Setup(std::shared_ptr<WindowNavigationIntent> intent) {
     WindowController::Setup(std::move(intent));
@@ -39,25 +31,18 @@ void RecoverPasswordWindowController::RecoverPassword() {
         RecoverError(AccountManager::UnknownFailureText);
         return;
     }
-    ShowLoading(true);
-    const engine::Ref<RecoverPasswordWindowController> self(this);
-    accounts->SendRecoverEmail(
-        [self] {
-            ShowLoading(false);
-            if (self) self->RecoverSent();
-        },
-        [self](const std::string& error) {
-            ShowLoading(false);
-            if (self) self->RecoverError(error);
-        },
-        email);
+    ShowAccountLoading(true);
+    accounts->SendRecoverEmail(WhileOpen(this, &RecoverPasswordWindowController::RecoverSent),
+                               WhileOpen(this, &RecoverPasswordWindowController::RecoverError), email);
 }
 
 void RecoverPasswordWindowController::RecoverError(const std::string& error) {
+    ShowAccountLoading(false);
     _emailError.Show(error);
 }
 
 void RecoverPasswordWindowController::RecoverSent() {
+    ShowAccountLoading(false);
     if (_infoText) _infoText->text = AccountText("RecoverPasswordSentKey");
 }
 

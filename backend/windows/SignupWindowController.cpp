@@ -2,7 +2,6 @@
 
 #include "app/navigation/NavigationManager.h"
 #include "app/navigation/intents/GenericModalIntent.h"
-#include "app/windows/LoadingWindowController.h"
 #include "backend/AccountManager.h"
 #include "vocabulary/bus/MessageBroadcaster.h"
 #include "vocabulary/messages/AccountMessages.h"
@@ -13,11 +12,6 @@ namespace {
 
 NavigationManager* Nav() {
     return NavigationManager::Instance();
-}
-
-void ShowLoading(bool shown) {
-    if (LoadingWindowController* loading = LoadingWindowController::Instance())
-        shown ? loading->Show() : loading->Hide();
 }
 
 std::string Fill(std::string text, const std::string& value) {
@@ -95,26 +89,14 @@ void SignupWindowController::ExecuteSignUp() {
         SignUpError(AccountManager::UnknownFailureText);
         return;
     }
-    ShowLoading(true);
-    const engine::Ref<SignupWindowController> self(this);
-    accounts->SignUp(
-        [self] {
-            if (self)
-                self->ValidationEmailSentPopup();
-            else
-                ShowLoading(false);
-        },
-        [self](const std::string& error) {
-            if (self)
-                self->SignUpError(error);
-            else
-                ShowLoading(false);
-        },
-        AccountLowerCase(_emailInput->GetText()), _passwordInput->GetText());
+    ShowAccountLoading(true);
+    accounts->SignUp(WhileOpen(this, &SignupWindowController::ValidationEmailSentPopup),
+                     WhileOpen(this, &SignupWindowController::SignUpError),
+                     AccountLowerCase(_emailInput->GetText()), _passwordInput->GetText());
 }
 
 void SignupWindowController::ValidationEmailSentPopup() {
-    ShowLoading(false);
+    ShowAccountLoading(false);
     auto intent = std::make_shared<GenericModalIntent>(
         AccountText("SignUpCompletedPopupTitleKey"), AccountText("EmailConfirmPopupDescriptionKey"),
         AccountText("OkKey"),
@@ -152,7 +134,7 @@ void SignupWindowController::CollectCoins() {
 }
 
 void SignupWindowController::SignUpError(const std::string& error) {
-    ShowLoading(false);
+    ShowAccountLoading(false);
     const std::string lower = AccountLowerCase(error);
     if (lower.find("email") != std::string::npos)
         _emailError.Show(error);
