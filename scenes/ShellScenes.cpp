@@ -13,6 +13,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "scenes/ShellIcons.h"
 #include "scenes/UiBuild.h"
+#include "scenes/account/AccountWindows.h"
 
 namespace vg {
 
@@ -158,6 +159,9 @@ std::vector<WindowData> ShellScenes::WindowTable() {
         Row(WindowId::TestWindowModal, "TestWindowModal", false),
         Row(WindowId::InGameResetConfirmation, "InGameResetConfirmation", false),
         Row(WindowId::FriendlyPopup, "FriendlyPopup", true),
+        Row(WindowId::Login, AccountWindows::LoginTemplate, false),
+        Row(WindowId::Signup, AccountWindows::SignupTemplate, false),
+        Row(WindowId::PasswordRecover, AccountWindows::RecoverTemplate, false),
     };
 }
 
@@ -171,6 +175,7 @@ void ShellScenes::Register(engine::Runtime& runtime) {
                              [](Entity& root) { BuildTestWindow<TestModalWindowController>(root, true); });
     runtime.RegisterTemplate("InGameResetConfirmation", BuildResetConfirmation);
     runtime.RegisterTemplate("FriendlyPopup", BuildGenericModal);
+    AccountWindows::Register(runtime);
     runtime.RegisterScene("TestScene", BuildTestScene);
     // Almost empty on purpose: loading it unloads the scene being left.
     runtime.RegisterScene("TransitionScene", [](engine::Scene&) { Entity::Create("TransitionScene"); });

@@ -124,6 +124,9 @@ bool LocalServer::Start(int port, const std::string& host) {
         ServerRequest request;
         request.method = req.method;
         request.path = req.path;
+        const std::size_t question = req.target.find('?');
+        request.rawPath = req.target.substr(0, question);
+        if (question != std::string::npos) request.query = req.target.substr(question + 1);
         request.body = req.body;
         for (const auto& [key, value] : req.headers) request.headers.emplace_back(key, value);
         request.fault = TakeFault(req.path);
@@ -152,12 +155,13 @@ bool LocalServer::Start(int port, const std::string& host) {
         } else {
             response = Dispatch(request);
         }
+        if (!fault.contentType.empty()) response.contentType = fault.contentType;
         SetStatus(record, response.status);
         res.status = response.status;
         for (const auto& [key, value] : response.headers) res.set_header(key, value);
         auto body = std::make_shared<std::string>(std::move(response.body));
         const bool shaped = fault.cutAfterBytes || fault.hangAfterBytes || fault.extraLength > 0 ||
-                            fault.pieceBytes > 0 || fault.noContentLength;
+                            fault.pieceBytes > 0 || fault.noContentLength || fault.dropConnection;
         if (!shaped) {
             res.set_content(*body, response.contentType);
             return;
@@ -166,11 +170,12 @@ bool LocalServer::Start(int port, const std::string& host) {
         std::size_t stopAt = body->size();
         bool stall = false;
         if (fault.cutAfterBytes) stopAt = std::min(stopAt, *fault.cutAfterBytes);
+        if (fault.dropConnection) stopAt = 0;
         if (fault.hangAfterBytes && *fault.hangAfterBytes <= stopAt) {
             stopAt = *fault.hangAfterBytes;
             stall = true;
         }
-        const bool complete = stopAt == body->size() && fault.extraLength == 0;
+        const bool complete = stopAt == body->size() && fault.extraLength == 0 && !fault.dropConnection;
         const std::size_t piece = fault.pieceBytes > 0 ? fault.pieceBytes : body->size() + 1;
         auto write = [this, body, stopAt, stall, complete, piece, fault](std::size_t offset,
                                                                          httplib::DataSink& sink) {
@@ -188,8 +193,10 @@ bool LocalServer::Start(int port, const std::string& host) {
                 response.contentType,
                 [write](size_t offset, httplib::DataSink& sink) { return write(offset, sink); });
         } else {
+            // A dropped connection announces one byte more than it sends, even for an empty body.
+            const std::size_t announced = body->size() + fault.extraLength + (fault.dropConnection ? 1 : 0);
             res.set_content_provider(
-                body->size() + fault.extraLength, response.contentType,
+                announced, response.contentType,
                 [write](size_t offset, size_t, httplib::DataSink& sink) { return write(offset, sink); });
         }
     };

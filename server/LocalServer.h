@@ -31,6 +31,10 @@ using ServerHeaders = std::vector<std::pair<std::string, std::string>>;
 struct ServerRequest {
     std::string method;
     std::string path;
+    // The query text as sent (after '?', still percent-encoded); empty when none.
+    std::string query;
+    // The path as sent, before percent-decoding.
+    std::string rawPath;
     ServerHeaders headers;
     std::string body;
     // The route pattern's capture groups, [0] the whole path.

@@ -12,6 +12,8 @@ namespace vg {
 struct ServerFault {
     // Answer with this status instead of running the route (0: run the route), with `body`.
     int status = 0;
+    // Send the status line and headers, then close the connection before the body.
+    bool dropConnection = false;
     // Wait this long before answering.
     std::chrono::milliseconds delay{0};
     // Send no answer at all until the server stops (or `hangLimit` passes): the client's
@@ -32,6 +34,9 @@ struct ServerFault {
     bool ignoreIfRange = false;
     // When not empty, served as the file's content (the file changed on the server).
     std::string body;
+    // When not empty, the answer's content type: of the forced `status` with `body`, or in
+    // place of the route's own (a JSON reply announced as something else).
+    std::string contentType;
     // Send the body in pieces of this size with a pause between them (0: all at once).
     std::size_t pieceBytes = 0;
     std::chrono::milliseconds pieceDelay{0};

@@ -2,13 +2,13 @@
 
 #include "app/navigation/NavigationManager.h"
 #include "app/navigation/intents/GameStartSceneIntent.h"
-#include "app/startup/AccountServiceSettings.h"
 #include "app/windows/NeedUpdateManager.h"
 #include "app/windows/VersionNumber.h"
 #include "assets/CrashLog.h"
 #include "assets/localization/LocationProvider.h"
 #include "backend/AccountManager.h"
 #include "backend/VelkoApi.h"
+#include "backend/account/AccountServiceSettings.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/storage/GameSettings.h"
@@ -19,7 +19,6 @@
 #include "services/analytics/AnalyticsLoggerProvider.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/crash/CrashReporting.h"
-#include "services/device/SecureStorage.h"
 #include "services/device/VelkoDeviceInfo.h"
 #include "services/events/GameEvents.h"
 #include "services/remoteconfig/RemoteConfigurationManager.h"
@@ -51,11 +50,6 @@ void ApplicationManager::OnCreate() {
     CrashLog::SetSink([](const std::string& tag, const std::string& message) {
         CrashReportingPluginFactory::Create()->Log(tag, message);
     });
-    if (!VelkoApi::TokenSource()) {
-        VelkoApi::TokenSource() = [](const std::string& key) {
-            return SecureStorageFactory::CreateSecureStorage()->Get(key);
-        };
-    }
     ApplicationVersionText() = VersionNumber::ApplicationVersion();
     EnsureAnalytics();
     UserStatistics::UpdateAppSessionStatistics();
@@ -162,7 +156,10 @@ void ApplicationManager::AuthenticateIfNeeded() {
     const AccountServiceSettings settings = AccountServiceSettings::FromStoredSettings();
     VelkoApi& api = VelkoApi::Instance(settings.baseUrl, settings.applicationKey, settings.applicationSecret);
     if (!api.HasAuthToken()) return;
-    AccountManager::Authenticate({});
+    AccountManager* accounts = AccountManager::Instance();
+    if (!accounts) accounts = engine::Entity::Create("AccountManager")->AddComponent<AccountManager>();
+    // Not waited for: the game start scene opens while the session is made.
+    accounts->Authenticate({});
 }
 
 void ApplicationManager::OnApplicationPause(bool paused) {

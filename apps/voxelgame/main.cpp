@@ -1,21 +1,63 @@
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "assets/BuiltInAssetTypes.h"
 #include "assets/manager/AssetBundleManager.h"
+#include "backend/account/AccountServiceSettings.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
 #include "engine/platform/desktop/Application.h"
 #include "engine/platform/desktop/DesktopPlatform.h"
+#include "engine/storage/DataFolders.h"
+#include "engine/storage/Settings.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/ShellScenes.h"
 #include "scenes/ShellServices.h"
 #include "scenes/player/PlayerScene.h"
 #include "scenes/startup/DevWorldLauncher.h"
 #include "scenes/startup/StartupScenes.h"
+#include "server/GameService.h"
 #include "ui/screenshots/ScreenCapture.h"
 #include "world/data/WorldDataAssetTypes.h"
+
+namespace {
+
+// The outside peers this run talks to: a configured address (command line, then stored
+// setting) or, when one is missing, the local service started here on a free loopback port
+// with its database in the data folder, so the game plays offline on one machine.
+std::unique_ptr<vg::GameService> StartPeers(const engine::ApplicationOptions& options) {
+    std::string accountUrl = options.accountUrl;
+    if (accountUrl.empty()) accountUrl = engine::Settings::GetString(vg::AccountServiceSettings::BaseUrlKey);
+    // The game backend's root follows the same rule once its client arrives (--backend-url).
+    std::unique_ptr<vg::GameService> service;
+    if (accountUrl.empty() || options.backendUrl.empty()) {
+        const vg::AccountServiceSettings keys = vg::AccountServiceSettings::FromStoredSettings();
+        vg::GameService::Options serviceOptions;
+        const std::filesystem::path folder = engine::DataFolders::PersistentDataPath();
+        std::error_code ignored;
+        std::filesystem::create_directories(folder, ignored);
+        serviceOptions.databasePath = (folder / vg::GameService::DatabaseFileName).string();
+        serviceOptions.accountKeys = {keys.applicationKey, keys.applicationSecret};
+        try {
+            service = std::make_unique<vg::GameService>(serviceOptions);
+            if (!service->Start()) throw std::runtime_error("no free loopback port");
+            engine::Log::Debug("voxelgame: local service on " + service->BaseUrl());
+        } catch (const std::exception& e) {
+            engine::Log::Error(std::string("voxelgame: the local service could not start; playing without it: ") +
+                               e.what());
+            service.reset();
+        }
+    }
+    if (accountUrl.empty() && service) accountUrl = service->BaseUrl();
+    vg::AccountServiceSettings::ProcessBaseUrl() = accountUrl;
+    return service;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     // Before anything logs or asks for a folder.
@@ -31,6 +73,7 @@ int main(int argc, char** argv) {
         engine::Application app(options);
         app.Start();  // without a window it still runs, drawing nothing
         engine::Runtime& runtime = app.GetRuntime();
+        std::unique_ptr<vg::GameService> peers = StartPeers(options);
         engine::UiSystem::Install(runtime);
         // Without a sound device the frame still advances playback.
         engine::AudioMixer::Instance().OpenDevice();

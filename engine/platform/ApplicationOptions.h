@@ -12,6 +12,9 @@ struct ApplicationOptions {
     std::string dataDir;
     std::string embeddedDir;
     std::string worldId;
+    // Peers to talk to instead of the local service the game starts itself.
+    std::string backendUrl;
+    std::string accountUrl;
     int width = 1280;
     int height = 720;
 

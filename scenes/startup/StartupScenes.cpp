@@ -6,10 +6,15 @@
 #include "app/windows/SimpleErrorController.h"
 #include "assets/audio/AudioManager.h"
 #include "assets/download/AssetRequestManager.h"
+#include "assets/localization/EmbeddedLocalization.h"
+#include "assets/localization/LocationProvider.h"
 #include "assets/manager/AssetBundleManager.h"
+#include "backend/AccountManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Entity.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/ui/EventSystem.h"
 #include "scenes/ShellScenes.h"
 #include "scenes/UiBuild.h"
 #include "scenes/player/PlayerScene.h"
@@ -26,6 +31,13 @@ namespace b = ui_build;
 // The managers that live for the whole run beside the navigation root: the back key, the
 // loading window and the error handler with its banner.
 void BuildShellManagers() {
+    // Touches reach the shell's windows in every scene, the game start scene's too.
+    if (!engine::EventSystem::Current()) {
+        Entity* events = Entity::Create("EventSystem");
+        events->AddComponent<engine::EventSystem>();
+        events->DontDestroyOnLoad();
+    }
+
     Entity* back = Entity::Create("AndroidBackButtonListener");
     auto* listener = back->AddComponent<AndroidBackButtonListener>();
     for (const char* scene : {StartupScenes::GameStartScene, PlayerScene::SceneName})
@@ -46,7 +58,23 @@ void BuildShellManagers() {
     handler->_simpleErrorController = simple;
 }
 
+// The shipped texts, read before any bundle is loaded, so the first windows already speak the
+// player's language.
+void BuildLocalization() {
+    if (LocationProvider::Instance()) return;
+    std::string error;
+    auto data = EmbeddedLocalization::Load(error);
+    if (!data) {
+        engine::Log::Error("[Startup] No texts: " + error);
+        return;
+    }
+    auto* provider = Entity::Create("LocationProvider")->AddComponent<LocationProvider>();
+    provider->_localizationData = std::move(data);
+    provider->BuildLocalizationMap();
+}
+
 void BuildStartup(engine::Scene&) {
+    BuildLocalization();
     Entity* bundles = Entity::Create("AssetBundleManager");
     bundles->AddComponent<AssetBundleManager>();
     Entity::Create("AssetRequestManager")->AddComponent<AssetRequestManager>();
@@ -55,6 +83,7 @@ void BuildStartup(engine::Scene&) {
     audio->AddComponent<AudioManager>();
     engine::Runtime::Get().Instantiate(ShellScenes::NavigationRoot);
     BuildShellManagers();
+    Entity::Create("AccountManager")->AddComponent<AccountManager>();
     Entity::Create("ApplicationManager")->AddComponent<ApplicationManager>();
 }
 

@@ -15,6 +15,7 @@
 
 #include "assets/AssetBundleCache.h"
 #include "assets/BuiltInAssetTypes.h"
+#include "backend/VelkoApi.h"
 #include "economy/PlayerDataManager.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
@@ -69,12 +70,15 @@ protected:
         engine::DataFolders::SetPersistentDataPath(_dir);
         engine::DataFolders::SetEmbeddedDataPath(VG_TEST_EMBEDDED_DIR);
         engine::Settings::UseFolder(_dir);
+        // The account client keeps its storage of the data folder it was made in.
+        vg::VelkoApi::ReleaseInstance();
         vg::ShellServices::Install();
     }
     void TearDown() override {
         vg::DevWorldLauncher::RequestedWorldId().clear();
         vg::PlayerDataManager::EquippedSource() = nullptr;
         vg::ShellServices::Uninstall();
+        vg::VelkoApi::ReleaseInstance();
         vg::AssetBundleCache::UnloadAll();
         engine::Settings::UseFolder("");
         engine::DataFolders::ResetToDefaults();

@@ -12,16 +12,17 @@
 #include <vector>
 
 #include "app/navigation/NavigationManager.h"
-#include "app/startup/AccountServiceSettings.h"
 #include "app/startup/ApplicationManager.h"
 #include "backend/AccountManager.h"
 #include "backend/VelkoApi.h"
+#include "backend/account/AccountServiceSettings.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/storage/DataFolders.h"
 #include "engine/storage/GameSettings.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/UiSystem.h"
@@ -31,6 +32,7 @@
 #include "services/UrlSchemeManager.h"
 #include "services/UserStatistics.h"
 #include "services/crash/CrashReporting.h"
+#include "services/device/SecureStorage.h"
 #include "services/remoteconfig/RemoteConfigurationManager.h"
 
 using namespace vg;
@@ -104,10 +106,10 @@ protected:
         NotificationManager::StartupHandler() = [this] { calls.Add("notifications"); };
         AdManager::SetupHandler() = [this] { calls.Add("ads"); };
         UrlSchemeManager::Resolver() = [this] { calls.Add("deeplink"); };
-        AccountManager::AuthenticateHandler() = [this](std::function<void()> callback) {
-            calls.Add(callback ? "auth-with-callback" : "auth");
-        };
-        VelkoApi::TokenSource() = [this](const std::string&) { return token; };
+        engine::DataFolders::SetPersistentDataPath(_dir.string());
+        // Nothing listens there: an authentication that starts fails on its own, later.
+        AccountServiceSettings::ProcessBaseUrl() = "http://127.0.0.1:1";
+        VelkoApi::ReleaseInstance();
         ApplicationManager::MuteSink() = [this](bool music, bool sfx) {
             calls.Add(std::string("mute:") + (music ? "1" : "0") + (sfx ? "1" : "0"));
         };
@@ -123,8 +125,9 @@ protected:
         AdManager::SetupHandler() = {};
         UrlSchemeManager::Resolver() = {};
         UrlSchemeManager::CompletedStartupOperation() = {};
-        AccountManager::AuthenticateHandler() = {};
-        VelkoApi::TokenSource() = {};
+        VelkoApi::ReleaseInstance();
+        AccountServiceSettings::ProcessBaseUrl().clear();
+        engine::DataFolders::ResetToDefaults();
         ApplicationManager::MuteSink() = {};
         CrashReportingPluginFactory::Override() = {};
         engine::UiSystem::Uninstall(rt);
@@ -142,6 +145,15 @@ protected:
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) rt.Step(1 / 60.f);
+    }
+    void StoreToken(const std::string& value) {
+        auto storage = SecureStorageFactory::CreateSecureStorage();
+        storage->Set(VelkoApi::AuthTokenKey, value);
+        storage->Sync();
+    }
+    static bool Authenticating() {
+        AccountManager* accounts = AccountManager::Instance();
+        return accounts && accounts->IsAuthenticating();
     }
     long Since(const std::string& what) {
         long f = calls.FrameOf(what);
@@ -178,7 +190,7 @@ TEST_F(StartupTest, EachStepRunsOneFrameAfterTheOneBefore) {
     EXPECT_EQ(Since("deeplink"), 4) << "the pending link is resolved once start-up completed";
     EXPECT_EQ(Since("mute:10"), 6);
     EXPECT_TRUE(manager->CompletedStartupOperation());
-    EXPECT_EQ(calls.Count("auth"), 0) << "no stored token: no account request";
+    EXPECT_FALSE(Authenticating()) << "no stored token: no account request";
 
     Frames(10);
     EXPECT_EQ(calls.Count("GameStartScene"), 1);
@@ -187,11 +199,12 @@ TEST_F(StartupTest, EachStepRunsOneFrameAfterTheOneBefore) {
 }
 
 TEST_F(StartupTest, AStoredTokenStartsAuthenticationWithoutWaiting) {
-    token = "session-token";
+    StoreToken("session-token");
     Start();
-    Frames(5);
-    EXPECT_EQ(Since("auth"), 5);
-    EXPECT_EQ(calls.Count("auth-with-callback"), 0);
+    Frames(4);
+    EXPECT_FALSE(Authenticating());
+    Frames(1);
+    EXPECT_TRUE(Authenticating()) << "step 5 starts the account session";
     Frames(1);
     EXPECT_TRUE(manager->StartupFinished()) << "the routine never waits for the account service";
 }

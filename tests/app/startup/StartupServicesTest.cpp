@@ -14,11 +14,11 @@
 #include <thread>
 #include <vector>
 
-#include "app/startup/AccountServiceSettings.h"
 #include "assets/AssetBundleCache.h"
 #include "assets/BuiltInAssetTypes.h"
 #include "assets/CrashLog.h"
 #include "backend/VelkoApi.h"
+#include "backend/account/AccountServiceSettings.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
