@@ -16,13 +16,13 @@ int IsleTerrainGenerator::ColumnHeight(const World& world, int x, int z) {
 engine::Routine IsleTerrainGenerator::CreateWorldFromSeed(World& world) {
     BeginGeneration(true);
     _aheadX = _aheadZ = -1;
-    co_await GenerateColumns(world, [this, &world](int x, int z) { return ColumnHeight(world, x, z); });
+    co_await GenerateColumns(
+        world, [this, &world](int x, int z) { return ColumnHeight(world, x, z); }, ColumnsOf(*this, world));
 }
 
 void IsleTerrainGenerator::CreateColumn(World& world, int x, int y, int z, int h) {
     if ((y == 2 || y == 3) && x == _aheadX && z == _aheadZ) return;
     const bool land = _waterHeight < h;
-    const uint8_t ambient = Block::AmbientLight();
     if (y <= 0) {
         Put(world, x, y, z, land ? _baseFloor : _oceanBaseFloor, Block::MinLight);
     } else if (y == 1) {
@@ -49,9 +49,9 @@ void IsleTerrainGenerator::CreateColumn(World& world, int x, int y, int z, int h
             Put(world, x, y, z, _waterHeight + 1 < h ? _bellowSurface : _oceanBellowSurface, Block::MinLight);
         }
     } else if (y == h) {
-        Put(world, x, y, z, BlockType::Height, ambient);
+        Put(world, x, y, z, BlockType::Height, Block::AmbientLight());
     } else {
-        Put(world, x, y, z, BlockType::Air, ambient);
+        Put(world, x, y, z, BlockType::Air, Block::AmbientLight());
     }
 }
 

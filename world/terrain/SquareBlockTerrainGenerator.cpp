@@ -14,7 +14,8 @@ int SquareBlockTerrainGenerator::ColumnHeight(const World& world, int x, int z) 
 
 engine::Routine SquareBlockTerrainGenerator::CreateWorldFromSeed(World& world) {
     BeginGeneration(true);
-    co_await GenerateColumns(world, [this, &world](int x, int z) { return ColumnHeight(world, x, z); });
+    co_await GenerateColumns(
+        world, [this, &world](int x, int z) { return ColumnHeight(world, x, z); }, ColumnsOf(*this, world));
 }
 
 void SquareBlockTerrainGenerator::CreateColumn(World& world, int x, int y, int z, int h) {

@@ -5,7 +5,7 @@
 
 namespace vg {
 
-class SquareBlockTerrainGenerator : public TerrainGenerator {
+class SquareBlockTerrainGenerator final : public TerrainGenerator {
 public:
     // Configured fields.
     BlockType _baseFloor = BlockType::Lava_003;

@@ -44,21 +44,17 @@ void TerrainGenerator::OfferTree(int x, int y, int z) {
     if (VoxelProp* tree = Prop(VoxelProp::PropType::Tree)) tree->TryAdd(x, y, z);
 }
 
-void TerrainGenerator::Put(World& world, int x, int y, int z, BlockType type, uint8_t light) {
-    if (world.Contains(x, y, z)) world.WriteRaw(world.CellIndex(x, y, z), ToByte(type), light);
-}
-
-engine::Routine TerrainGenerator::GenerateColumns(World& world, std::function<int(int x, int z)> height) {
+engine::Routine TerrainGenerator::GenerateColumns(World& world, std::function<int(int x, int z)> height,
+                                                  std::function<void(int x, int z, int h)> column) {
     engine::Ref<TerrainGenerator> self(this);
     const WorldGuard::Token target = WorldGuard::Take(&world);
     // Cells are written on the main thread only between passes of the lighting worker.
     co_await WorldGuard::UntilLightingIdle();
     if (!self || !WorldGuard::Alive(target)) co_return;
-    const int sx = world.WorldVisibleSizeX(), sy = world.WorldVisibleSizeY(), sz = world.WorldVisibleSizeZ();
+    const int sx = world.WorldVisibleSizeX(), sz = world.WorldVisibleSizeZ();
     for (int x = 0; x < sx; ++x) {
         for (int z = 0; z < sz; ++z) {
-            const int h = height(x, z);
-            for (int y = 0; y < sy; ++y) CreateColumn(world, x, y, z, h);
+            column(x, z, height(x, z));
         }
         if (x % SlicesPerFrame == 0 && x + 1 < sx) {
             co_await engine::NextFrame{};

@@ -10,13 +10,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "vocabulary/BlockType.h"
+#include "world/World.h"
 #include "world/terrain/PropRandom.h"
 #include "world/terrain/SimplexNoise3D.h"
 #include "world/terrain/VoxelProp.h"
 
 namespace vg {
-
-class World;
 
 class TerrainGenerator : public engine::Component {
 public:
@@ -49,13 +48,25 @@ public:
 protected:
     // The common start: a fresh props dictionary, the noise from the seed when asked, the log line.
     void BeginGeneration(bool withNoise);
-    // The common loop: every column's height from `height`, every y through CreateColumn, a yield
-    // after each slice whose x is a multiple of SlicesPerFrame. Ends early when the world or this
-    // generator goes away.
-    engine::Routine GenerateColumns(World& world, std::function<int(int x, int z)> height);
+    // The common loop: every column's height from `height`, the column written by `column` (x, z,
+    // height), a yield after each slice whose x is a multiple of SlicesPerFrame. Ends early when
+    // the world or this generator goes away.
+    engine::Routine GenerateColumns(World& world, std::function<int(int x, int z)> height,
+                                    std::function<void(int x, int z, int h)> column);
+    // The column writer of a generator: its own CreateColumn for every y, called directly rather
+    // than through the virtual call (one per cell adds up to much of a generation).
+    template <class G>
+    static std::function<void(int, int, int)> ColumnsOf(G& generator, World& world) {
+        return [&generator, &world](int x, int z, int h) {
+            const int sy = world.WorldVisibleSizeY();
+            for (int y = 0; y < sy; ++y) generator.G::CreateColumn(world, x, y, z, h);
+        };
+    }
     void OfferTree(int x, int y, int z);
     // Writes type and light of an inside cell.
-    static void Put(World& world, int x, int y, int z, BlockType type, uint8_t light);
+    static void Put(World& world, int x, int y, int z, BlockType type, uint8_t light) {
+        if (world.Contains(x, y, z)) world.WriteRaw(world.CellIndex(x, y, z), ToByte(type), light);
+    }
 
     std::unique_ptr<SimplexNoise3D> _simplexNoise3D;
     std::map<VoxelProp::PropType, std::unique_ptr<VoxelProp>> _voxelProps;
