@@ -44,7 +44,12 @@ void MeshCollider::PrepareShape() {
     _dirty = false;
     if (sharedMesh) {
         std::vector<const std::vector<uint32_t>*> lists;
-        for (auto& sub : sharedMesh->subMeshes) lists.push_back(&sub);
+        if (sharedMesh->colliderParts.empty()) {
+            for (auto& sub : sharedMesh->subMeshes) lists.push_back(&sub);
+        } else {
+            for (size_t part : sharedMesh->colliderParts)
+                if (part < sharedMesh->subMeshes.size()) lists.push_back(&sharedMesh->subMeshes[part]);
+        }
         ReadTriangles(sharedMesh->vertices, lists);
         _readMesh = sharedMesh.get();
         _readVersion = sharedMesh->Version();

@@ -1,15 +1,16 @@
 #pragma once
 // A static triangle-mesh collider. Its triangles come from a shared triangle list (a drawn mesh
-// can be given: every part's index list, in order) or from plain arrays. They are read again when
-// the collider is enabled, on Rebuild(), and when the list's version has changed at the next fixed
-// step or SyncTransforms(); its entity's moves are picked up at those points too.
+// can be given: the index lists of its collider parts, or of every part, in order) or from plain
+// arrays. They are read again when the collider is enabled, on Rebuild(), and when the list's
+// version has changed at the next fixed step or SyncTransforms(); its entity's moves are picked up
+// at those points too.
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-#include "engine/physics/Collider.h"
 #include "engine/math/TriangleList.h"
+#include "engine/physics/Collider.h"
 
 namespace engine {
 
