@@ -1,5 +1,7 @@
 #include "world/terrain/IsleTerrainGenerator.h"
 
+#include <algorithm>
+
 #include "world/Block.h"
 #include "world/World.h"
 
@@ -20,6 +22,11 @@ engine::Routine IsleTerrainGenerator::CreateWorldFromSeed(World& world) {
         world, [this, &world](int x, int z) { return ColumnHeight(world, x, z); }, ColumnsOf(*this, world));
 }
 
+void IsleTerrainGenerator::BeginColumn(World& world, int x, int z, int h) {
+    // The cave cells of the column (y = 2 to h - 4), sampled together.
+    SampleCaves(x, z, 2, std::min(h - 4, world.WorldVisibleSizeY() - 1));
+}
+
 void IsleTerrainGenerator::CreateColumn(World& world, int x, int y, int z, int h) {
     if ((y == 2 || y == 3) && x == _aheadX && z == _aheadZ) return;
     const bool land = _waterHeight < h;
@@ -37,7 +44,7 @@ void IsleTerrainGenerator::CreateColumn(World& world, int x, int y, int z, int h
         }
     } else if (y <= h - 4) {
         // Cave air is dark until the light pass reaches it.
-        const int density = _simplexNoise3D->GetDensity({float(x), float(y), float(z)});
+        const int density = CaveDensity(x, y, z);
         Put(world, x, y, z, density == 0 ? BlockType::Air : _aboveBaseFloor, Block::MinLight);
     } else if (y <= h - 2) {
         Put(world, x, y, z, BlockType::Block_000, Block::MinLight);

@@ -19,6 +19,7 @@ public:
     BlockType _surface = BlockType::Block_001;
 
     engine::Routine CreateWorldFromSeed(World& world) override;
+    void BeginColumn(World& world, int x, int z, int surfaceHeight);
     void CreateColumn(World& world, int x, int y, int z, int surfaceHeight) override;
     int ColumnHeight(const World& world, int x, int z);
 

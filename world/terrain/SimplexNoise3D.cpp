@@ -4,6 +4,7 @@
 #include <chrono>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "engine/math/SeededRandom.h"
@@ -91,47 +92,36 @@ std::string SimplexNoise3D::GetSeed() const {
 
 namespace {
 
-// Four lanes of single floats and ints: the four corners of a simplex side by side. Every lane
-// runs the same IEEE steps as one corner alone would, so the values are bit for bit the same.
+// Four lanes of single floats and ints: four points side by side. Every lane runs the same IEEE
+// steps as one point alone would, so the values are bit for bit those of a plain evaluation.
 using Float4 = float __attribute__((vector_size(16)));
 using Int4 = int __attribute__((vector_size(16)));
 using UInt4 = unsigned __attribute__((vector_size(16)));
 
-}  // namespace
+constexpr float kOneThird = 0.33333334f;
+constexpr float kOneSixth = 0.16666667f;
+
+// fastfloor of each lane: one below the truncation unless above zero.
+[[gnu::always_inline]] inline Int4 FastFloor(Float4 n) {
+    return __builtin_convertvector(n, Int4) - 1 + ((n > 0) & 1);
+}
 
 // The float steps below are kept in their exact order: generated worlds depend on every bit.
 // A corner outside its reach is evaluated too and its value dropped, so nothing branches.
-[[gnu::always_inline]] inline float SimplexNoise3D::Evaluate(float x, float y, float z) const {
-    const float s0 = (x + y + z) * onethird;
-    const int i = fastfloor(x + s0);
-    const int j = fastfloor(y + s0);
-    const int k = fastfloor(z + s0);
-    const float s = float(i + j + k) * onesixth;
-    const float u = x - float(i) + s;
-    const float v = y - float(j) + s;
-    const float w = z - float(k) + s;
-    // The corners walk from the cell's origin along the largest offset, then the middle one, then
-    // the smallest (three different axes).
-    // As comparisons rather than branches: the order of the offsets is random from call to call.
-    const int uw = u >= w, uv = u >= v, vw = v >= w;
-    const int hi0 = uw & uv, hi2 = (uw ^ 1) & (vw ^ 1), hi1 = (hi0 | hi2) ^ 1;
-    const int lo0 = (uw ^ 1) & (uv ^ 1), lo2 = uw & vw, lo1 = (lo0 | lo2) ^ 1;
-    const Int4 a0 = {0, hi0, lo0 ^ 1, 1};
-    const Int4 a1 = {0, hi1, lo1 ^ 1, 1};
-    const Int4 a2 = {0, hi2, lo2 ^ 1, 1};
-
-    const Float4 sc = __builtin_convertvector(a0 + a1 + a2, Float4) * onesixth;
-    const Float4 px = u - __builtin_convertvector(a0, Float4) + sc;
-    const Float4 py = v - __builtin_convertvector(a1, Float4) + sc;
-    const Float4 pz = w - __builtin_convertvector(a2, Float4) + sc;
+[[gnu::always_inline]] inline Float4 Corner(const uint8_t* hashLow, const uint8_t* hashHigh, Float4 u,
+                                            Float4 v, Float4 w, Int4 i, Int4 j, Int4 k, Int4 a0, Int4 a1,
+                                            Int4 a2) {
+    const Float4 s = __builtin_convertvector(a0 + a1 + a2, Float4) * kOneSixth;
+    const Float4 px = u - __builtin_convertvector(a0, Float4) + s;
+    const Float4 py = v - __builtin_convertvector(a1, Float4) + s;
+    const Float4 pz = w - __builtin_convertvector(a2, Float4) + s;
     Float4 t = 0.6f - px * px - py * py - pz * pz;
-    // The corner hashes: the table keys of the four corners side by side, then one pair of
-    // look-ups per corner (see Hash).
-    const UInt4 ci = unsigned(i) + (UInt4)a0, cj = unsigned(j) + (UInt4)a1, ck = unsigned(k) + (UInt4)a2;
+    // The corner hash: the two table keys of each lane, then one pair of look-ups per lane.
+    const UInt4 ci = (UInt4)(i + a0), cj = (UInt4)(j + a1), ck = (UInt4)(k + a2);
     const UInt4 low = (ci & 15u) | (cj & 15u) << 4 | (ck & 15u) << 8;
     const UInt4 high = (ci >> 4 & 15u) | (cj >> 4 & 15u) << 4 | (ck >> 4 & 15u) << 8;
-    const Int4 h = Int4{_hashLow[low[0]] + _hashHigh[high[0]], _hashLow[low[1]] + _hashHigh[high[1]],
-                        _hashLow[low[2]] + _hashHigh[high[2]], _hashLow[low[3]] + _hashHigh[high[3]]} &
+    const Int4 h = Int4{hashLow[low[0]] + hashHigh[high[0]], hashLow[low[1]] + hashHigh[high[1]],
+                        hashLow[low[2]] + hashHigh[high[2]], hashLow[low[3]] + hashHigh[high[3]]} &
                    63;
     const Int4 b5 = (h >> 5) & 1, b4 = (h >> 4) & 1, b3 = (h >> 3) & 1, b2 = (h >> 2) & 1, bb = h & 3;
     const Int4 one = bb == 1, two = bb == 2;
@@ -149,34 +139,83 @@ using UInt4 = unsigned __attribute__((vector_size(16)));
     const Int4 outside = t < 0;
     t *= t;
     const Float4 value = 8 * t * t * ((Float4)p + second);
-    const Float4 corner = outside ? Float4{0, 0, 0, 0} : value;
-    float result = corner[0];
-    result += corner[1];
-    result += corner[2];
-    result += corner[3];
+    return outside ? Float4{0, 0, 0, 0} : value;
+}
+
+[[gnu::always_inline]] inline Float4 NoiseFour(const uint8_t* hashLow, const uint8_t* hashHigh, Float4 x,
+                                               Float4 y, Float4 z) {
+    const Float4 s0 = (x + y + z) * kOneThird;
+    const Int4 i = FastFloor(x + s0);
+    const Int4 j = FastFloor(y + s0);
+    const Int4 k = FastFloor(z + s0);
+    const Float4 s = __builtin_convertvector(i + j + k, Float4) * kOneSixth;
+    const Float4 u = x - __builtin_convertvector(i, Float4) + s;
+    const Float4 v = y - __builtin_convertvector(j, Float4) + s;
+    const Float4 w = z - __builtin_convertvector(k, Float4) + s;
+    // The corners walk from the cell's origin along the largest offset, then the middle one, then
+    // the smallest (three different axes); as lane masks rather than branches.
+    const Int4 uw = u >= w, uv = u >= v, vw = v >= w;
+    const Int4 hi0 = uw & uv, hi2 = ~uw & ~vw, hi1 = ~(hi0 | hi2);
+    const Int4 lo0 = ~uw & ~uv, lo2 = uw & vw, lo1 = ~(lo0 | lo2);
+    const Int4 zero = {0, 0, 0, 0}, ones = {1, 1, 1, 1};
+    Float4 result = Corner(hashLow, hashHigh, u, v, w, i, j, k, zero, zero, zero);
+    result += Corner(hashLow, hashHigh, u, v, w, i, j, k, hi0 & 1, hi1 & 1, hi2 & 1);
+    result += Corner(hashLow, hashHigh, u, v, w, i, j, k, ~lo0 & 1, ~lo1 & 1, ~lo2 & 1);
+    result += Corner(hashLow, hashHigh, u, v, w, i, j, k, ones, ones, ones);
     return result;
 }
 
-float SimplexNoise3D::Noise(float x, float y, float z) const {
-    return Evaluate(x, y, z);
-}
-
-float SimplexNoise3D::CoherentNoise(float x, float y, float z, int octaves, int multiplier, float amplitude,
-                                    float lacunarity, float persistence) const {
+[[gnu::always_inline]] inline Float4 CoherentFour(const uint8_t* hashLow, const uint8_t* hashHigh, Float4 x,
+                                                  Float4 y, Float4 z, int octaves, int multiplier,
+                                                  float amplitude, float lacunarity, float persistence) {
     const float m = float(multiplier);
-    engine::Vector3 p(x / m, y / m, z / m);
-    float sum = 0;
+    Float4 px = x / m, py = y / m, pz = z / m;
+    Float4 sum = {0, 0, 0, 0};
     for (int o = 0; o < octaves; ++o) {
-        sum += amplitude * Evaluate(p.x, p.y, p.z);
-        p *= lacunarity;
+        sum += amplitude * NoiseFour(hashLow, hashHigh, px, py, pz);
+        px *= lacunarity;
+        py *= lacunarity;
+        pz *= lacunarity;
         amplitude *= persistence;
     }
     return sum;
 }
 
-int SimplexNoise3D::GetDensity(const engine::Vector3& loc) const {
-    const float n = CoherentNoise(loc.x, loc.y, loc.z, 2, 25, 0.5f, 2, 0.9f);
+int Density(float n) {
     return int(255 * std::clamp(n, 0.0f, 1.0f));
+}
+
+}  // namespace
+
+float SimplexNoise3D::Noise(float x, float y, float z) const {
+    return NoiseFour(_hashLow.data(), _hashHigh.data(), Float4{x, x, x, x}, Float4{y, y, y, y},
+                     Float4{z, z, z, z})[0];
+}
+
+float SimplexNoise3D::CoherentNoise(float x, float y, float z, int octaves, int multiplier, float amplitude,
+                                    float lacunarity, float persistence) const {
+    return CoherentFour(_hashLow.data(), _hashHigh.data(), Float4{x, x, x, x}, Float4{y, y, y, y},
+                        Float4{z, z, z, z}, octaves, multiplier, amplitude, lacunarity, persistence)[0];
+}
+
+int SimplexNoise3D::GetDensity(const engine::Vector3& loc) const {
+    int out = 0;
+    GetDensities(&loc, 1, &out);
+    return out;
+}
+
+void SimplexNoise3D::GetDensities(const engine::Vector3* points, size_t count, int* out) const {
+    for (size_t at = 0; at < count; at += 4) {
+        Float4 x, y, z;
+        for (size_t lane = 0; lane < 4; ++lane) {
+            const engine::Vector3& p = points[std::min(at + lane, count - 1)];
+            x[lane] = p.x;
+            y[lane] = p.y;
+            z[lane] = p.z;
+        }
+        const Float4 n = CoherentFour(_hashLow.data(), _hashHigh.data(), x, y, z, 2, 25, 0.5f, 2, 0.9f);
+        for (size_t lane = 0; lane < 4 && at + lane < count; ++lane) out[at + lane] = Density(n[lane]);
+    }
 }
 
 }  // namespace vg

@@ -4,6 +4,7 @@
 // Evaluations keep no state, so one instance may be read from several threads.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -30,16 +31,14 @@ public:
                         float lacunarity, float persistence) const;
     // 0..255: the two-octave noise at the point, clamped to [0, 1] and scaled.
     int GetDensity(const engine::Vector3& loc) const;
+    // GetDensity of `count` points into `out`, four at a time (the same values, faster).
+    void GetDensities(const engine::Vector3* points, size_t count, int* out) const;
 
     // One below the mathematical floor at zero and at negative whole numbers (kept for the
     // worlds already generated with it).
     static int fastfloor(float n) { return n > 0 ? int(n) : int(n) - 1; }
 
 private:
-    static constexpr float onethird = 0.33333334f;
-    static constexpr float onesixth = 0.16666667f;
-
-    float Evaluate(float x, float y, float z) const;
     // The corner hash is the sum of eight table entries, each chosen by one bit (0 to 7) of the
     // three coordinates. Its low six bits are all a corner reads, so the sum is kept modulo 64 in
     // two tables, one per group of four bits: bits 0-3 (and 4-7) of the coordinates, i | j << 4 |

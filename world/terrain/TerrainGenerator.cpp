@@ -37,7 +37,19 @@ void TerrainGenerator::BeginGeneration(bool withNoise) {
     _voxelProps.clear();
     _voxelProps.emplace(VoxelProp::PropType::Tree, std::make_unique<TreeProp>(_propRandom));
     if (withNoise) _simplexNoise3D = std::make_unique<SimplexNoise3D>(_seed);
+    _caves.x = _caves.z = -1;
     engine::Log::Debug(fmt::format("{}Creating World Data", kLogPrefix));
+}
+
+void TerrainGenerator::SampleCaves(int x, int z, int fromY, int toY) {
+    _caves.x = x;
+    _caves.z = z;
+    _caves.fromY = fromY;
+    _caves.points.clear();
+    for (int y = fromY; y <= toY; ++y) _caves.points.emplace_back(float(x), float(y), float(z));
+    _caves.density.resize(_caves.points.size());
+    if (!_caves.points.empty())
+        _simplexNoise3D->GetDensities(_caves.points.data(), _caves.points.size(), _caves.density.data());
 }
 
 void TerrainGenerator::OfferTree(int x, int y, int z) {
