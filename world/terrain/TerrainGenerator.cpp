@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "world/Block.h"
+#include "world/OpeningBudget.h"
 #include "world/World.h"
 #include "world/terrain/PropRelighter.h"
 #include "world/terrain/TreeProp.h"
@@ -64,14 +65,14 @@ engine::Routine TerrainGenerator::GenerateColumns(World& world, std::function<in
     co_await WorldGuard::UntilLightingIdle();
     if (!self || !WorldGuard::Alive(target)) co_return;
     const int sx = world.WorldVisibleSizeX(), sz = world.WorldVisibleSizeZ();
+    OpeningBudget budget;
     for (int x = 0; x < sx; ++x) {
-        for (int z = 0; z < sz; ++z) {
-            column(x, z, height(x, z));
-        }
-        if (x % SlicesPerFrame == 0 && x + 1 < sx) {
+        for (int z = 0; z < sz; ++z) column(x, z, height(x, z));
+        if (budget.Spent() && x + 1 < sx) {
             co_await engine::NextFrame{};
             co_await WorldGuard::UntilLightingIdle();
             if (!self || !WorldGuard::Alive(target)) co_return;
+            budget.Restart();
         }
     }
 }

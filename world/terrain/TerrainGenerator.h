@@ -20,9 +20,6 @@ namespace vg {
 
 class TerrainGenerator : public engine::Component {
 public:
-    // A generation yields one frame after every x-slice that is a multiple of this.
-    static constexpr int SlicesPerFrame = 5;
-
     // Configured fields.
     std::string _seed;
     int _dirtHeight = 0;
@@ -50,8 +47,8 @@ protected:
     // The common start: a fresh props dictionary, the noise from the seed when asked, the log line.
     void BeginGeneration(bool withNoise);
     // The common loop: every column's height from `height`, the column written by `column` (x, z,
-    // height), a yield after each slice whose x is a multiple of SlicesPerFrame. Ends early when
-    // the world or this generator goes away.
+    // height), x-slice by x-slice, yielding to the next frame once the frame's opening budget is
+    // spent (never after the last slice). Ends early when the world or this generator goes away.
     engine::Routine GenerateColumns(World& world, std::function<int(int x, int z)> height,
                                     std::function<void(int x, int z, int h)> column);
     // The column writer of a generator: its own CreateColumn for every y, called directly rather

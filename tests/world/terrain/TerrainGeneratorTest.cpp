@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "TerrainTestSupport.h"
+#include "world/OpeningBudget.h"
 #include "world/terrain/ARBlockTerrainGenerator.h"
 #include "world/terrain/FlatLandTerrainGenerator.h"
 #include "world/terrain/IsleTerrainGenerator.h"
@@ -51,13 +52,30 @@ protected:
     }
 };
 
-TEST_F(Generators, TheLoopYieldsAfterEveryFifthSliceButNotAfterTheLast) {
-    const std::pair<int, int> cases[] = {{1, 2}, {2, 3}, {3, 5}, {6, 10}};  // chunks in x, yields
-    for (auto [chunks, yields] : cases) {
-        MakeWorld({chunks, 1, 1});
+TEST_F(Generators, TheLoopYieldsWhenTheFramesShareIsSpentButNotAfterTheLastSlice) {
+    struct Restore {
+        ~Restore() { vg::OpeningBudget::SetSeconds(vg::OpeningBudget::DefaultSeconds); }
+    } restore;
+    struct Case {
+        int chunks;  // in x
+        double seconds;
+        int yields;
+    };
+    // No share: a yield after every slice but the last. A share far above the work: none, and
+    // the same world either way.
+    const Case cases[] = {{1, 0, 7}, {3, 0, 23}, {6, 0, 47}, {6, 600, 0}};
+    std::vector<uint8_t> sixChunks;
+    for (const Case& c : cases) {
+        vg::OpeningBudget::SetSeconds(c.seconds);
+        MakeWorld({c.chunks, 1, 1});
         auto& g = Make<vg::PlaneTerrainGenerator>();
         g._dirtHeight = 3;
-        EXPECT_EQ(Generate(g), yields) << chunks * 8 << " slices";
+        EXPECT_EQ(Generate(g), c.yields) << c.chunks * 8 << " slices, " << c.seconds << " s";
+        if (c.chunks != 6) continue;
+        if (sixChunks.empty())
+            sixChunks = world->ToByteArray();
+        else
+            EXPECT_EQ(world->ToByteArray(), sixChunks);
     }
 }
 
