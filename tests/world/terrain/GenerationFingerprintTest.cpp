@@ -36,22 +36,16 @@ struct Fingerprint {
     }
 };
 
-class GenerationFingerprint : public TerrainFixture {
+class GenerationFingerprint : public GeneratorFixture {
 protected:
     template <class G>
     G& Make(const std::string& seed) {
-        auto* g = engine::Entity::Create("Generator")->AddComponent<G>();
-        g->_seed = seed;
-        g->SetPropRandom(vg::PropRandom(std::make_shared<engine::SeededRandom>(11)));
-        return *g;
+        return GeneratorFixture::Make<G>(seed, 11);
     }
 
     // The world's bytes and, in order, the tree candidates the generation offered.
-    uint64_t Generate(TerrainGenerator& g) {
-        RoutineProbe probe;
-        host->StartRoutine(Track(g.CreateWorldFromSeed(*world), &probe));
-        for (int frames = 0; !probe.done && frames < 1000; ++frames) rt.Step(1.0f / 30);
-        EXPECT_TRUE(probe.done);
+    uint64_t Fingerprinted(TerrainGenerator& g) {
+        Generate(g);
         Fingerprint f;
         const auto bytes = world->ToByteArray();
         f.Add(bytes.data(), bytes.size());
@@ -127,7 +121,7 @@ TEST_F(GenerationFingerprint, FixedSeedsGiveTheWorldsTheyAlwaysGave) {
     for (const Case& c : cases) {
         MakeWorld(c.chunks);
         world->Fill(BlockType::Glass_015, 77);
-        EXPECT_EQ(Generate(c.make()), c.expected) << c.name;
+        EXPECT_EQ(Fingerprinted(c.make()), c.expected) << c.name;
     }
 }
 

@@ -17,29 +17,8 @@ namespace {
 using vg::TerrainGenerator;
 using vg::VoxelProp;
 
-class Generators : public TerrainFixture {
+class Generators : public GeneratorFixture {
 protected:
-    template <class G>
-    G& Make(const std::string& seed = "ABCDEFGH") {
-        auto* g = engine::Entity::Create("Generator")->AddComponent<G>();
-        g->_seed = seed;
-        g->SetPropRandom(vg::PropRandom(std::make_shared<engine::SeededRandom>(7)));
-        return *g;
-    }
-
-    // Runs the generation to its end; returns the number of frames it yielded.
-    int Generate(TerrainGenerator& g) {
-        RoutineProbe probe;
-        host->StartRoutine(Track(g.CreateWorldFromSeed(*world), &probe));
-        int frames = 0;
-        while (!probe.done && frames < 1000) {
-            rt.Step(1.0f / 30);
-            ++frames;
-        }
-        EXPECT_TRUE(probe.done);
-        return frames;
-    }
-
     // The y of the Height marker in a column, or -1.
     int HeightMarker(int x, int z) {
         for (int y = 0; y < world->WorldVisibleSizeY(); ++y)
