@@ -1,7 +1,9 @@
 #pragma once
 // The scene component that shows one chunk and schedules its rebuilds: a request is merged
 // into one rebuild per chunk, deferred by one frame, run after the frame's updates and never
-// while a lighting pass runs.
+// while a lighting pass runs. The rebuilds of one frame share a time budget: once it is spent
+// the remaining ones wait for the next frame (at least one runs in every frame), so a batch of
+// many chunks (the trees of a whole world) is spread over frames.
 
 #include <array>
 #include <atomic>
@@ -31,6 +33,10 @@ public:
     static void Setup(ChunkObject& object, const ThemeData& themeData);
     void Setup(const ThemeData& themeData) { Setup(*this, themeData); }
     static void Free();
+    // Seconds of rebuilding per frame (main thread); 0 allows one rebuild a frame.
+    static constexpr double DefaultRebuildBudgetSeconds = 0.012;
+    static void SetRebuildBudget(double seconds);
+    static double RebuildBudget();
     static const std::shared_ptr<std::vector<std::shared_ptr<engine::Material>>>& Materials();
 
     void SetChunk(Chunk* chunk) { _chunk = chunk; }
@@ -50,6 +56,9 @@ public:
 
 private:
     static void DecrementBuilding();
+    // Whether this frame's budget still allows a rebuild.
+    static bool RebuildFitsThisFrame();
+    static void SpendOnRebuild(double seconds);
     static std::atomic<int> _building;
 
     Chunk* _chunk = nullptr;

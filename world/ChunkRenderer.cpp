@@ -414,12 +414,12 @@ void ChunkRenderer::CreateSpriteBlock(Build& build, const uint8_t* lights, int x
 void ChunkRenderer::Render(Chunk& chunk, ChunkObject& chunkObject, bool skipCustomModelLight) {
     engine::MeshFilter* filter = chunkObject.ChunkMesh();
     MeshColliderData* collider = chunkObject.ChunkCollider();
-    std::shared_ptr<engine::Mesh> mesh =
-        filter && filter->mesh ? filter->mesh : std::make_shared<engine::Mesh>();
-    std::shared_ptr<engine::Mesh> colliderMesh =
-        collider && collider->sharedMesh ? collider->sharedMesh : std::make_shared<engine::Mesh>();
+    // One mesh is drawn and collided with: its geometry is held once.
+    std::shared_ptr<engine::Mesh> mesh = filter && filter->mesh ? filter->mesh
+                                         : collider && collider->sharedMesh
+                                             ? collider->sharedMesh
+                                             : std::make_shared<engine::Mesh>();
     mesh->dynamic = true;
-    colliderMesh->dynamic = true;
     ClearMesh();
 
     thread_local std::unique_ptr<Build> scratch;
@@ -482,25 +482,18 @@ void ChunkRenderer::Render(Chunk& chunk, ChunkObject& chunkObject, bool skipCust
     mesh->uv = _uvs;
     mesh->uv2 = _uvs2;
     mesh->normals.clear();
-    mesh->SetSubMeshCount(3);
-    for (int i = 0; i < 3; ++i) mesh->subMeshes[size_t(i)] = _triangles[size_t(i)];
+    // Three drawn parts (one per material) and the faces only collided with, which have no
+    // material and are not drawn.
+    mesh->SetSubMeshCount(4);
+    for (int i = 0; i < 4; ++i) mesh->subMeshes[size_t(i)] = _triangles[size_t(i)];
+    mesh->colliderParts = {size_t(SolidBlockAndCollider), size_t(ColliderOnly)};
     mesh->RecalculateBounds();
     mesh->MarkChanged();
     if (filter) filter->mesh = mesh;
-
-    colliderMesh->vertices = _vertices;
-    colliderMesh->colors.clear();
-    colliderMesh->uv.clear();
-    colliderMesh->uv2.clear();
-    colliderMesh->SetSubMeshCount(2);
-    colliderMesh->subMeshes[0] = _triangles[SolidBlockAndCollider];
-    colliderMesh->subMeshes[1] = _triangles[ColliderOnly];
-    colliderMesh->RecalculateBounds();
-    colliderMesh->MarkChanged();
     if (collider) {
         // Re-enabling forces the physics side to rebuild its shape.
         collider->SetEnabled(false);
-        collider->Assign(colliderMesh);
+        collider->Assign(mesh);
         collider->SetEnabled(true);
     }
 }

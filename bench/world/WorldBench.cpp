@@ -341,7 +341,9 @@ void BM_Memory_MeshedWorld(benchmark::State& state) {
                      m.colors.capacity() * sizeof(engine::Color32) +
                      (m.uv.capacity() + m.uv2.capacity()) * sizeof(engine::Vector2);
         for (auto& s : m.subMeshes) meshBytes += s.capacity() * sizeof(uint32_t);
+        // The collider's own copy, when it has one.
         auto& c = *o->ChunkCollider()->sharedMesh;
+        if (&c == &m) continue;
         meshBytes += c.vertices.capacity() * sizeof(engine::Vector3);
         for (auto& s : c.subMeshes) meshBytes += s.capacity() * sizeof(uint32_t);
     }

@@ -1,7 +1,8 @@
 // Terrain, noise and water benchmarks. Each reports `vs_baseline`: its time divided by the
 // baseline's, both measured in this run.
 //
-//   noise        baseline: the same sampling loop returning a constant
+//   noise        baseline: the same sampling loop returning a constant (no ratio: compare
+//                items_per_second)
 //   generation   baseline: one pass writing every cell of the world (World::Fill)
 //                worst_step_ms: the longest single frame step of the generation (budget 33.3 ms)
 //   props        baseline: a full relight of the world plus meshing every chunk once
@@ -139,6 +140,20 @@ void BM_Noise_Sample(benchmark::State& state) {
 void BM_Noise_Density(benchmark::State& state) {
     vg::SimplexNoise3D noise("ABCDEFGH");
     SampleLoop(state, [&](float x, float y, float z) { return float(noise.GetDensity({x, y, z})); });
+}
+
+// The generators' path for caves: a column of points at once.
+void BM_Noise_Densities(benchmark::State& state) {
+    vg::SimplexNoise3D noise("ABCDEFGH");
+    std::vector<engine::Vector3> points;
+    for (int x = 0; x < 64; ++x)
+        for (int z = 0; z < 64; ++z) points.emplace_back(x * 0.37f, 3.1f, z * 0.41f);
+    std::vector<int> out(points.size());
+    for (auto _ : state) {
+        noise.GetDensities(points.data(), points.size(), out.data());
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetItemsProcessed(state.iterations() * 64 * 64);
 }
 
 template <class G>
@@ -287,6 +302,7 @@ void BM_Fountain_Step(benchmark::State& state) {
 BENCHMARK(BM_Noise_Baseline);
 BENCHMARK(BM_Noise_Sample);
 BENCHMARK(BM_Noise_Density);
+BENCHMARK(BM_Noise_Densities);
 BENCHMARK(BM_Generate_FlatLand)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Generate_Isle)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Generate_Plane)->Unit(benchmark::kMillisecond)->Iterations(3);

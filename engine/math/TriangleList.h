@@ -15,6 +15,10 @@ public:
     std::vector<Vector3> vertices;
     // One index list per part (a mesh's sub-meshes); three indices make one triangle.
     std::vector<std::vector<uint32_t>> subMeshes;
+    // The parts a collider reads, in this order; empty reads every part. A drawn mesh that is
+    // also its own collider names its solid parts here (and may keep a part that is only
+    // collided with, which nothing draws).
+    std::vector<size_t> colliderParts;
 
     void SetSubMeshCount(size_t count) { subMeshes.resize(count); }
     size_t SubMeshCount() const { return subMeshes.size(); }

@@ -95,20 +95,17 @@ BuiltShape BuildShape(Collider& collider, const ColliderShape& desc, const Vecto
             auto* mesh = dynamic_cast<MeshCollider*>(&collider);
             if (!mesh || mesh->TriangleCount() == 0) return {};
             out.offset = Vector3(0);
-            out.vertexData.reserve(mesh->Vertices().size() * 3);
-            for (const Vector3& v : mesh->Vertices()) {
-                out.vertexData.push_back(v.x);
-                out.vertexData.push_back(v.y);
-                out.vertexData.push_back(v.z);
-            }
-            out.indexData = mesh->Indices();
+            // Bullet reads the collider's own arrays (three floats per vertex): no copy.
+            static_assert(sizeof(Vector3) == 3 * sizeof(float) && sizeof(btScalar) == sizeof(float));
+            out.vertices = mesh->SharedVertices();
+            out.indices = mesh->SharedIndices();
             btIndexedMesh part;
-            part.m_numTriangles = int(out.indexData.size() / 3);
-            part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(out.indexData.data());
+            part.m_numTriangles = int(out.indices->size() / 3);
+            part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(out.indices->data());
             part.m_triangleIndexStride = 3 * sizeof(int);
-            part.m_numVertices = int(mesh->Vertices().size());
-            part.m_vertexBase = reinterpret_cast<const unsigned char*>(out.vertexData.data());
-            part.m_vertexStride = 3 * sizeof(btScalar);
+            part.m_numVertices = int(out.vertices->size());
+            part.m_vertexBase = reinterpret_cast<const unsigned char*>(out.vertices->data());
+            part.m_vertexStride = sizeof(Vector3);
             part.m_indexType = PHY_INTEGER;
             part.m_vertexType = PHY_FLOAT;
             out.triangles = std::make_unique<btTriangleIndexVertexArray>();

@@ -16,12 +16,13 @@ namespace engine {
 class Collider;
 
 // A Bullet shape built from a collider's description at one scale, with the triangle data it
-// points into (Bullet keeps pointers, so the copy lives as long as the shape).
+// points into (Bullet keeps pointers: the mesh collider's arrays as read for this shape, kept
+// alive by the shape even when the collider reads new ones).
 struct BuiltShape {
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btTriangleIndexVertexArray> triangles;
-    std::vector<btScalar> vertexData;
-    std::vector<int> indexData;
+    std::shared_ptr<const std::vector<Vector3>> vertices;
+    std::shared_ptr<const std::vector<int>> indices;
     Vector3 offset{0};  // the shape's centre in the entity's unscaled, unrotated frame (scaled)
 
     explicit operator bool() const { return shape != nullptr; }

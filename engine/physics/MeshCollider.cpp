@@ -44,7 +44,12 @@ void MeshCollider::PrepareShape() {
     _dirty = false;
     if (sharedMesh) {
         std::vector<const std::vector<uint32_t>*> lists;
-        for (auto& sub : sharedMesh->subMeshes) lists.push_back(&sub);
+        if (sharedMesh->colliderParts.empty()) {
+            for (auto& sub : sharedMesh->subMeshes) lists.push_back(&sub);
+        } else {
+            for (size_t part : sharedMesh->colliderParts)
+                if (part < sharedMesh->subMeshes.size()) lists.push_back(&sharedMesh->subMeshes[part]);
+        }
         ReadTriangles(sharedMesh->vertices, lists);
         _readMesh = sharedMesh.get();
         _readVersion = sharedMesh->Version();
@@ -60,8 +65,10 @@ void MeshCollider::PrepareShape() {
 
 void MeshCollider::ReadTriangles(const std::vector<Vector3>& vertices,
                                  const std::vector<const std::vector<uint32_t>*>& lists) {
-    _vertices = vertices;
-    _indices.clear();
+    auto indices = std::make_shared<std::vector<int>>();
+    size_t total = 0;
+    for (const auto* list : lists) total += list->size() / 3 * 3;
+    indices->reserve(total);
     size_t dropped = 0;
     for (const auto* list : lists) {
         // A trailing partial triangle is not a triangle.
@@ -71,11 +78,13 @@ void MeshCollider::ReadTriangles(const std::vector<Vector3>& vertices,
                 ++dropped;
                 continue;
             }
-            _indices.push_back(int(a));
-            _indices.push_back(int(b));
-            _indices.push_back(int(c));
+            indices->push_back(int(a));
+            indices->push_back(int(b));
+            indices->push_back(int(c));
         }
     }
+    _vertices = std::make_shared<const std::vector<Vector3>>(vertices);
+    _indices = std::move(indices);
     if (dropped)
         Log::Warning(fmt::format("MeshCollider {}: dropped {} triangles with indices out of range", GetName(),
                                  dropped));

@@ -114,13 +114,13 @@ void ExactConvexHit(const btCollisionObject& object, const Vector3& origin, cons
 void SnapToFace(const ColliderBody& body, const Vector3& origin, const Vector3& dir, RaycastHit& hit) {
     if (body.desc.kind == ColliderShape::Kind::Mesh && hit.triangleIndex >= 0) {
         size_t t = size_t(hit.triangleIndex) * 3;
-        const auto& idx = body.built.indexData;
-        const auto& vd = body.built.vertexData;
+        if (!body.built.indices || !body.built.vertices) return;
+        const auto& idx = *body.built.indices;
+        const auto& vd = *body.built.vertices;
         if (t + 2 >= idx.size()) return;
         Vector3 v[3];
         for (int k = 0; k < 3; ++k) {
-            size_t i = size_t(idx[t + k]) * 3;
-            Vector3 local(vd[i], vd[i + 1], vd[i + 2]);
+            const Vector3 local = vd[size_t(idx[t + k])];
             v[k] = body.position + body.rotation * (local * body.scale);
         }
         glm::dvec3 a(v[0]), b(v[1]), c(v[2]);

@@ -80,6 +80,8 @@ protected:
     }
     const engine::Mesh& Collider() const { return *object->ChunkCollider()->sharedMesh; }
     static size_t Quads(const engine::Mesh& m, size_t sub) { return m.subMeshes[sub].size() / 6; }
+    // Quads of the collider's n-th part (0: solid faces, 1: faces only collided with).
+    size_t ColliderQuads(size_t n) const { return Quads(Collider(), Collider().colliderParts.at(n)); }
     vg::ChunkObject* object = nullptr;
 };
 
@@ -90,9 +92,10 @@ TEST_F(ChunkMesh, WorldSidesAndFloorAreClosedTheCeilingIsOpen) {
     const auto& m = Build();
     // Corner at the floor: top, front, left (3 faces). Corner at the ceiling: top, back, right, bottom (4).
     EXPECT_EQ(Quads(m, 0), 7u);
-    EXPECT_EQ(m.SubMeshCount(), 3u);
-    EXPECT_EQ(Collider().SubMeshCount(), 2u);
-    EXPECT_EQ(Collider().vertices.size(), m.vertices.size());
+    // Drawn and collided with as one mesh: three drawn parts and one only collided with.
+    EXPECT_EQ(&Collider(), &m);
+    EXPECT_EQ(m.SubMeshCount(), 4u);
+    EXPECT_EQ(Collider().colliderParts, (std::vector<size_t>{0, 3}));
 }
 
 TEST_F(ChunkMesh, WaterFacesFollowTheirNeighbours) {
@@ -105,7 +108,7 @@ TEST_F(ChunkMesh, WaterFacesFollowTheirNeighbours) {
     // Each water block has 6 faces minus the shared one; the one toward the stone below is hidden.
     EXPECT_EQ(Quads(m, 1), 5u + 4u);
     // Water never collides; all six stone faces do, its top face under the water included.
-    EXPECT_EQ(Quads(Collider(), 0), 6u);
+    EXPECT_EQ(ColliderQuads(0), 6u);
     EXPECT_EQ(Quads(m, 0), 6u);
 }
 
@@ -115,7 +118,7 @@ TEST_F(ChunkMesh, GlassCollidesAlthoughItDrawsAsCutout) {
     const auto& m = Build();
     EXPECT_EQ(Quads(m, 2), 6u);
     EXPECT_EQ(Quads(m, 0), 0u);
-    EXPECT_EQ(Quads(Collider(), 1), 6u);
+    EXPECT_EQ(ColliderQuads(1), 6u);
 }
 
 TEST_F(ChunkMesh, HalfBottomTopFaceSitsAtHalfHeightUnderStone) {
@@ -147,7 +150,7 @@ TEST_F(ChunkMesh, FoliageSurroundedByFoliageBuildsNothing) {
     const size_t shell = 512 - 6 * 6 * 6;
     EXPECT_EQ(m.vertices.size(), shell * (6 + 6) * 4);
     EXPECT_EQ(Quads(m, 2), shell * 6);
-    EXPECT_EQ(Quads(Collider(), 1), shell * 6);
+    EXPECT_EQ(ColliderQuads(1), shell * 6);
     // A sprite takes the brightest of its six neighbours: here the world bound, at ambient light.
     EXPECT_EQ(m.colors[0], (engine::Color32{255, 255, 255, 255}));
 }

@@ -107,6 +107,78 @@ TEST_F(Rebuilds, AllChunksShareTheThemeMaterialsUntilFreed) {
 namespace worldtest {
 namespace {
 
+// Many chunks asking for a rebuild at once (trees drawn over a whole world).
+class RebuildBudget : public WorldFixture {
+protected:
+    void TearDown() override {
+        vg::ChunkObject::SetRebuildBudget(vg::ChunkObject::DefaultRebuildBudgetSeconds);
+        WorldFixture::TearDown();
+    }
+    // Marks every chunk dirty; returns the frames until none is building (at most `limit`), and
+    // the most rebuilds seen in one frame.
+    std::pair<int, int> RebuildAll(int limit) {
+        std::vector<uint64_t> before;
+        for (auto* o : objects) before.push_back(o->ChunkCollider()->Generation());
+        for (auto* o : objects) o->SetDirty();
+        int frames = 0, most = 0;
+        uint64_t previous = 0;
+        while (vg::ChunkObject::Building() > 0 && frames < limit) {
+            rt.Step(1 / 30.f);
+            ++frames;
+            uint64_t builds = 0;
+            for (size_t i = 0; i < objects.size(); ++i)
+                builds += objects[i]->ChunkCollider()->Generation() - before[i];
+            most = std::max(most, int(builds - previous));
+            previous = builds;
+        }
+        for (size_t i = 0; i < objects.size(); ++i)
+            EXPECT_EQ(objects[i]->ChunkCollider()->Generation(), before[i] + 1)
+                << "every chunk once, chunk " << i;
+        return {frames, most};
+    }
+    void MakeChunks() {
+        MakeWorld({3, 2, 3});
+        world->Fill(BlockType::Air, 255);
+        for (int x = 0; x < 24; ++x)
+            for (int z = 0; z < 24; ++z) world->Get(x, (x + z) % 16, z).SetType(BlockType::Block_001);
+        for (int x = 0; x < 3; ++x)
+            for (int y = 0; y < 2; ++y)
+                for (int z = 0; z < 3; ++z) objects.push_back(&AddChunkObject(x, y, z));
+    }
+    std::vector<vg::ChunkObject*> objects;
+};
+
+TEST_F(RebuildBudget, ASpentBudgetLeavesTheOtherRebuildsToLaterFrames) {
+    MakeChunks();
+    // No time at all: still one rebuild a frame, so every chunk ends rebuilt, one per frame.
+    vg::ChunkObject::SetRebuildBudget(0);
+    const auto [frames, most] = RebuildAll(200);
+    EXPECT_EQ(most, 1);
+    EXPECT_EQ(frames, 1 + 18);  // the deferral frame, then one chunk per frame
+    EXPECT_EQ(vg::ChunkObject::Building(), 0);
+    // The world's cells after the spread rebuilds are what the meshes show: a later edit still
+    // reaches its chunk.
+    world->Get(1, 12, 1).SetType(BlockType::Block_001);
+    world->GetChunk(0, 1, 0)->SetDirty();
+    vg::ChunkObject::SetRebuildBudget(vg::ChunkObject::DefaultRebuildBudgetSeconds);
+    vg::ChunkObject& edited = *objects[3];  // chunk (0, 1, 0)
+    ASSERT_EQ(edited.GetChunk(), world->GetChunk(0, 1, 0));
+    const uint64_t before = edited.ChunkCollider()->Generation();
+    for (int i = 0; i < 2; ++i) rt.Step(1 / 30.f);
+    EXPECT_EQ(edited.ChunkCollider()->Generation(), before + 1);
+}
+
+TEST_F(RebuildBudget, AnAmpleBudgetRebuildsAllInTheFrameAfterTheRequest) {
+    MakeChunks();
+    vg::ChunkObject::SetRebuildBudget(60);
+    const auto [frames, most] = RebuildAll(10);
+    EXPECT_EQ(frames, 2);
+    EXPECT_EQ(most, 18);
+    EXPECT_EQ(vg::ChunkObject::RebuildBudget(), 60);
+    vg::ChunkObject::SetRebuildBudget(-1);
+    EXPECT_EQ(vg::ChunkObject::RebuildBudget(), 0);
+}
+
 class Outliving : public WorldFixture {};
 
 TEST_F(Outliving, AChunkObjectThatOutlivesItsWorldNoLongerRebuilds) {

@@ -72,13 +72,12 @@ TEST_P(MeshEquivalence, EveryChunkBuildsTheSameLists) {
                 EXPECT_TRUE(mesh.colors == expected.out.colors);
                 EXPECT_TRUE(mesh.uv == expected.out.uvs);
                 EXPECT_TRUE(mesh.uv2 == expected.out.uvs2);
-                ASSERT_EQ(mesh.subMeshes.size(), 3u);
-                for (size_t s = 0; s < 3; ++s)
+                // The drawn parts, then the part only collided with; the collider reads the mesh.
+                ASSERT_EQ(mesh.subMeshes.size(), 4u);
+                for (size_t s = 0; s < 4; ++s)
                     EXPECT_TRUE(mesh.subMeshes[s] == expected.out.triangles[s]) << s;
-                EXPECT_TRUE(collider.vertices == expected.out.vertices);
-                ASSERT_EQ(collider.subMeshes.size(), 2u);
-                EXPECT_TRUE(collider.subMeshes[0] == expected.out.triangles[0]);
-                EXPECT_TRUE(collider.subMeshes[1] == expected.out.triangles[3]);
+                EXPECT_EQ(&collider, &mesh);
+                EXPECT_EQ(collider.colliderParts, (std::vector<size_t>{0, 3}));
             }
 }
 

@@ -46,11 +46,6 @@ const std::string& VoxelWorldController::WorldId() {
     return CurrentWorldId();
 }
 
-int VoxelWorldController::MeshYieldStep(int totalChunks) {
-    // Ceiling of 15 per cent, in integers so 2,304 chunks give 346 exactly.
-    return std::max(1, (totalChunks * 15 + 99) / 100);
-}
-
 std::string VoxelWorldController::LightVersionKey(const std::string& selectionName) {
     return selectionName + "LightVer";
 }

@@ -144,8 +144,6 @@ public:
     bool FlyIsEnabled() const { return _flight.FlyIsEnabled(); }
     bool CanCharacterFly() const { return _flight.CanCharacterFly(); }
 
-    // Meshing pauses after every this many chunks (about 15 per cent of them).
-    static int MeshYieldStep(int totalChunks);
     // The stored key of a selection's lighting version.
     static std::string LightVersionKey(const std::string& selectionName);
 

@@ -21,6 +21,7 @@
 #include "world/BlockTypes.h"
 #include "world/ChunkObject.h"
 #include "world/ChunkRenderer.h"
+#include "world/OpeningBudget.h"
 #include "world/ThemeData.h"
 #include "world/World.h"
 #include "world/WorldBoundings.h"
@@ -243,18 +244,19 @@ engine::Routine WorldOpeningPipeline::CreateWorldMesh() {
     const float highest = _c._mapData->HasNPCs() ? 0.75f : 1.0f;
     const int cx = _c._world->VisibleX(), cy = _c._world->VisibleY(), cz = _c._world->VisibleZ();
     const int total = cx * cy * cz;
-    const int step = VoxelWorldController::MeshYieldStep(total);
     Debug("Creating World Mesh");
     UpdateProgress(0);
     const auto start = Clock::now();
     int done = 0;
+    OpeningBudget budget;
     for (int x = 0; x < cx; ++x)
         for (int y = 0; y < cy; ++y)
             for (int z = 0; z < cz; ++z) {
                 CreateChunkMesh(x, y, z, true);
-                if (++done % step == 0) {
+                if (++done < total && budget.Spent()) {
                     UpdateProgress(float(done) / float(total) * highest);
                     co_await engine::NextFrame{};
+                    budget.Restart();
                 }
             }
     if (_c._terrainGenerator.DrawProps) {

@@ -16,7 +16,8 @@ int FlatLandTerrainGenerator::ColumnHeight(const World& world, int x, int z) {
 
 engine::Routine FlatLandTerrainGenerator::CreateWorldFromSeed(World& world) {
     BeginGeneration(true);
-    co_await GenerateColumns(world, [this, &world](int x, int z) { return ColumnHeight(world, x, z); });
+    co_await GenerateColumns(
+        world, [this, &world](int x, int z) { return ColumnHeight(world, x, z); }, ColumnsOf(*this, world));
 }
 
 void FlatLandTerrainGenerator::CreateColumn(World& world, int x, int y, int z, int h) {

@@ -6,7 +6,7 @@
 
 namespace vg {
 
-class FlatLandTerrainGenerator : public TerrainGenerator {
+class FlatLandTerrainGenerator final : public TerrainGenerator {
 public:
     // Configured fields.
     engine::AnimationCurve _terrainCurve = engine::AnimationCurve::Constant(0, 1, 1);

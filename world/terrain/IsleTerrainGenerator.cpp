@@ -1,5 +1,7 @@
 #include "world/terrain/IsleTerrainGenerator.h"
 
+#include <algorithm>
+
 #include "world/Block.h"
 #include "world/World.h"
 
@@ -16,13 +18,18 @@ int IsleTerrainGenerator::ColumnHeight(const World& world, int x, int z) {
 engine::Routine IsleTerrainGenerator::CreateWorldFromSeed(World& world) {
     BeginGeneration(true);
     _aheadX = _aheadZ = -1;
-    co_await GenerateColumns(world, [this, &world](int x, int z) { return ColumnHeight(world, x, z); });
+    co_await GenerateColumns(
+        world, [this, &world](int x, int z) { return ColumnHeight(world, x, z); }, ColumnsOf(*this, world));
+}
+
+void IsleTerrainGenerator::BeginColumn(World& world, int x, int z, int h) {
+    // The cave cells of the column (y = 2 to h - 4), sampled together.
+    SampleCaves(x, z, 2, std::min(h - 4, world.WorldVisibleSizeY() - 1));
 }
 
 void IsleTerrainGenerator::CreateColumn(World& world, int x, int y, int z, int h) {
     if ((y == 2 || y == 3) && x == _aheadX && z == _aheadZ) return;
     const bool land = _waterHeight < h;
-    const uint8_t ambient = Block::AmbientLight();
     if (y <= 0) {
         Put(world, x, y, z, land ? _baseFloor : _oceanBaseFloor, Block::MinLight);
     } else if (y == 1) {
@@ -37,7 +44,7 @@ void IsleTerrainGenerator::CreateColumn(World& world, int x, int y, int z, int h
         }
     } else if (y <= h - 4) {
         // Cave air is dark until the light pass reaches it.
-        const int density = _simplexNoise3D->GetDensity({float(x), float(y), float(z)});
+        const int density = CaveDensity(x, y, z);
         Put(world, x, y, z, density == 0 ? BlockType::Air : _aboveBaseFloor, Block::MinLight);
     } else if (y <= h - 2) {
         Put(world, x, y, z, BlockType::Block_000, Block::MinLight);
@@ -49,9 +56,9 @@ void IsleTerrainGenerator::CreateColumn(World& world, int x, int y, int z, int h
             Put(world, x, y, z, _waterHeight + 1 < h ? _bellowSurface : _oceanBellowSurface, Block::MinLight);
         }
     } else if (y == h) {
-        Put(world, x, y, z, BlockType::Height, ambient);
+        Put(world, x, y, z, BlockType::Height, Block::AmbientLight());
     } else {
-        Put(world, x, y, z, BlockType::Air, ambient);
+        Put(world, x, y, z, BlockType::Air, Block::AmbientLight());
     }
 }
 

@@ -6,7 +6,7 @@
 
 namespace vg {
 
-class IsleTerrainGenerator : public TerrainGenerator {
+class IsleTerrainGenerator final : public TerrainGenerator {
 public:
     // Configured fields.
     engine::AnimationCurve _terrainCurve = engine::AnimationCurve::Constant(0, 1, 1);
@@ -19,6 +19,7 @@ public:
     BlockType _surface = BlockType::Block_001;
 
     engine::Routine CreateWorldFromSeed(World& world) override;
+    void BeginColumn(World& world, int x, int z, int surfaceHeight);
     void CreateColumn(World& world, int x, int y, int z, int surfaceHeight) override;
     int ColumnHeight(const World& world, int x, int z);
 

@@ -7,7 +7,8 @@ namespace vg {
 
 engine::Routine PlaneTerrainGenerator::CreateWorldFromSeed(World& world) {
     BeginGeneration(false);
-    co_await GenerateColumns(world, [](int, int) { return UnusedSurfaceHeight; });
+    co_await GenerateColumns(
+        world, [](int, int) { return UnusedSurfaceHeight; }, ColumnsOf(*this, world));
 }
 
 void PlaneTerrainGenerator::CreateColumn(World& world, int x, int y, int z, int) {

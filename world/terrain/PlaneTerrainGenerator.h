@@ -5,7 +5,7 @@
 
 namespace vg {
 
-class PlaneTerrainGenerator : public TerrainGenerator {
+class PlaneTerrainGenerator final : public TerrainGenerator {
 public:
     // Configured fields.
     BlockType _baseFloor = BlockType::Lava_003;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "engine/math/SeededRandom.h"
@@ -46,15 +48,38 @@ SimplexNoise3D::SimplexNoise3D() {
     const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
     engine::SeededRandom random(static_cast<uint64_t>(now));
     for (int& t : T) t = random.Next();
+    BuildHashTables();
 }
 
 SimplexNoise3D::SimplexNoise3D(const std::string& seed) {
     std::vector<int> units = CodeUnits(seed);
     if (units.empty()) units.assign(8, '0');
     for (size_t n = 0; n < T.size(); ++n) T[n] = units[n % units.size()];
+    BuildHashTables();
 }
 
-SimplexNoise3D::SimplexNoise3D(const std::array<int, 8>& seed) : T(seed) {}
+SimplexNoise3D::SimplexNoise3D(const std::array<int, 8>& seed) : T(seed) {
+    BuildHashTables();
+}
+
+void SimplexNoise3D::BuildHashTables() {
+    // Bit B of the coordinates, taken in the order (i, j, k) rotated by B, picks entry B's slot.
+    auto term = [this](unsigned i, unsigned j, unsigned k, unsigned B) {
+        const unsigned c[3] = {i, j, k};
+        const unsigned r = B % 3;
+        const unsigned slot =
+            ((c[r] >> B) & 1u) << 2 | ((c[(r + 1) % 3] >> B) & 1u) << 1 | ((c[(r + 2) % 3] >> B) & 1u);
+        return uint32_t(T[slot]);
+    };
+    for (unsigned key = 0; key < 4096; ++key) {
+        const unsigned i = key & 15u, j = key >> 4 & 15u, k = key >> 8 & 15u;
+        uint32_t low = 0, high = 0;
+        for (unsigned B = 0; B < 4; ++B) low += term(i, j, k, B);
+        for (unsigned B = 4; B < 8; ++B) high += term(i << 4, j << 4, k << 4, B);
+        _hashLow[key] = uint8_t(low & 63u);
+        _hashHigh[key] = uint8_t(high & 63u);
+    }
+}
 
 std::string SimplexNoise3D::GetSeed() const {
     std::string out;
@@ -65,80 +90,132 @@ std::string SimplexNoise3D::GetSeed() const {
     return out;
 }
 
-float SimplexNoise3D::Noise(float x, float y, float z) {
-    s = (x + y + z) * onethird;
-    i = fastfloor(x + s);
-    j = fastfloor(y + s);
-    k = fastfloor(z + s);
-    s = float(i + j + k) * onesixth;
-    u = x - float(i) + s;
-    v = y - float(j) + s;
-    w = z - float(k) + s;
-    A = {0, 0, 0};
-    const int hi = u >= w ? (u >= v ? 0 : 1) : (v >= w ? 1 : 2);
-    const int lo = u < w ? (u < v ? 0 : 1) : (v < w ? 1 : 2);
-    // Each corner advances A: the four calls must run in this order.
-    float result = kay(hi);
-    result += kay(3 - hi - lo);
-    result += kay(lo);
-    result += kay(0);
+namespace {
+
+// Four lanes of single floats and ints: four points side by side. Every lane runs the same IEEE
+// steps as one point alone would, so the values are bit for bit those of a plain evaluation.
+using Float4 = float __attribute__((vector_size(16)));
+using Int4 = int __attribute__((vector_size(16)));
+using UInt4 = unsigned __attribute__((vector_size(16)));
+
+constexpr float kOneThird = 0.33333334f;
+constexpr float kOneSixth = 0.16666667f;
+
+// fastfloor of each lane: one below the truncation unless above zero.
+[[gnu::always_inline]] inline Int4 FastFloor(Float4 n) {
+    return __builtin_convertvector(n, Int4) - 1 + ((n > 0) & 1);
+}
+
+// The float steps below are kept in their exact order: generated worlds depend on every bit.
+// A corner outside its reach is evaluated too and its value dropped, so nothing branches.
+[[gnu::always_inline]] inline Float4 Corner(const uint8_t* hashLow, const uint8_t* hashHigh, Float4 u,
+                                            Float4 v, Float4 w, Int4 i, Int4 j, Int4 k, Int4 a0, Int4 a1,
+                                            Int4 a2) {
+    const Float4 s = __builtin_convertvector(a0 + a1 + a2, Float4) * kOneSixth;
+    const Float4 px = u - __builtin_convertvector(a0, Float4) + s;
+    const Float4 py = v - __builtin_convertvector(a1, Float4) + s;
+    const Float4 pz = w - __builtin_convertvector(a2, Float4) + s;
+    Float4 t = 0.6f - px * px - py * py - pz * pz;
+    // The corner hash: the two table keys of each lane, then one pair of look-ups per lane.
+    const UInt4 ci = (UInt4)(i + a0), cj = (UInt4)(j + a1), ck = (UInt4)(k + a2);
+    const UInt4 low = (ci & 15u) | (cj & 15u) << 4 | (ck & 15u) << 8;
+    const UInt4 high = (ci >> 4 & 15u) | (cj >> 4 & 15u) << 4 | (ck >> 4 & 15u) << 8;
+    const Int4 h = Int4{hashLow[low[0]] + hashHigh[high[0]], hashLow[low[1]] + hashHigh[high[1]],
+                        hashLow[low[2]] + hashHigh[high[2]], hashLow[low[3]] + hashHigh[high[3]]} &
+                   63;
+    const Int4 b5 = (h >> 5) & 1, b4 = (h >> 4) & 1, b3 = (h >> 3) & 1, b2 = (h >> 2) & 1, bb = h & 3;
+    const Int4 one = bb == 1, two = bb == 2;
+    const Int4 ix = (Int4)px, iy = (Int4)py, iz = (Int4)pz;
+    Int4 p = one ? ix : two ? iy : iz;
+    Int4 q = one ? iy : two ? iz : ix;
+    Int4 r = one ? iz : two ? ix : iy;
+    // Negation flips the sign bit; a lane compare gives all ones, so its top bit is that flip.
+    const Int4 sign = {INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN};
+    p ^= (b5 == b3) & sign;
+    q ^= (b5 == b4) & sign;
+    r ^= (b5 != (b4 ^ b3)) & sign;
+    const Float4 fq = (Float4)q, fr = (Float4)r;
+    const Float4 second = bb == 0 ? fq + fr : (b2 == 0 ? fq : fr);
+    const Int4 outside = t < 0;
+    t *= t;
+    const Float4 value = 8 * t * t * ((Float4)p + second);
+    return outside ? Float4{0, 0, 0, 0} : value;
+}
+
+[[gnu::always_inline]] inline Float4 NoiseFour(const uint8_t* hashLow, const uint8_t* hashHigh, Float4 x,
+                                               Float4 y, Float4 z) {
+    const Float4 s0 = (x + y + z) * kOneThird;
+    const Int4 i = FastFloor(x + s0);
+    const Int4 j = FastFloor(y + s0);
+    const Int4 k = FastFloor(z + s0);
+    const Float4 s = __builtin_convertvector(i + j + k, Float4) * kOneSixth;
+    const Float4 u = x - __builtin_convertvector(i, Float4) + s;
+    const Float4 v = y - __builtin_convertvector(j, Float4) + s;
+    const Float4 w = z - __builtin_convertvector(k, Float4) + s;
+    // The corners walk from the cell's origin along the largest offset, then the middle one, then
+    // the smallest (three different axes); as lane masks rather than branches.
+    const Int4 uw = u >= w, uv = u >= v, vw = v >= w;
+    const Int4 hi0 = uw & uv, hi2 = ~uw & ~vw, hi1 = ~(hi0 | hi2);
+    const Int4 lo0 = ~uw & ~uv, lo2 = uw & vw, lo1 = ~(lo0 | lo2);
+    const Int4 zero = {0, 0, 0, 0}, ones = {1, 1, 1, 1};
+    Float4 result = Corner(hashLow, hashHigh, u, v, w, i, j, k, zero, zero, zero);
+    result += Corner(hashLow, hashHigh, u, v, w, i, j, k, hi0 & 1, hi1 & 1, hi2 & 1);
+    result += Corner(hashLow, hashHigh, u, v, w, i, j, k, ~lo0 & 1, ~lo1 & 1, ~lo2 & 1);
+    result += Corner(hashLow, hashHigh, u, v, w, i, j, k, ones, ones, ones);
     return result;
 }
 
-float SimplexNoise3D::kay(int a) {
-    s = float(A[0] + A[1] + A[2]) * onesixth;
-    const float px = u - float(A[0]) + s;
-    const float py = v - float(A[1]) + s;
-    const float pz = w - float(A[2]) + s;
-    float t = 0.6f - px * px - py * py - pz * pz;
-    const int h = shuffle(i + A[0], j + A[1], k + A[2]);
-    A[size_t(a)]++;
-    if (t < 0) return 0;
-    const int b5 = (h >> 5) & 1, b4 = (h >> 4) & 1, b3 = (h >> 3) & 1, b2 = (h >> 2) & 1, bb = h & 3;
-    float p = bb == 1 ? px : bb == 2 ? py : pz;
-    float q = bb == 1 ? py : bb == 2 ? pz : px;
-    float r = bb == 1 ? pz : bb == 2 ? px : py;
-    p = b5 == b3 ? -p : p;
-    q = b5 == b4 ? -q : q;
-    r = b5 != (b4 ^ b3) ? -r : r;
-    t *= t;
-    return 8 * t * t * (p + (bb == 0 ? q + r : (b2 == 0 ? q : r)));
-}
-
-int SimplexNoise3D::b(int ii, int jj, int kk, int B) const {
-    return T[size_t(b(ii, B) << 2 | b(jj, B) << 1 | b(kk, B))];
-}
-
-int SimplexNoise3D::shuffle(int ii, int jj, int kk) const {
-    // Wrapping sum: a random table holds values up to 2^31 - 1.
-    uint32_t sum = 0;
-    sum += uint32_t(b(ii, jj, kk, 0));
-    sum += uint32_t(b(jj, kk, ii, 1));
-    sum += uint32_t(b(kk, ii, jj, 2));
-    sum += uint32_t(b(ii, jj, kk, 3));
-    sum += uint32_t(b(jj, kk, ii, 4));
-    sum += uint32_t(b(kk, ii, jj, 5));
-    sum += uint32_t(b(ii, jj, kk, 6));
-    sum += uint32_t(b(jj, kk, ii, 7));
-    return static_cast<int>(sum);
-}
-
-float SimplexNoise3D::CoherentNoise(float x, float y, float z, int octaves, int multiplier, float amplitude,
-                                    float lacunarity, float persistence) {
+[[gnu::always_inline]] inline Float4 CoherentFour(const uint8_t* hashLow, const uint8_t* hashHigh, Float4 x,
+                                                  Float4 y, Float4 z, int octaves, int multiplier,
+                                                  float amplitude, float lacunarity, float persistence) {
     const float m = float(multiplier);
-    engine::Vector3 p(x / m, y / m, z / m);
-    float sum = 0;
+    Float4 px = x / m, py = y / m, pz = z / m;
+    Float4 sum = {0, 0, 0, 0};
     for (int o = 0; o < octaves; ++o) {
-        sum += amplitude * Noise(p.x, p.y, p.z);
-        p *= lacunarity;
+        sum += amplitude * NoiseFour(hashLow, hashHigh, px, py, pz);
+        px *= lacunarity;
+        py *= lacunarity;
+        pz *= lacunarity;
         amplitude *= persistence;
     }
     return sum;
 }
 
-int SimplexNoise3D::GetDensity(const engine::Vector3& loc) {
-    const float n = CoherentNoise(loc.x, loc.y, loc.z, 2, 25, 0.5f, 2, 0.9f);
+int Density(float n) {
     return int(255 * std::clamp(n, 0.0f, 1.0f));
+}
+
+}  // namespace
+
+float SimplexNoise3D::Noise(float x, float y, float z) const {
+    return NoiseFour(_hashLow.data(), _hashHigh.data(), Float4{x, x, x, x}, Float4{y, y, y, y},
+                     Float4{z, z, z, z})[0];
+}
+
+float SimplexNoise3D::CoherentNoise(float x, float y, float z, int octaves, int multiplier, float amplitude,
+                                    float lacunarity, float persistence) const {
+    return CoherentFour(_hashLow.data(), _hashHigh.data(), Float4{x, x, x, x}, Float4{y, y, y, y},
+                        Float4{z, z, z, z}, octaves, multiplier, amplitude, lacunarity, persistence)[0];
+}
+
+int SimplexNoise3D::GetDensity(const engine::Vector3& loc) const {
+    int out = 0;
+    GetDensities(&loc, 1, &out);
+    return out;
+}
+
+void SimplexNoise3D::GetDensities(const engine::Vector3* points, size_t count, int* out) const {
+    for (size_t at = 0; at < count; at += 4) {
+        Float4 x, y, z;
+        for (size_t lane = 0; lane < 4; ++lane) {
+            const engine::Vector3& p = points[std::min(at + lane, count - 1)];
+            x[lane] = p.x;
+            y[lane] = p.y;
+            z[lane] = p.z;
+        }
+        const Float4 n = CoherentFour(_hashLow.data(), _hashHigh.data(), x, y, z, 2, 25, 0.5f, 2, 0.9f);
+        for (size_t lane = 0; lane < 4 && at + lane < count; ++lane) out[at + lane] = Density(n[lane]);
+    }
 }
 
 }  // namespace vg

@@ -1,9 +1,11 @@
 #pragma once
 // Seeded 3D simplex noise for the terrain generators: the 8-entry hash table is taken from the
 // seed, the hash selects bits of the cell coordinates, so an evaluation allocates nothing.
-// Not re-entrant: the working values live in the instance.
+// Evaluations keep no state, so one instance may be read from several threads.
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "engine/math/Math.h"
@@ -24,28 +26,28 @@ public:
     std::string GetSeed() const;
     const std::array<int, 8>& Table() const { return T; }
 
-    float Noise(float x, float y, float z);
+    float Noise(float x, float y, float z) const;
     float CoherentNoise(float x, float y, float z, int octaves, int multiplier, float amplitude,
-                        float lacunarity, float persistence);
+                        float lacunarity, float persistence) const;
     // 0..255: the two-octave noise at the point, clamped to [0, 1] and scaled.
-    int GetDensity(const engine::Vector3& loc);
+    int GetDensity(const engine::Vector3& loc) const;
+    // GetDensity of `count` points into `out`, four at a time (the same values, faster).
+    void GetDensities(const engine::Vector3* points, size_t count, int* out) const;
 
     // One below the mathematical floor at zero and at negative whole numbers (kept for the
     // worlds already generated with it).
     static int fastfloor(float n) { return n > 0 ? int(n) : int(n) - 1; }
 
 private:
-    float kay(int a);
-    int shuffle(int i, int j, int k) const;
-    int b(int i, int j, int k, int B) const;
-    static int b(int N, int B) { return int((unsigned(N) >> (unsigned(B) & 31u)) & 1u); }
+    // The corner hash is the sum of eight table entries, each chosen by one bit (0 to 7) of the
+    // three coordinates. Its low six bits are all a corner reads, so the sum is kept modulo 64 in
+    // two tables, one per group of four bits: bits 0-3 (and 4-7) of the coordinates, i | j << 4 |
+    // k << 8, index them.
+    void BuildHashTables();
 
-    std::array<int, 3> A{};
-    float s = 0, u = 0, v = 0, w = 0;
-    int i = 0, j = 0, k = 0;
-    float onethird = 0.33333334f;
-    float onesixth = 0.16666667f;
     std::array<int, 8> T{};
+    std::array<uint8_t, 4096> _hashLow{};
+    std::array<uint8_t, 4096> _hashHigh{};
 };
 
 }  // namespace vg

@@ -14,7 +14,13 @@ int SquareBlockTerrainGenerator::ColumnHeight(const World& world, int x, int z) 
 
 engine::Routine SquareBlockTerrainGenerator::CreateWorldFromSeed(World& world) {
     BeginGeneration(true);
-    co_await GenerateColumns(world, [this, &world](int x, int z) { return ColumnHeight(world, x, z); });
+    co_await GenerateColumns(
+        world, [this, &world](int x, int z) { return ColumnHeight(world, x, z); }, ColumnsOf(*this, world));
+}
+
+void SquareBlockTerrainGenerator::BeginColumn(World& world, int x, int z, int h) {
+    // The cave cells of the column (y = 2 to h - 5), sampled together.
+    SampleCaves(x, z, 2, std::min(h - 5, world.WorldVisibleSizeY() - 1));
 }
 
 void SquareBlockTerrainGenerator::CreateColumn(World& world, int x, int y, int z, int h) {
@@ -24,7 +30,7 @@ void SquareBlockTerrainGenerator::CreateColumn(World& world, int x, int y, int z
         Put(world, x, y, z, _aboveBaseFloor, Block::MinLight);
     } else if (y <= h - 5) {
         // Cave air is dark until the light pass reaches it.
-        const int density = _simplexNoise3D->GetDensity({float(x), float(y), float(z)});
+        const int density = CaveDensity(x, y, z);
         Put(world, x, y, z, density == 0 ? BlockType::Air : _aboveBaseFloor, Block::MinLight);
     } else if (y <= h - 3) {
         Put(world, x, y, z, _bellowSurface, Block::MinLight);

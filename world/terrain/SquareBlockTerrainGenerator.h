@@ -5,7 +5,7 @@
 
 namespace vg {
 
-class SquareBlockTerrainGenerator : public TerrainGenerator {
+class SquareBlockTerrainGenerator final : public TerrainGenerator {
 public:
     // Configured fields.
     BlockType _baseFloor = BlockType::Lava_003;
@@ -14,6 +14,7 @@ public:
     BlockType _surface = BlockType::Block_001;
 
     engine::Routine CreateWorldFromSeed(World& world) override;
+    void BeginColumn(World& world, int x, int z, int surfaceHeight);
     void CreateColumn(World& world, int x, int y, int z, int surfaceHeight) override;
     int ColumnHeight(const World& world, int x, int z);
 };

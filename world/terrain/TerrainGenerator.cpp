@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "world/Block.h"
+#include "world/OpeningBudget.h"
 #include "world/World.h"
 #include "world/terrain/PropRelighter.h"
 #include "world/terrain/TreeProp.h"
@@ -37,33 +38,41 @@ void TerrainGenerator::BeginGeneration(bool withNoise) {
     _voxelProps.clear();
     _voxelProps.emplace(VoxelProp::PropType::Tree, std::make_unique<TreeProp>(_propRandom));
     if (withNoise) _simplexNoise3D = std::make_unique<SimplexNoise3D>(_seed);
+    _caves.x = _caves.z = -1;
     engine::Log::Debug(fmt::format("{}Creating World Data", kLogPrefix));
+}
+
+void TerrainGenerator::SampleCaves(int x, int z, int fromY, int toY) {
+    _caves.x = x;
+    _caves.z = z;
+    _caves.fromY = fromY;
+    _caves.points.clear();
+    for (int y = fromY; y <= toY; ++y) _caves.points.emplace_back(float(x), float(y), float(z));
+    _caves.density.resize(_caves.points.size());
+    if (!_caves.points.empty())
+        _simplexNoise3D->GetDensities(_caves.points.data(), _caves.points.size(), _caves.density.data());
 }
 
 void TerrainGenerator::OfferTree(int x, int y, int z) {
     if (VoxelProp* tree = Prop(VoxelProp::PropType::Tree)) tree->TryAdd(x, y, z);
 }
 
-void TerrainGenerator::Put(World& world, int x, int y, int z, BlockType type, uint8_t light) {
-    if (world.Contains(x, y, z)) world.WriteRaw(world.CellIndex(x, y, z), ToByte(type), light);
-}
-
-engine::Routine TerrainGenerator::GenerateColumns(World& world, std::function<int(int x, int z)> height) {
+engine::Routine TerrainGenerator::GenerateColumns(World& world, std::function<int(int x, int z)> height,
+                                                  std::function<void(int x, int z, int h)> column) {
     engine::Ref<TerrainGenerator> self(this);
     const WorldGuard::Token target = WorldGuard::Take(&world);
     // Cells are written on the main thread only between passes of the lighting worker.
     co_await WorldGuard::UntilLightingIdle();
     if (!self || !WorldGuard::Alive(target)) co_return;
-    const int sx = world.WorldVisibleSizeX(), sy = world.WorldVisibleSizeY(), sz = world.WorldVisibleSizeZ();
+    const int sx = world.WorldVisibleSizeX(), sz = world.WorldVisibleSizeZ();
+    OpeningBudget budget;
     for (int x = 0; x < sx; ++x) {
-        for (int z = 0; z < sz; ++z) {
-            const int h = height(x, z);
-            for (int y = 0; y < sy; ++y) CreateColumn(world, x, y, z, h);
-        }
-        if (x % SlicesPerFrame == 0 && x + 1 < sx) {
+        for (int z = 0; z < sz; ++z) column(x, z, height(x, z));
+        if (budget.Spent() && x + 1 < sx) {
             co_await engine::NextFrame{};
             co_await WorldGuard::UntilLightingIdle();
             if (!self || !WorldGuard::Alive(target)) co_return;
+            budget.Restart();
         }
     }
 }

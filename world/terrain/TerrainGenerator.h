@@ -6,23 +6,20 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "vocabulary/BlockType.h"
+#include "world/World.h"
 #include "world/terrain/PropRandom.h"
 #include "world/terrain/SimplexNoise3D.h"
 #include "world/terrain/VoxelProp.h"
 
 namespace vg {
 
-class World;
-
 class TerrainGenerator : public engine::Component {
 public:
-    // A generation yields one frame after every x-slice that is a multiple of this.
-    static constexpr int SlicesPerFrame = 5;
-
     // Configured fields.
     std::string _seed;
     int _dirtHeight = 0;
@@ -49,17 +46,49 @@ public:
 protected:
     // The common start: a fresh props dictionary, the noise from the seed when asked, the log line.
     void BeginGeneration(bool withNoise);
-    // The common loop: every column's height from `height`, every y through CreateColumn, a yield
-    // after each slice whose x is a multiple of SlicesPerFrame. Ends early when the world or this
-    // generator goes away.
-    engine::Routine GenerateColumns(World& world, std::function<int(int x, int z)> height);
+    // The common loop: every column's height from `height`, the column written by `column` (x, z,
+    // height), x-slice by x-slice, yielding to the next frame once the frame's opening budget is
+    // spent (never after the last slice). Ends early when the world or this generator goes away.
+    engine::Routine GenerateColumns(World& world, std::function<int(int x, int z)> height,
+                                    std::function<void(int x, int z, int h)> column);
+    // The column writer of a generator: its own CreateColumn for every y, called directly rather
+    // than through the virtual call (one per cell adds up to much of a generation).
+    template <class G>
+    static std::function<void(int, int, int)> ColumnsOf(G& generator, World& world) {
+        return [&generator, &world ](int x, int z, int h) __attribute__((flatten)) {
+            generator.G::BeginColumn(world, x, z, h);
+            const int sy = world.WorldVisibleSizeY();
+            for (int y = 0; y < sy; ++y) generator.G::CreateColumn(world, x, y, z, h);
+        };
+    }
+    // Called before the cells of a column; a generator with caves samples them here.
+    void BeginColumn(World&, int, int, int) {}
+    // The cave density of a cell: taken from the column sampled by SampleCaves when it covers
+    // the cell, else sampled alone (the same value either way).
+    int CaveDensity(int x, int y, int z) const {
+        if (x == _caves.x && z == _caves.z && y >= _caves.fromY &&
+            size_t(y - _caves.fromY) < _caves.density.size())
+            return _caves.density[size_t(y - _caves.fromY)];
+        return _simplexNoise3D->GetDensity({float(x), float(y), float(z)});
+    }
+    // Samples the cave densities of column (x, z) for y in [fromY, toY] at once.
+    void SampleCaves(int x, int z, int fromY, int toY);
     void OfferTree(int x, int y, int z);
     // Writes type and light of an inside cell.
-    static void Put(World& world, int x, int y, int z, BlockType type, uint8_t light);
+    static void Put(World& world, int x, int y, int z, BlockType type, uint8_t light) {
+        if (world.Contains(x, y, z)) world.WriteRaw(world.CellIndex(x, y, z), ToByte(type), light);
+    }
 
     std::unique_ptr<SimplexNoise3D> _simplexNoise3D;
     std::map<VoxelProp::PropType, std::unique_ptr<VoxelProp>> _voxelProps;
     PropRandom _propRandom;
+
+private:
+    struct CaveColumn {
+        int x = -1, z = -1, fromY = 0;
+        std::vector<engine::Vector3> points;
+        std::vector<int> density;
+    } _caves;
 };
 
 // Taken to the nearest integer, halves to the even neighbour.

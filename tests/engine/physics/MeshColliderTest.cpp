@@ -166,6 +166,31 @@ TEST(MeshCollider, EverySubMeshCollides) {
     EXPECT_GE(hit->triangleIndex, 12);  // triangles count on across the sub-meshes
 }
 
+TEST(MeshCollider, OnlyTheNamedPartsOfADrawnMeshCollide) {
+    // Parts 0 and 2 collide; part 1 (drawn only) does not; a part past the end is passed over.
+    PhysicsTestWorld w;
+    auto mesh = CubesMesh({{0, 0, 0}});
+    mesh->SetSubMeshCount(3);
+    AddCubeFaces(mesh->vertices, mesh->subMeshes[1], Vector3(3, 0, 0));
+    AddCubeFaces(mesh->vertices, mesh->subMeshes[2], Vector3(6, 0, 0));
+    mesh->colliderParts = {0, 2, 7};
+    mesh->MarkChanged();
+    auto* collider = Entity::Create("chunk")->AddComponent<MeshCollider>();
+    collider->sharedMesh = mesh;
+    collider->Rebuild();
+    EXPECT_EQ(collider->TriangleCount(), 24u);
+    EXPECT_FALSE(Physics::Raycast(Vector3(3.5f, 10, 0.5f), Vector3(0, -1, 0)));
+    auto hit = Physics::Raycast(Vector3(6.5f, 10, 0.5f), Vector3(0, -1, 0));
+    ASSERT_TRUE(hit);
+    EXPECT_GE(hit->triangleIndex, 12);
+    // Naming the drawn part later makes it collide at the next read.
+    mesh->colliderParts = {1};
+    mesh->MarkChanged();
+    collider->Rebuild();
+    EXPECT_TRUE(Physics::Raycast(Vector3(3.5f, 10, 0.5f), Vector3(0, -1, 0)));
+    EXPECT_FALSE(Physics::Raycast(Vector3(0.5f, 10, 0.5f), Vector3(0, -1, 0)));
+}
+
 TEST(MeshCollider, PlainArraysAndBadIndices) {
     PhysicsTestWorld w;
     auto* collider = Entity::Create("quad")->AddComponent<MeshCollider>();

@@ -8,6 +8,7 @@
 #include "WorldControllerFixture.h"
 #include "world/Block.h"
 #include "world/ChunkObject.h"
+#include "world/OpeningBudget.h"
 #include "world/WorldExceptions.h"
 #include "world/data/BlockTypeNames.h"
 
@@ -283,18 +284,25 @@ TEST_F(WorldControllerTest, WhatCannotBeOpenedIsRefusedWithAWayBack) {
     }
 }
 
-TEST_F(WorldControllerTest, MeshingPausesAboutEveryFifteenPercentOfTheChunks) {
+TEST_F(WorldControllerTest, MeshingPausesWhenTheFramesShareIsSpent) {
+    struct Restore {
+        ~Restore() { vg::OpeningBudget::SetSeconds(vg::OpeningBudget::DefaultSeconds); }
+    } restore;
     struct Case {
-        int total, step;
+        double seconds;
+        std::vector<float> progress;
     };
-    for (const Case& c :
-         {Case{2304, 346}, Case{1, 1}, Case{8, 2}, Case{20, 3}, Case{100, 15}, Case{4608, 692}})
-        EXPECT_EQ(VoxelWorldController::MeshYieldStep(c.total), c.step) << c.total;
-
-    // 2 x 2 x 2 chunks: a pause after every 2nd chunk, four progress steps below the end.
-    Open();
-    RunUntilLoaded();
-    EXPECT_EQ(controller->ProgressHistory(), (std::vector<float>{0, 0.25f, 0.5f, 0.75f, 1.0f, 1.0f}));
+    // 2 x 2 x 2 chunks. No share at all: a pause after every chunk but the last, each with its
+    // progress. A share far above the work: the whole world in one frame.
+    const Case cases[] = {{0, {0, 0.125f, 0.25f, 0.375f, 0.5f, 0.625f, 0.75f, 0.875f, 1.0f}},
+                          {600, {0, 1.0f}}};
+    for (const Case& c : cases) {
+        vg::OpeningBudget::SetSeconds(c.seconds);
+        Open();
+        RunUntilLoaded();
+        EXPECT_EQ(controller->ProgressHistory(), c.progress) << c.seconds;
+        CloseWorld();
+    }
 }
 
 class RecordingNpcFactory : public engine::Component, public INPCFactory {

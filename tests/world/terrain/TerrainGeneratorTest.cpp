@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "TerrainTestSupport.h"
+#include "world/OpeningBudget.h"
 #include "world/terrain/ARBlockTerrainGenerator.h"
 #include "world/terrain/FlatLandTerrainGenerator.h"
 #include "world/terrain/IsleTerrainGenerator.h"
@@ -16,29 +17,8 @@ namespace {
 using vg::TerrainGenerator;
 using vg::VoxelProp;
 
-class Generators : public TerrainFixture {
+class Generators : public GeneratorFixture {
 protected:
-    template <class G>
-    G& Make(const std::string& seed = "ABCDEFGH") {
-        auto* g = engine::Entity::Create("Generator")->AddComponent<G>();
-        g->_seed = seed;
-        g->SetPropRandom(vg::PropRandom(std::make_shared<engine::SeededRandom>(7)));
-        return *g;
-    }
-
-    // Runs the generation to its end; returns the number of frames it yielded.
-    int Generate(TerrainGenerator& g) {
-        RoutineProbe probe;
-        host->StartRoutine(Track(g.CreateWorldFromSeed(*world), &probe));
-        int frames = 0;
-        while (!probe.done && frames < 1000) {
-            rt.Step(1.0f / 30);
-            ++frames;
-        }
-        EXPECT_TRUE(probe.done);
-        return frames;
-    }
-
     // The y of the Height marker in a column, or -1.
     int HeightMarker(int x, int z) {
         for (int y = 0; y < world->WorldVisibleSizeY(); ++y)
@@ -51,13 +31,30 @@ protected:
     }
 };
 
-TEST_F(Generators, TheLoopYieldsAfterEveryFifthSliceButNotAfterTheLast) {
-    const std::pair<int, int> cases[] = {{1, 2}, {2, 3}, {3, 5}, {6, 10}};  // chunks in x, yields
-    for (auto [chunks, yields] : cases) {
-        MakeWorld({chunks, 1, 1});
+TEST_F(Generators, TheLoopYieldsWhenTheFramesShareIsSpentButNotAfterTheLastSlice) {
+    struct Restore {
+        ~Restore() { vg::OpeningBudget::SetSeconds(vg::OpeningBudget::DefaultSeconds); }
+    } restore;
+    struct Case {
+        int chunks;  // in x
+        double seconds;
+        int yields;
+    };
+    // No share: a yield after every slice but the last. A share far above the work: none, and
+    // the same world either way.
+    const Case cases[] = {{1, 0, 7}, {3, 0, 23}, {6, 0, 47}, {6, 600, 0}};
+    std::vector<uint8_t> sixChunks;
+    for (const Case& c : cases) {
+        vg::OpeningBudget::SetSeconds(c.seconds);
+        MakeWorld({c.chunks, 1, 1});
         auto& g = Make<vg::PlaneTerrainGenerator>();
         g._dirtHeight = 3;
-        EXPECT_EQ(Generate(g), yields) << chunks * 8 << " slices";
+        EXPECT_EQ(Generate(g), c.yields) << c.chunks * 8 << " slices, " << c.seconds << " s";
+        if (c.chunks != 6) continue;
+        if (sixChunks.empty())
+            sixChunks = world->ToByteArray();
+        else
+            EXPECT_EQ(world->ToByteArray(), sixChunks);
     }
 }
 

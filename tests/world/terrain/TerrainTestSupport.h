@@ -24,6 +24,7 @@
 #include "world/ChunkRenderer.h"
 #include "world/MeshColliderData.h"
 #include "world/World.h"
+#include "world/terrain/TerrainGenerator.h"
 
 namespace terraintest {
 
@@ -132,6 +133,32 @@ protected:
     vg::RoutineQueueManager* manager = nullptr;
     Host* host = nullptr;
     std::vector<vg::ChunkObject*> chunkObjects;
+};
+
+// A generator on its own entity, and its generation run to the end.
+class GeneratorFixture : public TerrainFixture {
+protected:
+    // Trees are drawn from a source seeded with `treeSeed`, so they repeat.
+    template <class G>
+    G& Make(const std::string& seed = "ABCDEFGH", uint64_t treeSeed = 7) {
+        auto* g = engine::Entity::Create("Generator")->AddComponent<G>();
+        g->_seed = seed;
+        g->SetPropRandom(vg::PropRandom(std::make_shared<engine::SeededRandom>(treeSeed)));
+        return *g;
+    }
+
+    // Runs the generation to its end; returns the number of frames it yielded.
+    int Generate(vg::TerrainGenerator& g) {
+        RoutineProbe probe;
+        host->StartRoutine(Track(g.CreateWorldFromSeed(*world), &probe));
+        int frames = 0;
+        while (!probe.done && frames < 1000) {
+            rt.Step(1.0f / 30);
+            ++frames;
+        }
+        EXPECT_TRUE(probe.done);
+        return frames;
+    }
 };
 
 // Collects log lines while alive.
