@@ -12,6 +12,7 @@
 #include "tests/support/GameFixture.h"
 #include "world/Block.h"
 #include "world/ChunkObject.h"
+#include "world/OpeningBudget.h"
 #include "world/World.h"
 #include "world/controller/VoxelWorldController.h"
 
@@ -22,6 +23,12 @@ using vg::BlockType;
 class WorldOpeningTest : public vgtest::GameFixture<> {};
 
 TEST_F(WorldOpeningTest, AGeneratedWorldOpensFrameByFrameAndEveryChunkEndsMeshed) {
+    // Every unit of opening work in a frame of its own, so the count of frames is the same on
+    // a fast machine and a slow one.
+    vg::OpeningBudget::SetSeconds(0);
+    struct RestoreBudget {
+        ~RestoreBudget() { vg::OpeningBudget::SetSeconds(vg::OpeningBudget::DefaultSeconds); }
+    } restoreBudget;
     engine::Runtime rt;
     Start(rt, "isles");
     // The opening, frame by frame (a wall-clock limit: the generation and meshing take real time).

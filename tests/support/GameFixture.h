@@ -36,6 +36,8 @@
 #include "tests/support/GlDriverSanitizers.h"
 #include "tests/support/StepUntil.h"
 #include "tests/support/TempFolder.h"
+#include "world/ChunkObject.h"
+#include "world/World.h"
 #include "world/controller/VoxelWorldController.h"
 #include "world/data/WorldDataAssetTypes.h"
 
@@ -115,7 +117,12 @@ protected:
             rt.Step(kStep);
             std::this_thread::sleep_for(std::chrono::microseconds(200));
             auto* controller = rt.FindObjectOfType<vg::VoxelWorldController>();
-            if (controller && controller->FinishedWorldLoad()) return controller;
+            // Opened, and the rebuilds that follow it (the trees' chunks, spread over frames
+            // by their time budget) done, so every collider is in place whatever the
+            // machine's speed.
+            if (controller && controller->FinishedWorldLoad() && !vg::World::LightningRunning() &&
+                vg::ChunkObject::Building() == 0)
+                return controller;
         }
         return nullptr;
     }
