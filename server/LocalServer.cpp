@@ -33,6 +33,12 @@ bool ServerRequest::HasHeader(const std::string& name) const {
                        [&](const auto& h) { return SameName(h.first, name); });
 }
 
+std::string ServerRequest::Param(const std::string& name) const {
+    for (const auto& [key, value] : params)
+        if (key == name) return value;
+    return {};
+}
+
 std::string RequestRecord::Header(const std::string& name) const {
     return FindHeader(headers, name);
 }
@@ -126,6 +132,7 @@ bool LocalServer::Start(int port, const std::string& host) {
         request.path = req.path;
         request.body = req.body;
         for (const auto& [key, value] : req.headers) request.headers.emplace_back(key, value);
+        for (const auto& [key, value] : req.params) request.params.emplace_back(key, value);
         request.fault = TakeFault(req.path);
         std::size_t record = 0;
         {
@@ -152,6 +159,7 @@ bool LocalServer::Start(int port, const std::string& host) {
         } else {
             response = Dispatch(request);
         }
+        if (!fault.contentType.empty()) response.contentType = fault.contentType;
         SetStatus(record, response.status);
         res.status = response.status;
         for (const auto& [key, value] : response.headers) res.set_header(key, value);

@@ -32,6 +32,9 @@ struct ServerFault {
     bool ignoreIfRange = false;
     // When not empty, served as the file's content (the file changed on the server).
     std::string body;
+    // When not empty, the answer's content type: of the forced `status` with `body`, or in
+    // place of the route's own (a JSON reply announced as something else).
+    std::string contentType;
     // Send the body in pieces of this size with a pause between them (0: all at once).
     std::size_t pieceBytes = 0;
     std::chrono::milliseconds pieceDelay{0};
