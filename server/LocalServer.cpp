@@ -138,7 +138,7 @@ bool LocalServer::Start(int port, const std::string& host) {
         {
             std::lock_guard lock(_mutex);
             record = _records.size();
-            _records.push_back({request.method, request.path, request.headers, 0});
+            _records.push_back({request.method, request.path, request.headers, request.body, 0});
         }
         const ServerFault& fault = request.fault;
         if (fault.delay.count() > 0 && !Sleep(fault.delay)) return;

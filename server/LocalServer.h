@@ -58,6 +58,7 @@ struct RequestRecord {
     std::string method;
     std::string path;
     ServerHeaders headers;
+    std::string body;
     // The status answered; 0 when no answer was sent (a hang).
     int status = 0;
 
