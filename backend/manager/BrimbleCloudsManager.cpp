@@ -114,9 +114,15 @@ void BrimbleCloudsManager::RefreshVelkoToken(std::function<void(bool)> then) {
 
 template <class T>
 void BrimbleCloudsManager::Run(std::function<engine::Task<ApiResult<T>>()> call, Handler<T> handle, bool mayRefresh) {
-    auto deliver = [this, alive = _alive, call, handle, mayRefresh](ApiResult<T> result) {
+    const std::string sentWith = _api ? _api->Token() : std::string();
+    auto deliver = [this, alive = _alive, call, handle, mayRefresh, sentWith](ApiResult<T> result) {
         if (!*alive) return;
         if (result.status == BrimbleCloudsStatus::Unauthorized && mayRefresh) {
+            // A refresh that ended while this call was under way already brought a new token.
+            if (_api && !_refreshing && !_api->Token().empty() && _api->Token() != sentWith) {
+                Run<T>(call, handle, false);
+                return;
+            }
             RefreshVelkoToken([this, call, handle, result](bool refreshed) mutable {
                 if (refreshed) {
                     Run<T>(call, handle, false);

@@ -42,6 +42,13 @@ public:
     // bought character, announces the purchase success of its product).
     std::function<void(const BrimbleCloudsOffer&)> _onOfferPurchased;
 
+    // The backend root the game was started with (a stored setting, a command-line address or
+    // the in-process service); the scene builder configures the manager with it.
+    static std::string& ConfiguredRoot() {
+        static std::string root;
+        return root;
+    }
+
     // Creates the API object from the configuration and reads the cache.
     void Setup();
     bool IsSetUp() const { return _api != nullptr; }
@@ -102,6 +109,8 @@ public:
     void UpdateInventory(const BrimbleCloudsUserInventory& inventory);
 
     BrimbleCloudsApi* Api() { return _api.get(); }
+    // Calls waiting for the token refresh under way.
+    std::size_t RefreshWaiters() const { return _refreshWaiters.size(); }
 
 protected:
     void OnCreate() override;

@@ -7,6 +7,7 @@
 #include "assets/audio/AudioManager.h"
 #include "assets/download/AssetRequestManager.h"
 #include "assets/manager/AssetBundleManager.h"
+#include "backend/manager/BrimbleCloudsManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Runtime.h"
@@ -44,6 +45,13 @@ void BuildShellManagers() {
     simple->_message = b::Label("Message", &banner->GetEntity(), "", {0, 0}, {860, 80}, 32);
     banner->GetEntity().SetActive(false);
     handler->_simpleErrorController = simple;
+
+    // The game backend's manager; it calls the backend once a session token arrives.
+    Entity* backend = Entity::Create("BrimbleCloudsManager");
+    auto* clouds = backend->AddComponent<BrimbleCloudsManager>();
+    clouds->_backendRoot = BrimbleCloudsManager::ConfiguredRoot();
+    clouds->_embeddedBrimbleCloudLocal = StartupScenes::EmbeddedBackendCache;
+    clouds->Setup();
 }
 
 void BuildStartup(engine::Scene&) {

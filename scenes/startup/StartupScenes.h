@@ -13,6 +13,12 @@ struct StartupScenes {
     static constexpr const char* StartupScene = "Startup";
     static constexpr const char* GameStartScene = "GameStartScene";
 
+    // The backend cache's embedded default: the profile shown before the first answer.
+    static constexpr const char* EmbeddedBackendCache =
+        R"({"Inventory":{"Characters":[],"CharacterSkins":[],"Tools":[],"Maps":[],"Blocks":[]},)"
+        R"("ItemBoard":{"userId":"","characters":[],"characterSkins":[],"maps":[],"mapPasses":[],"tools":[],)"
+        R"("blockPacks":[]},"CurrentCoinsBalance":0})";
+
     static void Register(engine::Runtime& runtime);
 };
 

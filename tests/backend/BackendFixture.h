@@ -6,11 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,6 +21,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/storage/Settings.h"
 #include "scenes/ShellScenes.h"
+#include "scenes/startup/StartupScenes.h"
 #include "server/LocalServer.h"
 #include "server/backend/BackendRoutes.h"
 #include "server/store/Database.h"
@@ -33,13 +32,6 @@
 #include "vocabulary/messages/StoreNeedsUpdateMessage.h"
 
 namespace vgtest {
-
-inline std::string ReadContent(const std::string& name) {
-    std::ifstream in(std::string(VG_BACKEND_CONTENT) + "/" + name);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 struct BusRecord : vg::IMessageSubscriber<vg::BrimbleCloudsConnectionError>,
                    vg::IMessageSubscriber<vg::BrimbleCloudsUpdatedCoinsBalanceMessage>,
@@ -114,7 +106,7 @@ public:
         auto* entity = engine::Entity::Create("BrimbleCloudsManager");
         auto* made = entity->AddComponent<vg::BrimbleCloudsManager>();
         made->_backendRoot = server.BaseUrl();
-        made->_embeddedBrimbleCloudLocal = ReadContent("brimble_clouds_local.json");
+        made->_embeddedBrimbleCloudLocal = vg::StartupScenes::EmbeddedBackendCache;
         made->_requestTimeoutMs = kTimeoutMs;
         // The account side answers a frame later, as a real sign-in does.
         made->_authenticate = [this](std::function<void(std::optional<std::string>)> answer) {

@@ -16,11 +16,11 @@ TEST_F(BackendManager, TheFirstStartShowsTheEmbeddedProfileAndAnUnreadableStored
     EXPECT_TRUE(manager->GetLastUpdatedInventory().Characters->empty());
 
     engine::Settings::SetString(vg::BrimbleCloudsLocal::BrimbleCloudsLocalKey, "{\"Inventory\": [trunc");
-    const auto local = vg::BrimbleCloudsLocal::Deserialize(ReadContent("brimble_clouds_local.json"));
+    const auto local = vg::BrimbleCloudsLocal::Deserialize(vg::StartupScenes::EmbeddedBackendCache);
     EXPECT_EQ(local.CurrentCoinsBalance, 0);
     EXPECT_TRUE(local.Inventory.HasLists());
     engine::Settings::SetString(vg::BrimbleCloudsLocal::BrimbleCloudsLocalKey, "{\"CurrentCoinsBalance\": \"lots\"}");
-    EXPECT_EQ(vg::BrimbleCloudsLocal::Deserialize(ReadContent("brimble_clouds_local.json")).CurrentCoinsBalance, 0);
+    EXPECT_EQ(vg::BrimbleCloudsLocal::Deserialize(vg::StartupScenes::EmbeddedBackendCache).CurrentCoinsBalance, 0);
 }
 
 TEST_F(BackendManager, FetchesCacheWhatChangedAnnounceItAndSurviveARestart) {
@@ -111,7 +111,12 @@ TEST_F(BackendManager, CallsRefusedTogetherShareOneRefreshAndARefreshWithoutATok
     for (const bool refreshWorks : {true, false}) {
         SCOPED_TRACE(refreshWorks ? "refresh gives a token" : "refresh gives none");
         authentications = 0;
-        refreshToken = refreshWorks ? std::optional<std::string>(token) : std::nullopt;
+        // The account side answers once all three calls wait for it.
+        std::function<void(std::optional<std::string>)> answer;
+        manager->_authenticate = [&](std::function<void(std::optional<std::string>)> a) {
+            ++authentications;
+            answer = std::move(a);
+        };
         manager->Api()->UpdateVelkoToken("expired");
         int successes = 0;
         std::vector<BrimbleCloudsStatus> errors;
@@ -119,6 +124,8 @@ TEST_F(BackendManager, CallsRefusedTogetherShareOneRefreshAndARefreshWithoutATok
         manager->FetchRemoteCoinsBalance({}, [&] { ++successes; }, onError);
         manager->FetchRemoteInventory([&] { ++successes; }, onError);
         manager->FetchRemoteLootBoxes([&](const auto&) { ++successes; }, onError);
+        ASSERT_TRUE(Pump([&] { return manager->RefreshWaiters() == 3; }));
+        answer(refreshWorks ? std::optional<std::string>(token) : std::nullopt);
         ASSERT_TRUE(Pump([&] { return successes + static_cast<int>(errors.size()) == 3; }));
         Settle();
         EXPECT_EQ(authentications, 1);
