@@ -7,6 +7,8 @@
 #include "assets/audio/AudioManager.h"
 #include "assets/download/AssetRequestManager.h"
 #include "assets/manager/AssetBundleManager.h"
+#include "backend/AccountManager.h"
+#include "backend/devtools/BrimbleCloudsTests.h"
 #include "backend/manager/BrimbleCloudsManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Entity.h"
@@ -71,11 +73,30 @@ void BuildGameStart(engine::Scene&) {
     PlayerSceneWiring::BuildInterfaceSounds();
 }
 
+// The backend test screen: ten buttons in two rows and the outcome label beneath.
+[[maybe_unused]] void BuildBackendTests(engine::Scene&) {
+    Entity* root = Entity::Create("BrimbleCloudsTests");
+    engine::Canvas* canvas = b::ScreenCanvas("BackendTestsCanvas", 10, root);
+    auto* tests = root->AddComponent<BrimbleCloudsTests>();
+    const char* labels[] = {"Start session", "Wallet",     "Inventory",  "(unused)",   "Missions",
+                            "Redeem",        "Offers",     "Offers asc", "Offers desc", "Purchase"};
+    for (int i = 0; i < 10; ++i) {
+        const float x = -480.f + 240.f * static_cast<float>(i % 5);
+        const float y = i < 5 ? 260.f : 160.f;
+        tests->_buttonList.emplace_back(b::LabeledButton(std::string("Button") + std::to_string(i), &canvas->GetEntity(),
+                                                         labels[i], {x, y}, {220, 80}));
+    }
+    tests->_responseText = b::Label("Response", &canvas->GetEntity(), "", {0, -120}, {1200, 420}, 22);
+    tests->_backendRoot = BrimbleCloudsManager::ConfiguredRoot();
+    tests->_startVelko = [] { AccountManager::Authenticate(nullptr); };
+}
+
 }  // namespace
 
 void StartupScenes::Register(engine::Runtime& runtime) {
     runtime.RegisterScene(StartupScene, BuildStartup);
     runtime.RegisterScene(GameStartScene, BuildGameStart);
+    if constexpr (HasBackendTestScene) runtime.RegisterScene(BackendTestScene, BuildBackendTests);
     ApplicationManager::MuteSink() = [](bool music, bool sfx) {
         if (AudioManager* manager = AudioManager::Instance()) {
             manager->SetMusicMute(music);
