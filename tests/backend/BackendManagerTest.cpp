@@ -176,6 +176,22 @@ TEST_F(BackendManager, APurchaseAppliesBalanceAndInventoryAnnouncesInOrderAndTak
     EXPECT_EQ(bus.names, std::vector<std::string>{"InsufficientBalance"});
 }
 
+TEST_F(BackendManager, ABoughtOfferWithoutItemsSkipsTheItemStepButStillRefreshesTheStore) {
+    int offered = 0;
+    manager->_onOfferPurchased = [&](const vg::BrimbleCloudsOffer&) { ++offered; };
+    vg::ServerFault empty;
+    empty.status = 200;
+    empty.contentType = "application/json";
+    empty.body = R"({"finalBalance":150,"offer":{"id":"odd","items":[]},"inventory":{"characters":[]},"error":"SUCCESS"})";
+    server.AddFault("/api/economy/v1/user/purchase", empty);
+    bool bought = false;
+    manager->PurchaseSoftCurrencyOffer("odd", [&](const auto&) { bought = true; });
+    ASSERT_TRUE(Pump([&] { return bought && !loading->Blocking(); }));
+    Settle();
+    EXPECT_EQ(offered, 0);
+    EXPECT_EQ(bus.Count("StoreNeedsUpdate"), 1);
+}
+
 TEST_F(BackendManager, LootBoxesAndRedemptionsReportTheirOutcomes) {
     std::optional<vg::BrimbleCloudsOpenLootBoxResult> opened;
     manager->OpenLootBox("box-1-1", vg::LootBoxPrizeType::DEFAULT, [&](const auto& r) { opened = r; });
