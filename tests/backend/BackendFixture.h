@@ -94,6 +94,9 @@ public:
         manager->Api()->UpdateVelkoToken(token);
     }
     void TearDown() override {
+        // Calls a test did not wait for end before the service goes.
+        EXPECT_TRUE(Pump([] { return engine::HttpClient::Shared().ActiveTransfers() == 0; }));
+        Settle();
         vg::MessageBroadcaster::Instance().Unsubscribe<vg::BrimbleCloudsConnectionError>(&bus);
         server.Stop();
     }
