@@ -8,6 +8,7 @@
 
 #include "server/LocalServer.h"
 #include "server/account/AccountRoutes.h"
+#include "server/backend/BackendCatalogue.h"
 #include "server/store/Database.h"
 
 namespace vg {
@@ -20,6 +21,8 @@ public:
         // ":memory:" for a database that lives as long as the service.
         std::string databasePath = ":memory:";
         AccountServiceKeys accountKeys;
+        // What the game backend sells and gives; seeds a new database.
+        BackendCatalogue catalogue;
         // When not empty, served under `assetPrefix` ("" or "/name") as the asset server does.
         std::string assetFolder;
         std::string assetPrefix;

@@ -33,6 +33,12 @@ bool ServerRequest::HasHeader(const std::string& name) const {
                        [&](const auto& h) { return SameName(h.first, name); });
 }
 
+std::string ServerRequest::Param(const std::string& name) const {
+    for (const auto& [key, value] : params)
+        if (key == name) return value;
+    return {};
+}
+
 std::string RequestRecord::Header(const std::string& name) const {
     return FindHeader(headers, name);
 }
@@ -129,12 +135,13 @@ bool LocalServer::Start(int port, const std::string& host) {
         if (question != std::string::npos) request.query = req.target.substr(question + 1);
         request.body = req.body;
         for (const auto& [key, value] : req.headers) request.headers.emplace_back(key, value);
+        for (const auto& [key, value] : req.params) request.params.emplace_back(key, value);
         request.fault = TakeFault(req.path);
         std::size_t record = 0;
         {
             std::lock_guard lock(_mutex);
             record = _records.size();
-            _records.push_back({request.method, request.path, request.headers, 0});
+            _records.push_back({request.method, request.path, request.headers, request.body, 0});
         }
         const ServerFault& fault = request.fault;
         if (fault.delay.count() > 0 && !Sleep(fault.delay)) return;

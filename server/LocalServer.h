@@ -37,6 +37,8 @@ struct ServerRequest {
     std::string rawPath;
     ServerHeaders headers;
     std::string body;
+    // The query parameters, decoded, in the order sent.
+    ServerHeaders params;
     // The route pattern's capture groups, [0] the whole path.
     std::vector<std::string> matches;
     // The fault in force for this request (a default one when none).
@@ -45,6 +47,8 @@ struct ServerRequest {
     // The first header of that name, compared without case; empty when absent.
     std::string Header(const std::string& name) const;
     bool HasHeader(const std::string& name) const;
+    // The first query parameter of that name; empty when absent.
+    std::string Param(const std::string& name) const;
 };
 
 struct ServerResponse {
@@ -58,6 +62,7 @@ struct RequestRecord {
     std::string method;
     std::string path;
     ServerHeaders headers;
+    std::string body;
     // The status answered; 0 when no answer was sent (a hang).
     int status = 0;
 

@@ -8,6 +8,7 @@
 #include "assets/BuiltInAssetTypes.h"
 #include "assets/manager/AssetBundleManager.h"
 #include "backend/account/AccountServiceSettings.h"
+#include "backend/manager/BrimbleCloudsManager.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
 #include "engine/platform/desktop/Application.h"
@@ -32,9 +33,10 @@ namespace {
 std::unique_ptr<vg::GameService> StartPeers(const engine::ApplicationOptions& options) {
     std::string accountUrl = options.accountUrl;
     if (accountUrl.empty()) accountUrl = engine::Settings::GetString(vg::AccountServiceSettings::BaseUrlKey);
-    // The game backend's root follows the same rule once its client arrives (--backend-url).
+    std::string backendRoot = options.backendUrl;
+    if (backendRoot.empty()) backendRoot = engine::Settings::GetString(vg::BrimbleCloudsManager::BackendRootKey);
     std::unique_ptr<vg::GameService> service;
-    if (accountUrl.empty() || options.backendUrl.empty()) {
+    if (accountUrl.empty() || backendRoot.empty()) {
         const vg::AccountServiceSettings keys = vg::AccountServiceSettings::FromStoredSettings();
         vg::GameService::Options serviceOptions;
         const std::filesystem::path folder = engine::DataFolders::PersistentDataPath();
@@ -43,6 +45,8 @@ std::unique_ptr<vg::GameService> StartPeers(const engine::ApplicationOptions& op
         serviceOptions.databasePath = (folder / vg::GameService::DatabaseFileName).string();
         serviceOptions.accountKeys = {keys.applicationKey, keys.applicationSecret};
         try {
+            serviceOptions.catalogue = vg::BackendCatalogue::Load(
+                (std::filesystem::path(engine::DataFolders::EmbeddedDataPath()) / "backend" / "catalogue.json").string());
             service = std::make_unique<vg::GameService>(serviceOptions);
             if (!service->Start()) throw std::runtime_error("no free loopback port");
             engine::Log::Debug("voxelgame: local service on " + service->BaseUrl());
@@ -53,7 +57,9 @@ std::unique_ptr<vg::GameService> StartPeers(const engine::ApplicationOptions& op
         }
     }
     if (accountUrl.empty() && service) accountUrl = service->BaseUrl();
+    if (backendRoot.empty() && service) backendRoot = service->BackendRootUrl();
     vg::AccountServiceSettings::ProcessBaseUrl() = accountUrl;
+    vg::BrimbleCloudsManager::ConfiguredRoot() = backendRoot;
     return service;
 }
 

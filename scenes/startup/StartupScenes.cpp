@@ -10,6 +10,8 @@
 #include "assets/localization/LocationProvider.h"
 #include "assets/manager/AssetBundleManager.h"
 #include "backend/AccountManager.h"
+#include "backend/devtools/BrimbleCloudsTests.h"
+#include "backend/manager/BrimbleCloudsManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
@@ -56,6 +58,24 @@ void BuildShellManagers() {
     simple->_message = b::Label("Message", &banner->GetEntity(), "", {0, 0}, {860, 80}, 32);
     banner->GetEntity().SetActive(false);
     handler->_simpleErrorController = simple;
+
+    // The game backend's manager; it calls the backend once a session token arrives.
+    Entity* backend = Entity::Create("BrimbleCloudsManager");
+    auto* clouds = backend->AddComponent<BrimbleCloudsManager>();
+    clouds->_backendRoot = BrimbleCloudsManager::ConfiguredRoot();
+    clouds->_embeddedBrimbleCloudLocal = StartupScenes::EmbeddedBackendCache;
+    // A refused session token is renewed by the account manager; "" means no session.
+    clouds->_authenticate = [](std::function<void(std::optional<std::string>)> done) {
+        auto* accounts = AccountManager::Instance();
+        if (!accounts) {
+            done(std::nullopt);
+            return;
+        }
+        accounts->Authenticate([done](const std::string& token) {
+            done(token.empty() ? std::nullopt : std::optional<std::string>(token));
+        });
+    };
+    clouds->Setup();
 }
 
 // The shipped texts, read before any bundle is loaded, so the first windows already speak the
@@ -92,11 +112,32 @@ void BuildGameStart(engine::Scene&) {
     PlayerSceneWiring::BuildInterfaceSounds();
 }
 
+// The backend test screen: ten buttons in two rows and the outcome label beneath.
+[[maybe_unused]] void BuildBackendTests(engine::Scene&) {
+    Entity* root = Entity::Create("BrimbleCloudsTests");
+    engine::Canvas* canvas = b::ScreenCanvas("BackendTestsCanvas", 10, root);
+    auto* tests = root->AddComponent<BrimbleCloudsTests>();
+    const char* labels[] = {"Start session", "Wallet",     "Inventory",  "(unused)",   "Missions",
+                            "Redeem",        "Offers",     "Offers asc", "Offers desc", "Purchase"};
+    for (int i = 0; i < 10; ++i) {
+        const float x = -480.f + 240.f * static_cast<float>(i % 5);
+        const float y = i < 5 ? 260.f : 160.f;
+        tests->_buttonList.emplace_back(b::LabeledButton(std::string("Button") + std::to_string(i), &canvas->GetEntity(),
+                                                         labels[i], {x, y}, {220, 80}));
+    }
+    tests->_responseText = b::Label("Response", &canvas->GetEntity(), "", {0, -120}, {1200, 420}, 22);
+    tests->_backendRoot = BrimbleCloudsManager::ConfiguredRoot();
+    tests->_startVelko = [] {
+        if (auto* accounts = AccountManager::Instance()) accounts->Authenticate(nullptr);
+    };
+}
+
 }  // namespace
 
 void StartupScenes::Register(engine::Runtime& runtime) {
     runtime.RegisterScene(StartupScene, BuildStartup);
     runtime.RegisterScene(GameStartScene, BuildGameStart);
+    if constexpr (HasBackendTestScene) runtime.RegisterScene(BackendTestScene, BuildBackendTests);
     ApplicationManager::MuteSink() = [](bool music, bool sfx) {
         if (AudioManager* manager = AudioManager::Instance()) {
             manager->SetMusicMute(music);

@@ -1,7 +1,7 @@
 #pragma once
 // The local service as the desktop game starts it in-process, for tests that link the whole game:
-// its database file in the data folder, the account keys of the game's settings, and the account
-// client pointed at it. Also a wait bounded by the wall clock, for answers that take real time.
+// its database file in the data folder, the account keys of the game's settings, the shipped
+// backend catalogue, and the account client and the backend manager pointed at it. Also a wait bounded by the wall clock, for answers that take real time.
 // Header only.
 
 #include <chrono>
@@ -12,6 +12,8 @@
 #include <thread>
 
 #include "backend/account/AccountServiceSettings.h"
+#include "backend/manager/BrimbleCloudsManager.h"
+#include "engine/storage/DataFolders.h"
 #include "engine/core/Runtime.h"
 #include "server/GameService.h"
 #include "server/account/AccountStore.h"
@@ -25,13 +27,18 @@ struct InProcessService {
         vg::GameService::Options options;
         options.databasePath = (std::filesystem::path(dataDir) / vg::GameService::DatabaseFileName).string();
         options.accountKeys = {keys.applicationKey, keys.applicationSecret};
+        // The catalogue the game ships, as the desktop game seeds its service.
+        const auto catalogue = std::filesystem::path(engine::DataFolders::EmbeddedDataPath()) / "backend" / "catalogue.json";
+        if (std::filesystem::exists(catalogue)) options.catalogue = vg::BackendCatalogue::Load(catalogue.string());
         service = std::make_unique<vg::GameService>(options);
         started = service->Start();
         vg::AccountServiceSettings::ProcessBaseUrl() = service->BaseUrl();
+        vg::BrimbleCloudsManager::ConfiguredRoot() = service->BackendRootUrl();
     }
     ~InProcessService() {
         service.reset();
         vg::AccountServiceSettings::ProcessBaseUrl().clear();
+        vg::BrimbleCloudsManager::ConfiguredRoot().clear();
     }
     InProcessService(const InProcessService&) = delete;
     InProcessService& operator=(const InProcessService&) = delete;

@@ -9,6 +9,7 @@
 #include "app/startup/ApplicationManager.h"
 #include "backend/AccountManager.h"
 #include "backend/VelkoApi.h"
+#include "backend/manager/BrimbleCloudsManager.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/InProcessService.h"
 
@@ -56,6 +57,18 @@ TEST_F(AccountStartupTest, TheFirstStartSignsUpAndTheNextAuthenticatesWithTheSto
         EXPECT_TRUE(VelkoApi::Instance("", "", "").HasAuthToken());
         EXPECT_EQ(service.Accounts(), 1);
         firstUser = accounts->UserId();
+        // The new session token reaches the backend manager, which fetches the player's profile.
+        BrimbleCloudsManager* backend = BrimbleCloudsManager::Instance();
+        ASSERT_NE(backend, nullptr) << "the start-up scene places the backend manager";
+        ASSERT_TRUE(vgtest::WaitFor(rt, kStep, [&] {
+            return !service.Server().RequestsFor("/api/economy/v1/user/coins").empty() &&
+                   !service.Server().RequestsFor("/api/user/v1/inventory").empty() &&
+                   !service.Server().RequestsFor("/api/user/v1/item-board").empty() &&
+                   backend->GetLastUpdatedCoinsBalance() == 150;
+        })) << "balance, inventory and item board were not fetched with the new token";
+        for (const char* path : {"/api/economy/v1/user/coins", "/api/user/v1/inventory", "/api/user/v1/item-board"})
+            EXPECT_EQ(service.Server().RequestsFor(path).front().status, 200) << path;
+        EXPECT_FALSE(backend->GetLastUpdatedItemBoard().characters.empty());
         Stop(rt);
     }
     // A new run of the game: a new client, a new service on the same database file.
