@@ -18,6 +18,10 @@ void LegacyNPCBehaviour::PlayCurrentAnimation() {
     if (_npcControls) _npcControls->PlayAnimation(_stateCurrentAnimation);
 }
 
+void LegacyNPCBehaviour::PlayNpcSound(const std::shared_ptr<engine::AudioClip>& clip) {
+    if (_npcControls) _npcControls->PlaySound(clip);
+}
+
 void LegacyNPCBehaviour::ReportFinished() {
     if (_npcControls) _npcControls->OnBehaviourFinished(*this);
 }
@@ -27,13 +31,8 @@ void LegacyNPCBehaviour::ReportFinished() {
 void LegacyIdle::OnEnable() {
     if (!_npcControls) return;
     if (!_idleAnimations.empty()) PlayAnimation(RandomElement(_idleAnimations));
-    StartTimer(Timer(RandomRange(_minDuration, _maxDuration)));
-    if (auto clip = RollSound(_sound, _chanceToPlaySound)) _npcControls->PlaySound(clip);
-}
-
-engine::Routine LegacyIdle::Timer(float seconds) {
-    co_await engine::WaitForSeconds(seconds);
-    TimerEnded();
+    StartTimer(TimeOut(RandomRange(_minDuration, _maxDuration)));
+    if (auto clip = RollSound(_sound, _chanceToPlaySound)) PlayNpcSound(clip);
 }
 
 void LegacyIdle::OnFrame() {
@@ -48,14 +47,7 @@ void LegacyInteract::OnEnable() {
     if (!_npcControls) return;
     RestartFeedback(_particleFeedback.Get());
     if (!_interactAnimation.empty()) PlayAnimation(RandomElement(_interactAnimation));
-    StartTimer(Timer());
-}
-
-engine::Routine LegacyInteract::Timer() {
-    co_await engine::WaitForSeconds(_soundDelay);
-    if (!_sound.empty() && _npcControls) _npcControls->PlaySound(RandomElement(_sound));
-    co_await engine::WaitForSeconds(_minDuration);
-    TimerEnded();
+    StartTimer(InteractionTimer(_soundDelay, _sound, _minDuration));
 }
 
 void LegacyInteract::OnFrame() {
@@ -67,12 +59,7 @@ void LegacyInteract::OnFrame() {
 void LegacyWander::OnEnable() {
     if (!_npcControls) return;
     PlayAnimation(_walkAnimation);
-    StartTimer(Timer(RandomRange(_minDuration, _maxDuration)));
-}
-
-engine::Routine LegacyWander::Timer(float seconds) {
-    co_await engine::WaitForSeconds(seconds);
-    TimerEnded();
+    StartTimer(TimeOut(RandomRange(_minDuration, _maxDuration)));
 }
 
 void LegacyWander::OnFrame() {

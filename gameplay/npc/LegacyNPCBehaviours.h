@@ -28,6 +28,7 @@ public:
 
 protected:
     void ReportFinished() override;
+    void PlayNpcSound(const std::shared_ptr<engine::AudioClip>& clip) override;
 };
 
 class LegacyIdle : public LegacyNPCBehaviour {
@@ -38,9 +39,6 @@ public:
 
     void OnEnable() override;
     void OnFrame() override;
-
-private:
-    engine::Routine Timer(float seconds);
 };
 
 class LegacyInteract : public LegacyNPCBehaviour {
@@ -57,9 +55,6 @@ public:
     void OnStart() override;
     void OnEnable() override;
     void OnFrame() override;
-
-private:
-    engine::Routine Timer();
 };
 
 class LegacyWander : public LegacyNPCBehaviour, public WanderSteering {
@@ -68,9 +63,6 @@ public:
 
     void OnEnable() override;
     void OnFrame() override;
-
-private:
-    engine::Routine Timer(float seconds);
 };
 
 class LegacyFollow : public LegacyNPCBehaviour {

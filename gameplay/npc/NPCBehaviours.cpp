@@ -60,6 +60,10 @@ void NPCBehaviour::PlayCurrentAnimation() {
     if (!_stateCurrentAnimation.empty()) SetTrigger(_stateCurrentAnimation);
 }
 
+void NPCBehaviour::PlayNpcSound(const std::shared_ptr<engine::AudioClip>& clip) {
+    if (_npcControls) _npcControls->PlaySound(clip);
+}
+
 void NPCBehaviour::ReportFinished() {
     if (_npcControls) _npcControls->OnBehaviourFinished(*this);
 }
@@ -70,13 +74,8 @@ void Idle::OnEnable() {
     if (!_npcControls) return;
     const float duration = RandomRange(_minDuration, _maxDuration);
     SetBooleanAnimationProperty(_isMovingKey, false);
-    StartTimer(Timer(duration));
-    if (auto clip = RollSound(_sound, _chanceToPlaySound)) _npcControls->PlaySound(clip);
-}
-
-engine::Routine Idle::Timer(float seconds) {
-    co_await engine::WaitForSeconds(seconds);
-    TimerEnded();
+    StartTimer(TimeOut(duration));
+    if (auto clip = RollSound(_sound, _chanceToPlaySound)) PlayNpcSound(clip);
 }
 
 void Idle::OnFrame() {
@@ -96,14 +95,7 @@ void Interact::OnEnable() {
         SetIntAnimationProperty(_interactionIndexKey, Random().Next(1, _numberOfInteractionAnimations + 1));
         SetTrigger(_interactTriggerKey);
     }
-    StartTimer(Timer());
-}
-
-engine::Routine Interact::Timer() {
-    co_await engine::WaitForSeconds(_soundDelay);
-    if (!_sound.empty() && _npcControls) _npcControls->PlaySound(RandomElement(_sound));
-    co_await engine::WaitForSeconds(_minDuration);
-    TimerEnded();
+    StartTimer(InteractionTimer(_soundDelay, _sound, _minDuration));
 }
 
 void Interact::OnFrame() {
@@ -121,13 +113,8 @@ void Wander::OnEnable() {
     if (!_npcControls) return;
     SetBooleanAnimationProperty(_isMovingKey, true);
     if (!_walkAnimation.empty()) SetTrigger(_walkAnimation);
-    StartTimer(Timer(RandomRange(_minDuration, _maxDuration)));
-}
-
-engine::Routine Wander::Timer(float seconds) {
-    co_await engine::WaitForSeconds(seconds);
-    SetBooleanAnimationProperty(_isMovingKey, false);
-    TimerEnded();
+    StartTimer(TimeOut(RandomRange(_minDuration, _maxDuration),
+                       [this] { SetBooleanAnimationProperty(_isMovingKey, false); }));
 }
 
 void Wander::OnFrame() {

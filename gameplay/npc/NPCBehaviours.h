@@ -33,6 +33,7 @@ public:
 
 protected:
     void ReportFinished() override;
+    void PlayNpcSound(const std::shared_ptr<engine::AudioClip>& clip) override;
 };
 
 class Idle : public NPCBehaviour {
@@ -44,9 +45,6 @@ public:
     void OnEnable() override;
     void OnFrame() override;
     void ForceFinish() override;
-
-private:
-    engine::Routine Timer(float seconds);
 };
 
 class Interact : public NPCBehaviour {
@@ -66,9 +64,6 @@ public:
     void OnEnable() override;
     void OnFrame() override;
     void ForceFinish() override;
-
-private:
-    engine::Routine Timer();
 };
 
 class Wander : public NPCBehaviour, public WanderSteering {
@@ -79,9 +74,6 @@ public:
     void OnEnable() override;
     void OnFrame() override;
     void ForceFinish() override;
-
-private:
-    engine::Routine Timer(float seconds);
 };
 
 // The first entity tagged `tag` in the loaded scenes; logs the error every behaviour that looks

@@ -17,6 +17,21 @@ void NpcBehaviourCore::StopTimer() {
     if (timer.IsRunning()) StopRoutine(timer);
 }
 
+engine::Routine NpcBehaviourCore::TimeOut(float seconds, std::function<void()> atEnd) {
+    co_await engine::WaitForSeconds(seconds);
+    if (atEnd) atEnd();
+    TimerEnded();
+}
+
+engine::Routine NpcBehaviourCore::InteractionTimer(float soundDelay,
+                                                   std::vector<std::shared_ptr<engine::AudioClip>> sounds,
+                                                   float duration) {
+    co_await engine::WaitForSeconds(soundDelay);
+    if (!sounds.empty()) PlayNpcSound(RandomElement(sounds));
+    co_await engine::WaitForSeconds(duration);
+    TimerEnded();
+}
+
 void NpcBehaviourCore::TimerEnded() {
     _timer = {};
     ReportFinished();

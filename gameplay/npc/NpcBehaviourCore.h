@@ -3,6 +3,7 @@
 // the NPC's own random source and its one timer routine. A disabled behaviour's timer is
 // stopped, so a timer never reports a behaviour that is no longer current.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,13 @@ public:
 
 protected:
     void StartTimer(engine::Routine timer) { _timer = StartRoutine(std::move(timer), "NpcBehaviourTimer"); }
+    // Waits, runs `atEnd` and ends the timer.
+    engine::Routine TimeOut(float seconds, std::function<void()> atEnd = {});
+    // An interaction's timer: waits the delay, plays one of the clips, waits the duration and ends.
+    engine::Routine InteractionTimer(float soundDelay, std::vector<std::shared_ptr<engine::AudioClip>> sounds,
+                                     float duration);
+    // Through the NPC's controller.
+    virtual void PlayNpcSound(const std::shared_ptr<engine::AudioClip>& clip) = 0;
     void StopTimer();
     // Called by a timer at its end: forgets the timer, then reports the behaviour finished
     // (which may disable this behaviour, or enable it again with a new timer).
