@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Entity.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/motor/KinematicCharacterMotor.h"
 #include "engine/physics/motor/SimpleCharacterController.h"
 #include "engine/render/Camera.h"
@@ -112,10 +113,21 @@ TEST_F(LiveNpcs, ATapOnTheVillagerStartsItsInteractionAndATapOnAButtonDoesNot) {
     const Vector2 onButton = GameFixture::ScreenCentre(*button->GetComponent<engine::Image>());
     engine::Graphic* top = engine::EventSystem::RaycastTop(onButton);
     ASSERT_TRUE(top && !top->GetEntity().GetComponent<vg::VoxelInputEvents>()) << "the button is on top";
+    // Standing on the grass where the button's line of sight meets it, within reach of a tap.
     const engine::Ray ray = engine::Camera::Main()->ScreenPointToRay(onButton);
-    villager->GetTransform().SetPosition(ray.origin + ray.direction * 6.0f - Vector3(0, 0.9f, 0));
+    auto ground = engine::Physics::Raycast(ray.origin, ray.direction, 30);
+    ASSERT_TRUE(ground.has_value());
+    Vector3 back = ray.direction;
+    back.y = 0;
+    villager->GetTransform().SetPosition(ground->point - glm::normalize(back) * 0.15f);
+    villager->EnableBehaviour(villager->_idleBehaviour.Get());
     Run(1);
-    Tap(ScreenPointOf(villager->GetEntity()));
+    ASSERT_LT(glm::distance(ray.origin, villager->GetTransform().Position()), vg::NpcControllerCore::TapReach);
+    {
+        auto first = engine::Physics::Raycast(ray.origin, ray.direction, 30);
+        ASSERT_TRUE(first && first->entity == &villager->GetEntity()) << "the villager is behind the button";
+    }
+    Tap(onButton);
     Run(2);
     EXPECT_NE(villager->CurrentBehaviour(), interact);
     EXPECT_TRUE(announcements.ids.empty());

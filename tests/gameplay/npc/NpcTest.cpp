@@ -18,6 +18,7 @@
 #include "engine/ui/UiSystem.h"
 #include "assets/ResourceAsset.h"
 #include "gameplay/input/VoxelInputEvents.h"
+#include "gameplay/npc/ForceOffset.h"
 #include "gameplay/npc/NpcSteering.h"
 #include "tests/gameplay/npc/NpcWorldFixture.h"
 #include "tests/support/LogCapture.h"
@@ -378,6 +379,28 @@ TEST_F(NpcWorld, AnNpcIsLitByItsCellOnlyInsideTheWorld) {
         EXPECT_NEAR(controller->CurrentLight(), c.light, 0.02f);
         rt.DestroyImmediate(npc);
     }
+}
+
+TEST_F(NpcWorld, AnNpcBelowTheGroundOfTheWorldIsBackAtItsHomeInTheSameFrame) {
+    RegisterNpc({});
+    engine::Entity* npc = MakeAt(NpcTemplate, kHome);
+    Run(2);
+    npc->GetTransform().SetPosition({4.5f, -0.5f, 4.5f});
+    Run(1);
+    EXPECT_GT(npc->GetTransform().Position().y, 1.5f);
+    EXPECT_NEAR(npc->GetTransform().Position().x, kHome.x, 0.1f);
+}
+
+TEST_F(NpcWorld, AForcedOffsetHoldsItsObjectWhereverAnimationMovesIt) {
+    engine::Entity* parent = engine::Entity::Create("Model");
+    engine::Entity* hat = engine::Entity::Create("Hat", parent);
+    hat->GetTransform().SetLocalPosition({0, 1.8f, 0});
+    auto* pin = hat->AddComponent<vg::ForceOffset>();
+    pin->_offset = {0, 0.1f, 0.05f};
+    hat->GetTransform().SetLocalPosition({0.3f, 2.5f, -1});  // what an animation might do
+    Run(1);
+    EXPECT_EQ(hat->GetTransform().LocalPosition(), Vector3(0, 1.9f, 0.05f));
+    rt.DestroyImmediate(parent);
 }
 
 // --- random sources ---
