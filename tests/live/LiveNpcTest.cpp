@@ -25,7 +25,9 @@
 #include "tests/live/LiveGame.h"
 #include "vocabulary/bus/MessageBroadcaster.h"
 #include "vocabulary/messages/NpcInteractionMessage.h"
+#include "services/events/AnalyticsController.h"
 #include "world/World.h"
+#include "world/controller/VoxelWorldController.h"
 
 namespace live {
 namespace {
@@ -140,6 +142,11 @@ TEST_F(LiveNpcs, ATapOnTheVillagerStartsItsInteractionAndATapOnAButtonDoesNot) {
     EXPECT_EQ(villager->CurrentBehaviour(), interact);
     Run(2);
     EXPECT_EQ(announcements.ids, std::vector<std::string>{vg::NpcContent::VillagerTemplate});
+    // The world controller heard it too, and counted it for the stay's statistics.
+    ASSERT_NE(controller->Analytics(), nullptr);
+    const auto* counted = controller->Analytics()->FindNpc(vg::NpcContent::VillagerTemplate);
+    ASSERT_NE(counted, nullptr);
+    EXPECT_EQ(counted->interactionCount, 1);
     // It turns to the player, waves or cheers, and then goes back to its own business.
     ASSERT_TRUE(StepUntil(GameFixture::Frames(4), [&] { return villager->CurrentBehaviour() != interact; }));
 }
