@@ -4,8 +4,12 @@
 
 namespace vg {
 
-void ForceOffset::OnCreate() { _initialPosition = GetTransform().LocalPosition(); }
+void ForceOffset::OnCreate() {
+    _initialPosition = GetTransform().LocalPosition();
+}
 
-void ForceOffset::OnAfterFrame() { GetTransform().SetLocalPosition(_initialPosition + _offset); }
+void ForceOffset::OnAfterFrame() {
+    GetTransform().SetLocalPosition(_initialPosition + _offset);
+}
 
 }  // namespace vg

@@ -41,7 +41,9 @@ void LegacyIdle::OnFrame() {
 
 // --- LegacyInteract ---
 
-void LegacyInteract::OnStart() { _target = FindNpcTarget(_tagTarget, GetEntity().GetName()); }
+void LegacyInteract::OnStart() {
+    _target = FindNpcTarget(_tagTarget, GetEntity().GetName());
+}
 
 void LegacyInteract::OnEnable() {
     if (!_npcControls) return;
@@ -71,7 +73,9 @@ void LegacyWander::OnFrame() {
 
 // --- LegacyFollow ---
 
-void LegacyFollow::OnStart() { _target = FindNpcTarget(_tagTarget, GetEntity().GetName()); }
+void LegacyFollow::OnStart() {
+    _target = FindNpcTarget(_tagTarget, GetEntity().GetName());
+}
 
 void LegacyFollow::OnEnable() {
     if (!_npcControls) return;

@@ -5,8 +5,9 @@
 namespace vg {
 
 void LegacyNPCControler::SetupBehaviours() {
-    PrepareBehaviours<LegacyNPCBehaviour>(_npcBehaviours, {_defaultBehaviour.Get(), _idleBehaviour.Get(), _interactBehaviour.Get()},
-                          _currentBehaviour.Get(), this);
+    PrepareBehaviours<LegacyNPCBehaviour>(
+        _npcBehaviours, {_defaultBehaviour.Get(), _idleBehaviour.Get(), _interactBehaviour.Get()},
+        _currentBehaviour.Get(), this);
 }
 
 void LegacyNPCControler::EnableBehaviour(LegacyNPCBehaviour* behaviour) {

@@ -82,11 +82,15 @@ void Idle::OnFrame() {
     if (_npcControls) _npcControls->SimpleMove(Vector3(0));
 }
 
-void Idle::ForceFinish() { StopTimer(); }
+void Idle::ForceFinish() {
+    StopTimer();
+}
 
 // --- Interact ---
 
-void Interact::OnStart() { _target = FindNpcTarget(_tagTarget, GetEntity().GetName()); }
+void Interact::OnStart() {
+    _target = FindNpcTarget(_tagTarget, GetEntity().GetName());
+}
 
 void Interact::OnEnable() {
     if (!_npcControls) return;

@@ -8,8 +8,9 @@
 namespace vg {
 
 void NPCControler::SetupBehaviours() {
-    PrepareBehaviours<NPCBehaviour>(_npcBehaviours, {_defaultBehaviour.Get(), _idleBehaviour.Get(), _interactBehaviour.Get()},
-                          _currentBehaviour.Get(), this);
+    PrepareBehaviours<NPCBehaviour>(_npcBehaviours,
+                                    {_defaultBehaviour.Get(), _idleBehaviour.Get(), _interactBehaviour.Get()},
+                                    _currentBehaviour.Get(), this);
     _ambientLightController = GetEntity().GetComponentInChildren<PlayerAmbientLightController>();
 }
 

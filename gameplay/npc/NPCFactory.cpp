@@ -53,7 +53,8 @@ engine::Routine NPCFactory::Create(World& world, const NPCsData& npcsData, INPCL
         auto& runtime = engine::Runtime::Get();
         for (const auto& entry : npcs) {
             if (!runtime.HasTemplate(entry._template)) {
-                engine::Log::Warning(std::string(kTag) + "NPC template \"" + entry._template + "\" is not registered");
+                engine::Log::Warning(std::string(kTag) + "NPC template \"" + entry._template +
+                                     "\" is not registered");
                 continue;
             }
             engine::Entity* npc = runtime.Instantiate(entry._template, &self->GetEntity());
@@ -67,11 +68,13 @@ engine::Routine NPCFactory::Create(World& world, const NPCsData& npcsData, INPCL
                 legacy->RegisterNpcListener(listener);
                 legacy->Init(*world);
             } else {
-                engine::Log::Error(std::string(kTag) + "NPC template \"" + entry._template + "\" has no NPC controller");
+                engine::Log::Error(std::string(kTag) + "NPC template \"" + entry._template +
+                                   "\" has no NPC controller");
             }
         }
         co_await engine::NextFrame{};
-        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+        const auto ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
         engine::Log::Debug(std::string(kTag) + "NPCs created in: " + std::to_string(ms.count()) + " ms");
         ActionExtensions::Fire(onProgress, 1.0f);
     }(this, &world, npcsData._npcs, listener, std::move(onProgress));

@@ -14,8 +14,9 @@ struct NPCsData;
 class NPCFactory : public engine::Component, public INPCFactory {
 public:
     // Loads the NPC list the reference names; a missing or malformed list is logged and makes no NPC.
-    engine::Routine Create(World& world, const ResourceAsset& npcsData, float startProgress, float maxProgress,
-                           INPCListener* listener, std::function<void(float)> onProgress) override;
+    engine::Routine Create(World& world, const ResourceAsset& npcsData, float startProgress,
+                           float maxProgress, INPCListener* listener,
+                           std::function<void(float)> onProgress) override;
     engine::Routine Create(World& world, const NPCsData& npcsData, INPCListener* listener,
                            std::function<void(float)> onProgress);
 };

@@ -18,7 +18,8 @@ void from_json(const nlohmann::json& j, NPCsData& data) {
             if (auto p = entry.find("_position"); p != entry.end() && !p->is_null()) {
                 if (!p->is_array() || p->size() != 3)
                     throw std::runtime_error("\"_position\" must be an array of three numbers");
-                npc._position = engine::Vector3((*p)[0].get<float>(), (*p)[1].get<float>(), (*p)[2].get<float>());
+                npc._position =
+                    engine::Vector3((*p)[0].get<float>(), (*p)[1].get<float>(), (*p)[2].get<float>());
             }
             npc._yaw = entry.value("_yaw", 0.0f);
         } else {
@@ -29,7 +30,8 @@ void from_json(const nlohmann::json& j, NPCsData& data) {
 }
 
 void RegisterNpcAssetTypes() {
-    AssetTypeRegistry::Register<NPCsData>("NPCsData", [](const nlohmann::json& j, NPCsData& d) { from_json(j, d); });
+    AssetTypeRegistry::Register<NPCsData>("NPCsData",
+                                          [](const nlohmann::json& j, NPCsData& d) { from_json(j, d); });
 }
 
 }  // namespace vg

@@ -1,10 +1,10 @@
 #include "gameplay/npc/NpcContent.h"
 
 #include <array>
-#include <initializer_list>
-#include <tuple>
 #include <cmath>
+#include <initializer_list>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
@@ -102,9 +102,9 @@ ModelLook Look(const std::vector<Color32>& palette) {
     return look;
 }
 
-std::shared_ptr<engine::AnimationClip> Swing(const std::string& name, std::vector<std::pair<const char*, float>> parts,
-                                             float length, bool loop, engine::AnimatedProperty axis =
-                                                                           engine::AnimatedProperty::LocalEulerX) {
+std::shared_ptr<engine::AnimationClip> Swing(
+    const std::string& name, std::vector<std::pair<const char*, float>> parts, float length, bool loop,
+    engine::AnimatedProperty axis = engine::AnimatedProperty::LocalEulerX) {
     auto clip = std::make_shared<engine::AnimationClip>(name, length, loop);
     for (auto [path, amplitude] : parts) {
         std::vector<engine::Keyframe> keys;
@@ -131,18 +131,21 @@ std::shared_ptr<engine::AnimatorController> VillagerController() {
     using engine::AnimatorParameterType;
     auto c = std::make_shared<engine::AnimatorController>();
     c->name = "Villager";
-    for (const char* b : {"isMoving", "onAir", "onFloor", "Falling"}) c->AddParameter(b, AnimatorParameterType::Bool);
+    for (const char* b : {"isMoving", "onAir", "onFloor", "Falling"})
+        c->AddParameter(b, AnimatorParameterType::Bool);
     c->AddParameter("InteractionIndex", AnimatorParameterType::Int);
     c->AddParameter("Interact", AnimatorParameterType::Trigger);
     auto& base = c->AddLayer("Base");
     base.AddState("Idle", Swing("npc_idle", {{"ArmL", 4}, {"ArmR", -4}}, 2.4f, true));
-    base.AddState("Walk", Swing("npc_walk", {{"LegL", 35}, {"LegR", -35}, {"ArmL", -25}, {"ArmR", 25}}, 0.7f, true));
+    base.AddState("Walk",
+                  Swing("npc_walk", {{"LegL", 35}, {"LegR", -35}, {"ArmL", -25}, {"ArmR", 25}}, 0.7f, true));
     base.AddState("Fall", Swing("npc_fall", {{"ArmL", 30}, {"ArmR", 30}}, 0.5f, true,
                                 engine::AnimatedProperty::LocalEulerZ));
     // A wave of the right arm held high; a little hop with both arms up.
     auto wave = std::make_shared<engine::AnimationClip>("npc_wave", 1.2f, false);
-    wave->SetCurve("ArmR", engine::AnimatedProperty::LocalEulerZ,
-                   engine::AnimationCurve({{0, 0}, {0.2f, 150}, {0.45f, 120}, {0.7f, 160}, {0.95f, 120}, {1.2f, 0}}));
+    wave->SetCurve(
+        "ArmR", engine::AnimatedProperty::LocalEulerZ,
+        engine::AnimationCurve({{0, 0}, {0.2f, 150}, {0.45f, 120}, {0.7f, 160}, {0.95f, 120}, {1.2f, 0}}));
     base.AddState("Wave", wave);
     auto cheer = std::make_shared<engine::AnimationClip>("npc_cheer", 1.0f, false);
     for (auto [arm, sign] : {std::pair{"ArmL", -1.f}, std::pair{"ArmR", 1.f}})
@@ -170,15 +173,19 @@ std::shared_ptr<engine::AnimatorController> PupController() {
     using engine::AnimatorParameterType;
     auto c = std::make_shared<engine::AnimatorController>();
     c->name = "Pup";
-    for (const char* t : {"Sit", "Walk", "Run", "Fall", "Bark"}) c->AddParameter(t, AnimatorParameterType::Trigger);
+    for (const char* t : {"Sit", "Walk", "Run", "Fall", "Bark"})
+        c->AddParameter(t, AnimatorParameterType::Trigger);
     auto& base = c->AddLayer("Base");
     base.AddState("Sit", Swing("pup_sit", {{"Tail", 25}}, 0.8f, true, engine::AnimatedProperty::LocalEulerY));
-    base.AddState("Walk", Swing("pup_walk", {{"LegFL", 30}, {"LegBR", 30}, {"LegFR", -30}, {"LegBL", -30}}, 0.5f, true));
-    base.AddState("Run", Swing("pup_run", {{"LegFL", 45}, {"LegFR", 45}, {"LegBL", -45}, {"LegBR", -45}}, 0.3f, true));
+    base.AddState("Walk", Swing("pup_walk", {{"LegFL", 30}, {"LegBR", 30}, {"LegFR", -30}, {"LegBL", -30}},
+                                0.5f, true));
+    base.AddState(
+        "Run", Swing("pup_run", {{"LegFL", 45}, {"LegFR", 45}, {"LegBL", -45}, {"LegBR", -45}}, 0.3f, true));
     base.AddState("Fall", Swing("pup_fall", {{"Tail", 40}}, 0.4f, true));
     auto bark = std::make_shared<engine::AnimationClip>("pup_bark", 0.8f, false);
-    bark->SetCurve("Head", engine::AnimatedProperty::LocalEulerX,
-                   engine::AnimationCurve({{0, 0}, {0.15f, -25}, {0.3f, 0}, {0.45f, -25}, {0.6f, 0}, {0.8f, 0}}));
+    bark->SetCurve(
+        "Head", engine::AnimatedProperty::LocalEulerX,
+        engine::AnimationCurve({{0, 0}, {0.15f, -25}, {0.3f, 0}, {0.45f, -25}, {0.6f, 0}, {0.8f, 0}}));
     base.AddState("Bark", bark);
     base.defaultState = "Sit";
     for (const char* t : {"Sit", "Walk", "Run", "Fall", "Bark"})
@@ -244,11 +251,14 @@ void BuildVillager(Entity& root) {
     auto arm = Box(2, 5, 2, [](int, int y, int) { return y >= 3 ? Shirt : Skin; });
     Part(*model, "ArmL", {-0.375f, 1.375f, 0}, arm, {1, 5, 1}, look);
     Part(*model, "ArmR", {0.375f, 1.375f, 0}, arm, {1, 5, 1}, look);
-    Part(*model, "Head", {0, 1.375f, 0}, Box(4, 4, 4, [](int x, int y, int z) {
-             if (y == 3 || (z == 0 && y >= 1)) return Hair;
-             if (z == 3 && y == 2 && (x == 0 || x == 3)) return Eye;
-             return Skin;
-         }), {2, 0, 2}, look);
+    Part(*model, "Head", {0, 1.375f, 0},
+         Box(4, 4, 4,
+             [](int x, int y, int z) {
+                 if (y == 3 || (z == 0 && y >= 1)) return Hair;
+                 if (z == 3 && y == 2 && (x == 0 || x == 3)) return Eye;
+                 return Skin;
+             }),
+         {2, 0, 2}, look);
 
     auto* animator = root.AddComponent<engine::Animator>();
     animator->controller = VillagerController();
@@ -293,21 +303,25 @@ void BuildPup(Entity& root) {
     engine::SimpleCharacterController* mover = nullptr;
     Body(root, mover, 0.3f, 0.75f);
     auto* model = Entity::Create("Model", &root);
-    auto* body = Part(*model, "Body", {0, 0.25f, 0},
-                      Box(3, 3, 6, [](int, int y, int z) { return y == 2 && z > 1 && z < 4 ? FurDark : Fur; }),
-                      {1.5f, 0, 3}, look);
+    auto* body =
+        Part(*model, "Body", {0, 0.25f, 0},
+             Box(3, 3, 6, [](int, int y, int z) { return y == 2 && z > 1 && z < 4 ? FurDark : Fur; }),
+             {1.5f, 0, 3}, look);
     auto leg = Box(1, 2, 1, [](int, int, int) { return FurDark; });
     for (auto [name, x, z] : {std::tuple{"LegFL", -0.125f, 0.3f}, std::tuple{"LegFR", 0.125f, 0.3f},
                               std::tuple{"LegBL", -0.125f, -0.3f}, std::tuple{"LegBR", 0.125f, -0.3f}})
         Part(*model, name, {x, 0.25f, z}, leg, {0.5f, 2, 0.5f}, look);
-    Part(*model, "Head", {0, 0.5f, 0.35f}, Box(3, 3, 3, [](int x, int y, int z) {
-             if (y == 2 && (x == 0 || x == 2) && z == 0) return FurDark;  // ears
-             if (z == 2 && y == 1 && x == 1) return Nose;
-             if (z == 2 && y == 2 && x != 1) return Eye;
-             return Fur;
-         }), {1.5f, 0, 0}, look);
-    Part(*model, "Tail", {0, 0.55f, -0.375f}, Box(1, 1, 3, [](int, int, int) { return FurDark; }), {0.5f, 0, 3},
-         look);
+    Part(*model, "Head", {0, 0.5f, 0.35f},
+         Box(3, 3, 3,
+             [](int x, int y, int z) {
+                 if (y == 2 && (x == 0 || x == 2) && z == 0) return FurDark;  // ears
+                 if (z == 2 && y == 1 && x == 1) return Nose;
+                 if (z == 2 && y == 2 && x != 1) return Eye;
+                 return Fur;
+             }),
+         {1.5f, 0, 0}, look);
+    Part(*model, "Tail", {0, 0.55f, -0.375f}, Box(1, 1, 3, [](int, int, int) { return FurDark; }),
+         {0.5f, 0, 3}, look);
 
     auto* animator = root.AddComponent<engine::Animator>();
     animator->controller = PupController();

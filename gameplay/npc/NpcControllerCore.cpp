@@ -135,7 +135,9 @@ void NpcControllerCore::OnStart() {
     StartRoutine(SlowUpdate(), "NpcSlowUpdate");
 }
 
-void NpcControllerCore::OnDestroy() { MessageBroadcaster::Instance().Unsubscribe<SoundsMuteChangedMessage>(this); }
+void NpcControllerCore::OnDestroy() {
+    MessageBroadcaster::Instance().Unsubscribe<SoundsMuteChangedMessage>(this);
+}
 
 void NpcControllerCore::OnMessageReceived(const SoundsMuteChangedMessage& message) {
     if (auto* source = _audioSource.Get()) source->SetMute(message.isMuted());

@@ -48,7 +48,8 @@ public:
     // Strictly inside the rectangle around home (height ignored; the border is outside).
     bool InsideWanderArea(const engine::Vector3& position, const engine::Vector3& home) const;
     // One frame of wandering for the NPC's entity.
-    void WanderStep(engine::Entity& npc, const engine::Vector3& home, float radius, engine::SeededRandom& random,
+    void WanderStep(engine::Entity& npc, const engine::Vector3& home, float radius,
+                    engine::SeededRandom& random,
                     const std::function<bool(const engine::Vector3&)>& simpleMove);
 };
 

@@ -73,7 +73,8 @@ void ExpectTheNpcs(const vg::MapData& map) {
         ASSERT_TRUE(npc._position.has_value()) << npc._template;
         EXPECT_GT(npc._position->y, 1) << npc._template;
     }
-    EXPECT_EQ(templates, (std::set<std::string>{vg::NpcContent::VillagerTemplate, vg::NpcContent::PupTemplate}));
+    EXPECT_EQ(templates,
+              (std::set<std::string>{vg::NpcContent::VillagerTemplate, vg::NpcContent::PupTemplate}));
 }
 
 class ContentBundlesTest : public BundlesFixture {

@@ -22,10 +22,10 @@
 #include "gameplay/npc/LegacyNPCControler.h"
 #include "gameplay/npc/NPCControler.h"
 #include "gameplay/npc/NpcContent.h"
+#include "services/events/AnalyticsController.h"
 #include "tests/live/LiveGame.h"
 #include "vocabulary/bus/MessageBroadcaster.h"
 #include "vocabulary/messages/NpcInteractionMessage.h"
-#include "services/events/AnalyticsController.h"
 #include "world/World.h"
 #include "world/controller/VoxelWorldController.h"
 
@@ -124,7 +124,8 @@ TEST_F(LiveNpcs, ATapOnTheVillagerStartsItsInteractionAndATapOnAButtonDoesNot) {
     villager->GetTransform().SetPosition(ground->point - glm::normalize(back) * 0.15f);
     villager->EnableBehaviour(villager->_idleBehaviour.Get());
     Run(1);
-    ASSERT_LT(glm::distance(ray.origin, villager->GetTransform().Position()), vg::NpcControllerCore::TapReach);
+    ASSERT_LT(glm::distance(ray.origin, villager->GetTransform().Position()),
+              vg::NpcControllerCore::TapReach);
     {
         auto first = engine::Physics::Raycast(ray.origin, ray.direction, 30);
         ASSERT_TRUE(first && first->entity == &villager->GetEntity()) << "the villager is behind the button";
@@ -159,7 +160,8 @@ TEST_F(LiveNpcs, ThePupFollowsThePlayer) {
     EXPECT_GT(distance(), 8);
     EXPECT_TRUE(StepUntil(GameFixture::Frames(10), [&] { return distance() < 6; })) << distance();
     auto* follow = pup->GetEntity().GetComponent<vg::LegacyFollow>();
-    ASSERT_TRUE(StepUntil(GameFixture::Frames(3), [&] { return follow->CurrentGait() == vg::LegacyFollow::Gait::Stand; }));
+    ASSERT_TRUE(StepUntil(GameFixture::Frames(3),
+                          [&] { return follow->CurrentGait() == vg::LegacyFollow::Gait::Stand; }));
     EXPECT_EQ(pup->CurrentAnimation(), "Sit");
 }
 

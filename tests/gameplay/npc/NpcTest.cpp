@@ -8,6 +8,7 @@
 #include <cmath>
 #include <set>
 
+#include "assets/ResourceAsset.h"
 #include "engine/core/Time.h"
 #include "engine/math/Quaternions.h"
 #include "engine/math/Random.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
-#include "assets/ResourceAsset.h"
 #include "gameplay/input/VoxelInputEvents.h"
 #include "gameplay/npc/ForceOffset.h"
 #include "gameplay/npc/NpcSteering.h"
@@ -62,7 +62,8 @@ TEST_F(NpcWorld, TheFactoryMakesTheListedNpcsAtTheirHomesAndReportsWhenDone) {
     vg::NPCsData data;
     data._npcs = {{NpcTemplate, Vector3(6.5f, 3, 9.5f), 90}, {"NoSuchTemplate", {}, 0}, {"NotAnNpc", {}, 0}};
     progress.clear();
-    factory->StartRoutine(factory->Create(*world, data, &listener, [this](float p) { progress.push_back(p); }));
+    factory->StartRoutine(
+        factory->Create(*world, data, &listener, [this](float p) { progress.push_back(p); }));
     EXPECT_TRUE(progress.empty()) << "the progress is told one frame after the NPCs are made";
     if (engine::Entity* made = factoryEntity->Find(NpcTemplate)) {
         EXPECT_TRUE(SameHeading(made->GetTransform().Rotation(), 90));
@@ -78,7 +79,8 @@ TEST_F(NpcWorld, TheFactoryMakesTheListedNpcsAtTheirHomesAndReportsWhenDone) {
     ASSERT_NE(npc, nullptr) << "named after its template, without \"(Clone)\"";
     auto* controller = npc->GetComponent<RecordingNpc>();
     EXPECT_EQ(controller->InitialPosition(), Vector3(6.5f, 3, 9.5f));
-    EXPECT_EQ(controller->CurrentBehaviour(), controller->_defaultBehaviour.Get()) << "Init enables the default";
+    EXPECT_EQ(controller->CurrentBehaviour(), controller->_defaultBehaviour.Get())
+        << "Init enables the default";
     for (auto& b : {controller->_idleBehaviour, controller->_interactBehaviour})
         EXPECT_FALSE(b->Enabled()) << b->GetName() << " waits until it is chosen";
 }
@@ -88,8 +90,8 @@ TEST_F(NpcWorld, AMapWhoseNpcListCannotBeReadMakesNoNpcButStillFinishes) {
     vg::ResourceAsset missing;
     missing.SetInfoRecord(vg::ResourceInfo{"map-none/Npcs.json", "map-none", "Npcs.json"});
     progress.clear();
-    factory->StartRoutine(factory->Create(*world, missing, 0.75f, 1, &listener,
-                                          [this](float p) { progress.push_back(p); }));
+    factory->StartRoutine(
+        factory->Create(*world, missing, 0.75f, 1, &listener, [this](float p) { progress.push_back(p); }));
     Run(2);
     EXPECT_EQ(progress, std::vector<float>{1.0f});
     EXPECT_TRUE(factoryEntity->Children().empty());
@@ -206,7 +208,8 @@ TEST_F(NpcWorld, ATapOnTheNpcStartsItsInteractionWhichIsAnnouncedAndThenEnds) {
     EXPECT_EQ(controller->sounds, 1);
     EXPECT_EQ(controller->CurrentBehaviour(), controller->_defaultBehaviour.Get());
     EXPECT_TRUE(SameHeading(npc->GetTransform().Rotation(),
-                            NpcSteering::YawTowards(npc->GetTransform().Position(), feet->GetTransform().Position())) ||
+                            NpcSteering::YawTowards(npc->GetTransform().Position(),
+                                                    feet->GetTransform().Position())) ||
                 controller->CurrentBehaviour() != controller->_interactBehaviour.Get());
 }
 
@@ -231,8 +234,8 @@ TEST_F(NpcWorld, PressesThatAreNotOnTheNpcInTheWorldStartNoInteraction) {
 
     struct Case {
         const char* what;
-        Vector3 camera;        // where the camera looks at the NPC from
-        Vector3 aimOffset;     // from the NPC's middle
+        Vector3 camera;     // where the camera looks at the NPC from
+        Vector3 aimOffset;  // from the NPC's middle
         bool panelShown;
         bool panelIsTheWorld;  // the world's gesture surface, not a HUD button
         bool interacts;
@@ -294,7 +297,8 @@ TEST_F(NpcWorld, AnNpcThatHaltsStandsAfterItsFirstInteractionAndResumesAfterTheN
     tap();
     Run(Frames(2));
     EXPECT_TRUE(controller->Halted());
-    EXPECT_EQ(controller->CurrentBehaviour(), controller->_interactBehaviour.Get()) << "stands facing the player";
+    EXPECT_EQ(controller->CurrentBehaviour(), controller->_interactBehaviour.Get())
+        << "stands facing the player";
     const Vector3 stood = npc->GetTransform().Position();
     Run(Frames(1));
     EXPECT_LT(glm::distance(stood, npc->GetTransform().Position()), 1e-3f);
@@ -349,13 +353,15 @@ TEST_F(NpcWorld, AFallingNpcCountsEveryFramesTimeTowardItsFall) {
 
 TEST_F(NpcWorld, AnNpcIsLitByItsCellOnlyInsideTheWorld) {
     // The feet's cell at 20 % light, the head's at 60 %.
-    for (int y = kGround; y < 8; ++y) world->WriteRawLight(world->CellIndex(4, y, 4), y == kGround ? 51 : 153);
+    for (int y = kGround; y < 8; ++y)
+        world->WriteRawLight(world->CellIndex(4, y, 4), y == kGround ? 51 : 153);
     struct Case {
         const char* what;
         bool legacy;
         float light;
     };
-    for (const Case& c : {Case{"current: the cell over its head", false, 0.6f}, Case{"older: its own cell", true, 0.2f}}) {
+    for (const Case& c :
+         {Case{"current: the cell over its head", false, 0.6f}, Case{"older: its own cell", true, 0.2f}}) {
         SCOPED_TRACE(c.what);
         NpcConfig config;
         config.pool = {"Idle"};
@@ -427,7 +433,8 @@ TEST_F(NpcWorld, EveryNpcDrawsFromItsOwnRandomSourceAndLeavesTheSharedOneAlone) 
     };
     const auto first = choices(5, kHome);
     EXPECT_GE(first.size(), 20u);
-    EXPECT_EQ(choices(5, kHome + Vector3(6, 0, 6)), first) << "the same seed, the same choices, wherever it stands";
+    EXPECT_EQ(choices(5, kHome + Vector3(6, 0, 6)), first)
+        << "the same seed, the same choices, wherever it stands";
     EXPECT_NE(choices(6, kHome), first);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(engine::Random::Value(), shared[size_t(i)]) << i;
 }

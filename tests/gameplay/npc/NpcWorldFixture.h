@@ -166,7 +166,8 @@ protected:
             idle->_minDuration = idle->_maxDuration = config.idleDuration;
             idle->_chanceToPlaySound = config.idleSoundChance;
             for (int i = 0; i < config.idleSounds; ++i)
-                idle->_sound.push_back(std::make_shared<engine::AudioClip>("hum", std::vector<float>(64), 1, 22050));
+                idle->_sound.push_back(
+                    std::make_shared<engine::AudioClip>("hum", std::vector<float>(64), 1, 22050));
             auto* wander = root.AddComponent<vg::Wander>();
             wander->_minDuration = wander->_maxDuration = config.wanderDuration;
             wander->_speed = 1.5f;
@@ -177,7 +178,8 @@ protected:
                 interact->_minDuration = config.interactDuration;
                 interact->_soundDelay = config.soundDelay;
                 interact->_numberOfInteractionAnimations = config.interactionAnimations;
-                interact->_sound = {std::make_shared<engine::AudioClip>("hello", std::vector<float>(64), 1, 22050)};
+                interact->_sound = {
+                    std::make_shared<engine::AudioClip>("hello", std::vector<float>(64), 1, 22050)};
             }
             auto* controller = Body<RecordingNpc>(root);
             auto kind = [&](const std::string& name) -> vg::NPCBehaviour* {
@@ -225,7 +227,8 @@ protected:
         vg::NPCsData data;
         data._npcs = std::move(npcs);
         progress.clear();
-        factory->StartRoutine(factory->Create(*world, data, &listener, [this](float p) { progress.push_back(p); }));
+        factory->StartRoutine(
+            factory->Create(*world, data, &listener, [this](float p) { progress.push_back(p); }));
         Run(1);
         auto& children = factoryEntity->Children();
         return children.empty() ? nullptr : children.front().get();
