@@ -36,10 +36,8 @@ namespace vg {
 
 using engine::Vector3;
 
-namespace {
-
-// A short decaying tone: the generated stand-in for a recorded effect.
-std::shared_ptr<engine::AudioClip> Tone(const std::string& name, float hz, float seconds, float noise) {
+std::shared_ptr<engine::AudioClip> CharacterContent::Tone(const std::string& name, float hz, float seconds,
+                                                          float noise) {
     const int rate = 22050;
     std::vector<float> samples(size_t(seconds * rate));
     uint32_t seed = 12345u + uint32_t(hz);
@@ -53,17 +51,19 @@ std::shared_ptr<engine::AudioClip> Tone(const std::string& name, float hz, float
     return std::make_shared<engine::AudioClip>(name, std::move(samples), 1, rate);
 }
 
+namespace {
+
 ModelActionSound Sounds(float pitch) {
     ModelActionSound s;
-    s.GrassFootStepSound = Tone("step_grass", 180 * pitch, 0.12f, 0.8f);
-    s.SandFootStepSound = Tone("step_sand", 140 * pitch, 0.12f, 0.9f);
-    s.StoneFootStepSound = Tone("step_stone", 320 * pitch, 0.08f, 0.5f);
-    s.WaterFootStepSound = Tone("step_water", 90 * pitch, 0.3f, 0.95f);
-    s.JumpSound = Tone("jump", 520 * pitch, 0.2f, 0.1f);
-    s.LandSound = Tone("land", 110 * pitch, 0.15f, 0.6f);
-    s.LandWaterSound = Tone("land_water", 70 * pitch, 0.4f, 0.95f);
-    s.StartFlySound = Tone("start_fly", 660 * pitch, 0.35f, 0.2f);
-    s.FlyingSound = Tone("flying", 240 * pitch, 0.5f, 0.7f);
+    s.GrassFootStepSound = CharacterContent::Tone("step_grass", 180 * pitch, 0.12f, 0.8f);
+    s.SandFootStepSound = CharacterContent::Tone("step_sand", 140 * pitch, 0.12f, 0.9f);
+    s.StoneFootStepSound = CharacterContent::Tone("step_stone", 320 * pitch, 0.08f, 0.5f);
+    s.WaterFootStepSound = CharacterContent::Tone("step_water", 90 * pitch, 0.3f, 0.95f);
+    s.JumpSound = CharacterContent::Tone("jump", 520 * pitch, 0.2f, 0.1f);
+    s.LandSound = CharacterContent::Tone("land", 110 * pitch, 0.15f, 0.6f);
+    s.LandWaterSound = CharacterContent::Tone("land_water", 70 * pitch, 0.4f, 0.95f);
+    s.StartFlySound = CharacterContent::Tone("start_fly", 660 * pitch, 0.35f, 0.2f);
+    s.FlyingSound = CharacterContent::Tone("flying", 240 * pitch, 0.5f, 0.7f);
     return s;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 namespace engine {
+class AudioClip;
 class Material;
 class Runtime;
 }  // namespace engine
@@ -22,6 +23,9 @@ struct CharacterContent {
     static void Register(engine::Runtime& runtime);
     // The soft round shadow every character's disc is drawn with.
     static std::shared_ptr<engine::Material> ShadowMaterial();
+    // A short decaying tone (with a share of noise): the generated stand-in for a recorded effect.
+    static std::shared_ptr<engine::AudioClip> Tone(const std::string& name, float hz, float seconds,
+                                                   float noise);
     static std::string ModelTemplateName(const std::string& characterId) {
         return "CharacterModel_" + characterId;
     }

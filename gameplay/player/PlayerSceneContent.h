@@ -1,10 +1,11 @@
 #pragma once
 // Everything the player scene needs from gameplay as data: the characters (models, movements,
-// sounds), the pickaxe's templates and the HUD's movement controls.
+// sounds), the pickaxe's templates, the HUD's movement controls and the NPCs.
 
 #include "engine/core/Runtime.h"
 #include "gameplay/character/CharacterContent.h"
 #include "gameplay/input/HudControls.h"
+#include "gameplay/npc/NpcContent.h"
 #include "gameplay/tools/ToolContent.h"
 
 namespace vg {
@@ -14,6 +15,7 @@ struct PlayerSceneContent {
         CharacterContent::Register(runtime);
         ToolContent::Register(runtime);
         HudControls::Register(runtime);
+        NpcContent::Register(runtime);
     }
 };
 

@@ -36,6 +36,7 @@
 #include "gameplay/motor/MotorInterface.h"
 #include "gameplay/movement/DefaultHorizontalMovement.h"
 #include "gameplay/movement/DefaultVerticalMovement.h"
+#include "gameplay/npc/NPCFactory.h"
 #include "gameplay/player/FlyFuelController.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/player/PlayerSceneContent.h"
@@ -317,6 +318,7 @@ void BuildPlayerScene(engine::Scene&) {
 
     Entity* worldEntity = Entity::Create("World");
     auto* worldObjects = Entity::Create("WorldObjects")->AddComponent<WorldObjectsFactory>();
+    auto* npcs = Entity::Create("NPCs")->AddComponent<NPCFactory>();
     Entity* controllerEntity = Entity::Create("VoxelWorldController");
     auto* controller = controllerEntity->AddComponent<VoxelWorldController>();
     auto* generators = controllerEntity->AddComponent<SceneTerrainGenerators>();
@@ -330,6 +332,7 @@ void BuildPlayerScene(engine::Scene&) {
     controller->_chunkPrefab = PlayerScene::ChunkTemplate;
     controller->_performanceManager = presentation;
     controller->_worldObjectsesFactory = worldObjects;
+    controller->_npcFactory = npcs;
     controller->_loadingScreen = loading;
     controller->_playerController = player.controller;
     controller->_character = player.skills;

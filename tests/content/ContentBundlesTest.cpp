@@ -18,6 +18,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
+#include "gameplay/npc/NPCsData.h"
+#include "gameplay/npc/NpcContent.h"
 #include "tests/world/data/WorldDataTestSupport.h"
 #include "world/BlockTypes.h"
 #include "world/World.h"
@@ -53,11 +55,27 @@ const std::map<std::string, Loader>& ConfigurationLoaders() {
         {"WorldObjectData", As<vg::WorldObjectData>()},
         {"Material", As<engine::Material>()},
         {"AudioDataList", As<vg::AudioDataList>()},
+        {"NPCsData", As<vg::NPCsData>()},
     };
     return loaders;
 }
 
 const std::vector<std::string> kThemes = {"theme-greenhills", "theme-frostpeak"};
+
+// The map lists the villager and the pup, each placed inside the world.
+void ExpectTheNpcs(const vg::MapData& map) {
+    ASSERT_TRUE(map.HasNPCs());
+    auto npcs = map.NPCs().Asset<vg::NPCsData>();
+    ASSERT_TRUE(npcs);
+    std::set<std::string> templates;
+    for (const auto& npc : npcs->_npcs) {
+        templates.insert(npc._template);
+        ASSERT_TRUE(npc._position.has_value()) << npc._template;
+        EXPECT_GT(npc._position->y, 1) << npc._template;
+    }
+    EXPECT_EQ(templates,
+              (std::set<std::string>{vg::NpcContent::VillagerTemplate, vg::NpcContent::PupTemplate}));
+}
 
 class ContentBundlesTest : public BundlesFixture {
 protected:
@@ -235,8 +253,8 @@ TEST_F(ContentBundlesTest, TheBuiltInMapReadsThroughTheWorldCoreAndHasItsFeature
     ASSERT_TRUE(map);
     EXPECT_TRUE(map->BGM());
     EXPECT_TRUE(map->SkydomeMaterial());
-    EXPECT_FALSE(map->HasNPCs());
     EXPECT_FALSE(map->HasWorldObjects());
+    ExpectTheNpcs(*map);
     auto world = MeadowWorld();
     ASSERT_TRUE(world);
     EXPECT_EQ(world->WorldVisibleSizeX(), data->Size().x * 8);
@@ -307,6 +325,7 @@ TEST_F(ContentBundlesTest, TheGeneratedMapsCarryNoWorldButTheirGenerator) {
         ASSERT_TRUE(map);
         EXPECT_FALSE(map->SerializedWorld());
         EXPECT_EQ(map->TerrainGenerator().kind, c.generator);
+        if (data->WorldId() == "flatland") ExpectTheNpcs(*map);
         EXPECT_GE(map->TerrainGenerator()._seed.size(), 8u);
         EXPECT_FALSE(map->TerrainGenerator()._terrainCurve.empty());
         EXPECT_TRUE(map->BGM());

@@ -14,6 +14,7 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Runtime.h"
 #include "engine/storage/DataFolders.h"
+#include "gameplay/npc/NPCsData.h"
 #include "world/data/WorldDataAssetTypes.h"
 
 namespace contenttest {
@@ -41,6 +42,7 @@ class BundlesFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         vg::RegisterWorldDataAssetTypes();
+        vg::RegisterNpcAssetTypes();
         vg::AssetBundleCache::UnloadAll();
         engine::DataFolders::SetEmbeddedDataPath(VG_EMBEDDED_DATA_DIR);
         manager = engine::Entity::Create("AssetBundleManager")->AddComponent<vg::AssetBundleManager>();
