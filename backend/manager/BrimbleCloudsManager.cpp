@@ -35,9 +35,11 @@ bool ListsInitialCharacter(const GetItemBoardResponse& board) {
 
 void BrimbleCloudsManager::OnCreate() {
     SceneSingleton::OnCreate();
+    if (!IsDuplicate()) MessageBroadcaster::Instance().Subscribe<SessionTokenCreatedMessage>(this);
 }
 
 void BrimbleCloudsManager::OnDestroy() {
+    MessageBroadcaster::Instance().Unsubscribe<SessionTokenCreatedMessage>(this);
     if (!IsDuplicate() && _api) _local.SyncPlayerPrefs();
     *_alive = false;
     SceneSingleton::OnDestroy();

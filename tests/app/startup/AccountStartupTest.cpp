@@ -60,15 +60,23 @@ TEST_F(AccountStartupTest, TheFirstStartSignsUpAndTheNextAuthenticatesWithTheSto
         // The new session token reaches the backend manager, which fetches the player's profile.
         BrimbleCloudsManager* backend = BrimbleCloudsManager::Instance();
         ASSERT_NE(backend, nullptr) << "the start-up scene places the backend manager";
+        const char* fetches[] = {"/api/economy/v1/user/coins", "/api/user/v1/inventory", "/api/user/v1/item-board"};
+        auto answered = [&] {
+            for (const char* path : fetches) {
+                const auto records = service.Server().RequestsFor(path);
+                if (records.empty() || records.front().status == 0) return false;
+            }
+            return true;
+        };
         ASSERT_TRUE(vgtest::WaitFor(rt, kStep, [&] {
-            return !service.Server().RequestsFor("/api/economy/v1/user/coins").empty() &&
-                   !service.Server().RequestsFor("/api/user/v1/inventory").empty() &&
-                   !service.Server().RequestsFor("/api/user/v1/item-board").empty() &&
-                   backend->GetLastUpdatedCoinsBalance() == 150;
-        })) << "balance, inventory and item board were not fetched with the new token";
-        for (const char* path : {"/api/economy/v1/user/coins", "/api/user/v1/inventory", "/api/user/v1/item-board"})
-            EXPECT_EQ(service.Server().RequestsFor(path).front().status, 200) << path;
-        EXPECT_FALSE(backend->GetLastUpdatedItemBoard().characters.empty());
+            return answered() && backend->GetLastUpdatedCoinsBalance() == 150 &&
+                   !backend->GetLastUpdatedItemBoard().characters.empty();
+        })) << "balance, inventory and item board were not fetched with the new token; requests: " << [&] {
+            std::string seen;
+            for (const auto& r : service.Server().Requests()) seen += r.path + " " + std::to_string(r.status) + "; ";
+            return seen;
+        }();
+        for (const char* path : fetches) EXPECT_EQ(service.Server().RequestsFor(path).front().status, 200) << path;
         Stop(rt);
     }
     // A new run of the game: a new client, a new service on the same database file.

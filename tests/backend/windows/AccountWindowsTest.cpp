@@ -77,6 +77,14 @@ protected:
         LoadingWindowController* loading = LoadingWindowController::Instance();
         return loading && loading->Blocking();
     }
+    // Requests to the account service (the game backend's "/api" fetches that follow a new
+    // session are not the windows' doing).
+    size_t AccountRequests() {
+        size_t n = 0;
+        for (const auto& r : service->Server().Requests())
+            if (r.path.rfind("/api/", 0) != 0) ++n;
+        return n;
+    }
     // Whatever the service needs to answer.
     bool UntilIdle(const std::function<bool()>& done) { return vgtest::WaitFor(rt, kStep, done); }
 
@@ -96,7 +104,7 @@ TEST_F(AccountWindowsTest, LoginChecksItsFieldsBeforeAskingTheService) {
     EXPECT_FALSE(login->_emailError.IsShown()) << "typing hides the field's error";
     TapOn(login->_signinButton.Get());
     EXPECT_TRUE(login->_passwordError.IsShown());
-    EXPECT_TRUE(service->Server().Requests().empty());
+    EXPECT_EQ(AccountRequests(), 0u);
 }
 
 TEST_F(AccountWindowsTest, SigningInOverAnAnonymousAccountAsksFirstAndCancelSignsNothingIn) {
@@ -116,7 +124,7 @@ TEST_F(AccountWindowsTest, SigningInOverAnAnonymousAccountAsksFirstAndCancelSign
     TapOn(confirm->_secondButton.Get());
     ASSERT_TRUE(Closed([&] { return !rt.FindObjectOfType<GenericModalController>(); }));
     EXPECT_NE(rt.FindObjectOfType<LoginWindowController>(), nullptr);
-    EXPECT_TRUE(service->Server().Requests().empty());
+    EXPECT_EQ(AccountRequests(), 0u);
 }
 
 TEST_F(AccountWindowsTest, SignUpLinksTheEmailAndAnnouncesTheReward) {
