@@ -16,6 +16,8 @@
 #include "gameplay/skills/OnBlockDestroyedMessage.h"
 #include "gameplay/tools/CharacterSoundController.h"
 #include "gameplay/tools/CharacterTool.h"
+#include "gameplay/tools/CharacterToolMultiBlock.h"
+#include "gameplay/tools/MultiBlockToolAreaController.h"
 #include "vocabulary/bus/MessageBroadcaster.h"
 #include "vocabulary/messages/BlockChangedMessage.h"
 #include "vocabulary/messages/ToolChangedMessage.h"
@@ -158,6 +160,21 @@ void CharacterSkills::OnMessageReceived(const WorldCreationFinishedMessage&) {
 
 void CharacterSkills::OnToolSelected(ToolKind kind) {
     MessageBroadcaster::Instance().BroadcastMessage(ToolChangedMessage(kind));
+    if (kind != ToolKind::MultiBlock) return;
+    if (auto* area = _multiBlockToolAreaController.Get())
+        area->SetMultiBlockTool(dynamic_cast<CharacterToolMultiBlock*>(_toolsController.CurrentTool()));
+}
+
+void CharacterSkills::ConfirmToolAction() {
+    if (auto* tool = dynamic_cast<CharacterToolMultiBlock*>(_toolsController.CurrentTool());
+        tool && tool->ToolType() == ToolKind::MultiBlock)
+        tool->Confirm();
+}
+
+void CharacterSkills::CancelToolAction() {
+    if (auto* tool = dynamic_cast<CharacterToolMultiBlock*>(_toolsController.CurrentTool());
+        tool && tool->ToolType() == ToolKind::MultiBlock)
+        tool->Cancel();
 }
 
 engine::Camera* CharacterSkills::PickCamera() const {

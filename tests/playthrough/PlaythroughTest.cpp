@@ -87,18 +87,6 @@ protected:
             turn = nowTurn;
         }
     }
-    void Screenshot(engine::Runtime& rt, const std::string& name) {
-        engine::Renderer renderer;
-        ASSERT_TRUE(window->HasContext()) << "no GLES context from the offscreen driver";
-        ASSERT_TRUE(renderer.AttachContext());
-        renderer.SetScreenSize(kWidth, kHeight);
-        renderer.RenderFrame(rt);
-        engine::Texture2D frame = renderer.ReadScreenPixels();
-        const std::string path = _dir + "/" + name;
-        EXPECT_TRUE(engine::ImageWriter::WritePng(path, frame)) << path;
-        std::printf("play-through screenshot: %s\n", path.c_str());
-        renderer.DetachContext(false);
-    }
 };
 
 TEST_F(PlaythroughTest, WalkJumpBuildBreakSwitchViewPauseLeaveAndComeBack) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -21,7 +22,9 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ImageWriter.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
 #include "engine/storage/DataFolders.h"
 #include "engine/storage/Settings.h"
@@ -134,6 +137,20 @@ protected:
         rt.Step(kStep);
         engine::Input::InjectTouch(0, engine::TouchPhase::Ended, at);
         rt.Step(kStep);
+    }
+
+    // Renders the frame the runtime holds and writes it to `name` in the test's data folder.
+    void Screenshot(engine::Runtime& rt, const std::string& name) {
+        engine::Renderer renderer;
+        ASSERT_TRUE(window->HasContext()) << "no GLES context from the offscreen driver";
+        ASSERT_TRUE(renderer.AttachContext());
+        renderer.SetScreenSize(kWidth, kHeight);
+        renderer.RenderFrame(rt);
+        engine::Texture2D frame = renderer.ReadScreenPixels();
+        const std::string path = _dir + "/" + name;
+        EXPECT_TRUE(engine::ImageWriter::WritePng(path, frame)) << path;
+        std::printf("screenshot: %s\n", path.c_str());
+        renderer.DetachContext(false);
     }
 
     static inline std::unique_ptr<engine::Window> window;
