@@ -11,6 +11,7 @@
 #include "gameplay/player/PlayerTrigger.h"
 #include "gameplay/skills/OnBlockCreatedMessage.h"
 #include "gameplay/skills/OnBlockDestroyedMessage.h"
+#include "gameplay/tools/BlockKindRanges.h"
 #include "gameplay/tools/CharacterSoundController.h"
 #include "gameplay/tools/CharacterToolPickaxe.h"
 #include "gameplay/tools/ToolTwoStepController.h"
@@ -23,15 +24,11 @@ namespace vg {
 
 using engine::Vector3;
 using MBState = CharacterToolMultiBlock::MultiBlockState;
+using block_kinds::IsHalfOrMixed;
+constexpr auto IsModelType = block_kinds::IsModel;
 
 namespace {
 
-bool IsHalfOrMixed(BlockType t) {
-    return unsigned(t) >= 80 && unsigned(t) <= 85;
-}
-bool IsModelType(BlockType t) {
-    return unsigned(t) >= 111 && unsigned(t) <= 244;
-}
 int SquaredDistance(const Vector3i& a, const Vector3i& b) {
     const Vector3i d = a - b;
     return d.x * d.x + d.y * d.y + d.z * d.z;
@@ -339,9 +336,8 @@ void CharacterToolMultiBlock::OnFrame() {
 }
 
 CharacterToolMultiBlock::BlockPreviewMode CharacterToolMultiBlock::PreviewModeFor(BlockType type) {
-    const unsigned t = unsigned(type);
-    if (t >= 7 && t <= 10) return BlockPreviewMode::AsteriskBlock;
-    if (t >= 80 && t <= 85) return BlockPreviewMode::HalfBlock;
+    if (block_kinds::IsFoliage(type)) return BlockPreviewMode::AsteriskBlock;
+    if (IsHalfOrMixed(type)) return BlockPreviewMode::HalfBlock;
     return BlockPreviewMode::FullBlock;
 }
 

@@ -1,5 +1,6 @@
 #include "gameplay/tools/CharacterToolPickaxe.h"
 
+#include "gameplay/tools/BlockKindRanges.h"
 #include "gameplay/tools/CharacterSoundController.h"
 #include "vocabulary/bus/MessageBroadcaster.h"
 #include "world/Block.h"
@@ -62,10 +63,9 @@ engine::Routine CharacterToolPickaxe::DestroyBlock(World& world, Block selectedB
 }
 
 State CharacterToolPickaxe::StateFor(BlockType type) {
-    auto t = unsigned(type);
-    if (t >= 111 && t <= 244) return State::Custom3DModel;
-    if (t >= 7 && t <= 10) return State::AsteriskBlock;
-    if (t >= 80 && t <= 85) return State::HalfBlock;
+    if (block_kinds::IsModel(type)) return State::Custom3DModel;
+    if (block_kinds::IsFoliage(type)) return State::AsteriskBlock;
+    if (block_kinds::IsHalfOrMixed(type)) return State::HalfBlock;
     return State::FullBlock;
 }
 

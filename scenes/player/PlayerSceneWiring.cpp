@@ -4,6 +4,7 @@
 #include <string>
 #include <tuple>
 
+#include "assets/AssetBundleCache.h"
 #include "assets/audio/AudioData.h"
 #include "assets/audio/AudioDataCollection.h"
 #include "assets/audio/SoundManager.h"
@@ -26,6 +27,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 #include "gameplay/character/BlobShadow.h"
 #include "gameplay/character/CharacterContent.h"
 #include "gameplay/marker/CubeSelectionSign.h"
@@ -139,6 +141,19 @@ WorldBoundings* BuildWorldWalls() {
     return boundings;
 }
 
+// A round HUD button with its picture from the bundle every world loads (a plain square without it).
+engine::Button* HudButton(const char* name, Entity& parent, engine::Vector2 position, const char* icon) {
+    engine::Button* button =
+        b::LabeledButton(name, &parent, "", position, {110, 110}, Color32{255, 255, 255, 235});
+    const std::string file = std::string(icon) + ".png";
+    if (!AssetBundleCache::AssetBundleHasAsset(PlayerSceneWiring::BlockSoundsBundle, file)) return button;
+    if (auto texture =
+            Resources::LoadFromAssetBundle<engine::Texture2D>(file, PlayerSceneWiring::BlockSoundsBundle))
+        if (auto* image = button->GetEntity().GetComponent<engine::Image>())
+            image->sprite = engine::Sprite::Create(texture);
+    return button;
+}
+
 // The confirm and cancel panel of the multi-block builder at the top of the HUD, hidden until the
 // builder is taken out; the area controller that lets the player through the marked box; the
 // player's box that tells whether it stands inside that box.
@@ -162,10 +177,8 @@ void BuildTwoStepTools(CharacterSkills& skills, Entity& hudRoot, engine::BoxColl
     group->blocksRaycasts = false;
     auto* panel = panelRoot.AddComponent<ToolTwoStepController>();
     panel->_canvasGroup = group;
-    panel->_confirmButton =
-        b::LabeledButton("Confirm", &panelRoot, "\u2713", {-70, 40}, {110, 90}, Color32{70, 180, 90, 255});
-    panel->_cancelButton =
-        b::LabeledButton("Cancel", &panelRoot, "\u2715", {70, 40}, {110, 90}, Color32{220, 80, 70, 255});
+    panel->_confirmButton = HudButton("ToolConfirm", panelRoot, {-70, 40}, "HudConfirm");
+    panel->_cancelButton = HudButton("ToolCancel", panelRoot, {70, 40}, "HudCancel");
     engine::Text* feedback =
         b::Label("Feedback", &panelRoot, "", {0, -50}, {700, 50}, 30, Color32{255, 255, 255, 255});
     feedback->raycastTarget = false;

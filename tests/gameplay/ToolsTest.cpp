@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "BlockBusRecorder.h"
 #include "GameplayWorldFixture.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -33,26 +34,7 @@ namespace {
 using Counts = std::map<BlockType, int>;
 using MBState = vg::CharacterToolMultiBlock::MultiBlockState;
 
-// What the bus delivered of block work.
-class BlockBus : public engine::Component,
-                 public vg::IMessageSubscriber<vg::OnBlockCreatedMessage>,
-                 public vg::IMessageSubscriber<vg::OnBlockDestroyedMessage> {
-public:
-    std::vector<BlockType> created;
-    std::vector<Counts> destroyed;
-    void OnCreate() override {
-        vg::MessageBroadcaster::Instance().Subscribe<vg::OnBlockCreatedMessage>(this);
-        vg::MessageBroadcaster::Instance().Subscribe<vg::OnBlockDestroyedMessage>(this);
-    }
-    void OnDestroy() override {
-        vg::MessageBroadcaster::Instance().Unsubscribe<vg::OnBlockCreatedMessage>(this);
-        vg::MessageBroadcaster::Instance().Unsubscribe<vg::OnBlockDestroyedMessage>(this);
-    }
-    void OnMessageReceived(const vg::OnBlockCreatedMessage& m) override { created.push_back(m.BlockType); }
-    void OnMessageReceived(const vg::OnBlockDestroyedMessage& m) override {
-        destroyed.push_back(m.BlockDestroyCount);
-    }
-};
+using BlockBus = BlockBusRecorder;
 
 class BlockTools : public GameplayWorld {
 protected:

@@ -25,6 +25,7 @@
 #include "gameplay/tools/CharacterToolTNT.h"
 #include "gameplay/tools/ToolContent.h"
 #include "gameplay/tools/ToolTwoStepController.h"
+#include "tests/gameplay/BlockBusRecorder.h"
 #include "tests/live/LiveGame.h"
 #include "ui/pooling/DynamicObjectPool.h"
 #include "vocabulary/bus/MessageBroadcaster.h"
@@ -43,27 +44,7 @@ using vg::BlockType;
 using vg::ToolKind;
 using MBState = vg::CharacterToolMultiBlock::MultiBlockState;
 
-class BlockBus : public engine::Component,
-                 public vg::IMessageSubscriber<vg::OnBlockCreatedMessage>,
-                 public vg::IMessageSubscriber<vg::OnBlockDestroyedMessage> {
-public:
-    int created = 0;
-    int destroyedMessages = 0;
-    int destroyedBlocks = 0;
-    void OnCreate() override {
-        vg::MessageBroadcaster::Instance().Subscribe<vg::OnBlockCreatedMessage>(this);
-        vg::MessageBroadcaster::Instance().Subscribe<vg::OnBlockDestroyedMessage>(this);
-    }
-    void OnDestroy() override {
-        vg::MessageBroadcaster::Instance().Unsubscribe<vg::OnBlockCreatedMessage>(this);
-        vg::MessageBroadcaster::Instance().Unsubscribe<vg::OnBlockDestroyedMessage>(this);
-    }
-    void OnMessageReceived(const vg::OnBlockCreatedMessage&) override { ++created; }
-    void OnMessageReceived(const vg::OnBlockDestroyedMessage& m) override {
-        ++destroyedMessages;
-        for (const auto& [type, n] : m.BlockDestroyCount) destroyedBlocks += n;
-    }
-};
+using BlockBus = gameplaytest::BlockBusRecorder;
 
 class LiveTools : public LiveGame {
 protected:
@@ -218,8 +199,8 @@ TEST_F(LiveTools, TheDrillBoresALineIntoAWall) {
         }
     EXPECT_GE(depths.size(), 2u) << "the drill did not bore deeper than the first layer";
     EXPECT_GE(removed, 9) << "the drill removed " << removed << " cells";
-    EXPECT_EQ(bus->destroyedBlocks, opened) << "the removals were not all announced";
-    EXPECT_GE(bus->destroyedMessages, 2);
+    EXPECT_EQ(bus->DestroyedBlocks(), opened) << "the removals were not all announced";
+    EXPECT_GE(int(bus->destroyed.size()), 2);
     EXPECT_GT(PicksAgree(*target), 0);
     const Vector3i mid = wall[wall.size() / 2];
     EXPECT_EQ(LightDifferences(mid, 10), 0) << "the tunnel is not lit as a full relight lights it";
@@ -263,7 +244,7 @@ TEST_F(LiveTools, ATntThrowRemovesASphereAndPushesThePlayer) {
             Screenshot(rt, "tnt-explosion.png");
             shot = true;
         }
-        return bus->destroyedMessages > 0;
+        return int(bus->destroyed.size()) > 0;
     };
     // A long press (detected after a second) throws once.
     Hold(*target, Frames(1.2f), [&](int) { watch(); });
@@ -274,8 +255,8 @@ TEST_F(LiveTools, ATntThrowRemovesASphereAndPushesThePlayer) {
     int left = 0;
     for (const Vector3i& p : sphere) left += world->Get(p.x, p.y, p.z).IsSolid();
     EXPECT_EQ(left, 0) << left << " cells of the sphere are still solid";
-    EXPECT_EQ(bus->destroyedMessages, 1) << "a throw announces once";
-    EXPECT_EQ(bus->destroyedBlocks, int(sphere.size()));
+    EXPECT_EQ(int(bus->destroyed.size()), 1) << "a throw announces once";
+    EXPECT_EQ(bus->DestroyedBlocks(), int(sphere.size()));
     EXPECT_GT(PicksAgree(*target), 0);
     EXPECT_EQ(LightDifferences(*cell, 10), 0) << "the crater is not lit as a full relight lights it";
 }
@@ -340,7 +321,7 @@ TEST_F(LiveTools, TheMultiBlockBuilderFillsABoxOnConfirmAndNothingOnCancel) {
     EXPECT_EQ(builder->State(), MBState::WaitingPointA) << "the cancel button did not cancel";
     Run(30);
     EXPECT_EQ(count(BlockType::Block_002), 0) << "a cancelled box left blocks";
-    EXPECT_EQ(bus->created, 0);
+    EXPECT_EQ(int(bus->created.size()), 0);
 
     // Again, and confirmed: the whole box fills, one announcement per cell.
     Tap(*tapA);
@@ -353,7 +334,7 @@ TEST_F(LiveTools, TheMultiBlockBuilderFillsABoxOnConfirmAndNothingOnCancel) {
         << "the build never finished";
     Settle();
     EXPECT_EQ(count(BlockType::Block_002), 27);
-    EXPECT_EQ(bus->created, 27);
+    EXPECT_EQ(int(bus->created.size()), 27);
     const Vector3i middle{boxA.x + 1, boxA.y + 1, boxA.z + 1};
     EXPECT_GT(PicksAgree(*tapA), 0);
     Screenshot(rt, "multiblock-built.png");
