@@ -17,6 +17,7 @@
 #include "gameplay/marker/CubeSelectionSign.h"
 #include "gameplay/motor/AddImpact.h"
 #include "gameplay/motor/MotorInterface.h"
+#include "gameplay/player/PlayerTrigger.h"
 #include "gameplay/skills/OnBlockCreatedMessage.h"
 #include "gameplay/skills/OnBlockDestroyedMessage.h"
 #include "gameplay/tools/CharacterToolDrill.h"
@@ -67,6 +68,17 @@ protected:
         for (int x = from.x; x <= to.x; ++x)
             for (int y = from.y; y <= to.y; ++y)
                 for (int z = from.z; z <= to.z; ++z) n += At(x, y, z) == type;
+        return n;
+    }
+    // Cells neither solid nor water (air, or air the relight marked open to the sky).
+    int CountOpen(Vector3i from, Vector3i to) const {
+        int n = 0;
+        for (int x = from.x; x <= to.x; ++x)
+            for (int y = from.y; y <= to.y; ++y)
+                for (int z = from.z; z <= to.z; ++z) {
+                    const Block b = world->Get(x, y, z);
+                    n += !b.IsSolid() && !b.IsWater();
+                }
         return n;
     }
     void RunUntilLit(int steps) {
@@ -124,7 +136,7 @@ TEST_F(BlockTools, ADrillStepTakesTheSolidCellsOfTheSlabAndRelightsThroughTheWor
     // 3 across (z 5..7) and 4 high (y 3..6): 12 cells less the water and the indestructible one.
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0], (Counts{{BlockType::Block_002, 10}}));
-    EXPECT_EQ(Count({6, 3, 5}, {6, 6, 7}, BlockType::Air), 10);
+    EXPECT_EQ(CountOpen({6, 3, 5}, {6, 6, 7}), 10);
     EXPECT_EQ(At(6, 5, 6), BlockType::Water);
     EXPECT_EQ(At(6, 3, 5), BlockType::Block_004);
     EXPECT_EQ(At(6, 2, 6), BlockType::Block_002) << "the row below the slab stays";
@@ -159,7 +171,7 @@ TEST_F(BlockTools, ADrillStepThatFindsNothingStillKeepsTheToolBusy) {
         *world, world->Get(0, 1, 0), [&](const Counts& c) { calls.push_back(c); }, 0));
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0], (Counts{{BlockType::Block_001, 4}}));
-    EXPECT_EQ(Count({0, 1, 0}, {1, 1, 1}, BlockType::Air), 4);
+    EXPECT_EQ(CountOpen({0, 1, 0}, {1, 1, 1}), 4);
 }
 
 TEST_F(BlockTools, HoldingTheDrillBoresEveryThreeTenthsAndLiftingLetsTheStepFinish) {
@@ -191,7 +203,7 @@ TEST_F(BlockTools, HoldingTheDrillBoresEveryThreeTenthsAndLiftingLetsTheStepFini
     }
     // Every 0.3 seconds: at 0, 0.3 and 0.6, a cell deeper into the wall each time.
     EXPECT_EQ(steps, 3);
-    EXPECT_EQ(Count({6, 4, 6}, {8, 4, 6}, BlockType::Air), 3);
+    EXPECT_EQ(CountOpen({6, 4, 6}, {8, 4, 6}), 3);
     EXPECT_EQ(At(9, 4, 6), BlockType::Block_002);
     // Lifted during the third step: it runs out, and no other starts.
     auto* drillTool = dynamic_cast<vg::CharacterToolDrill*>(skills->ToolsController().CurrentTool());
@@ -280,7 +292,10 @@ TEST_F(Tnt, TheTrailFliesAlongTheCurveThenTheSphereGoesChunkByChunkAndIsAnnounce
             << "frame " << frame;
         EXPECT_TRUE(calls.empty()) << "blocks went before the trail landed";
     }
-    ASSERT_TRUE(vgtest::StepUntil(rt, kStep, 30, [&] { return !calls.empty(); }));
+    ASSERT_TRUE(vgtest::StepUntil(rt, kStep, 30, [&] {
+        world->WaitForLighting();  // between chunks the throw waits for the worker
+        return !calls.empty();
+    }));
     Run(3);
     ASSERT_EQ(calls.size(), 1u) << "one announcement after the last chunk";
     // Radius 3: the 123 cells below 9, of which the target is indestructible, and those above y = 5
@@ -292,9 +307,10 @@ TEST_F(Tnt, TheTrailFliesAlongTheCurveThenTheSphereGoesChunkByChunkAndIsAnnounce
     EXPECT_EQ(At(8, 4, 8), BlockType::Block_004) << "the indestructible target stays";
     EXPECT_EQ(At(8, 5, 10), BlockType::Water);
     EXPECT_EQ(At(11, 4, 8), BlockType::Block_002) << "three cells away stays";
-    EXPECT_EQ(At(10, 4, 8), BlockType::Air);
+    EXPECT_FALSE(world->Get(10, 4, 8).IsSolid());
     EXPECT_EQ(At(5, 4, 8), BlockType::Block_002);
-    EXPECT_EQ(At(6, 4, 8), BlockType::Air) << "the chunk on the other side of the border was not cleared";
+    EXPECT_FALSE(world->Get(6, 4, 8).IsSolid())
+        << "the chunk on the other side of the border was not cleared";
     EXPECT_FALSE(tnt->Busy());
     RunUntilLit(2);
     EXPECT_EQ(LightDifferences(), 0) << "the crater is not lit as a full relight lights it";
@@ -304,11 +320,13 @@ TEST_F(Tnt, WithAnEarlyReloadTheFirstThrowsEndLeavesTheSecondBusy) {
     tnt->_canReloadBeforeExplosion = true;
     tnt->_reloadTime = 8 * kStep;
     std::vector<Counts> first, second;
-    tnt->StartRoutine(Throw({4, 1, 4}, first));
+    // Thrown into the open air: nothing to remove, so neither throw waits on the lighting worker
+    // and the frames alone set the timeline.
+    tnt->StartRoutine(Throw({4, 6, 4}, first));
     EXPECT_TRUE(tnt->Busy());
     Run(9);  // reloaded before the first throw lands
     EXPECT_FALSE(tnt->Busy());
-    tnt->StartRoutine(Throw({12, 1, 12}, second));
+    tnt->StartRoutine(Throw({12, 6, 12}, second));
     EXPECT_TRUE(tnt->Busy());
     // The first throw lands and ends while the second's reload still runs.
     ASSERT_TRUE(vgtest::StepUntil(rt, kStep, 20, [&] { return !first.empty(); }));
@@ -386,6 +404,16 @@ protected:
         Block b = world->Get(cell.x, cell.y, cell.z);
         return builder->CreateBlock(*world, b, type, {});
     }
+    // Confirms and steps until the build (if any) has ended; the worker's time bounds the waits
+    // between chunks, so each step waits for it.
+    void ConfirmAndWait() {
+        builder->Confirm();
+        ASSERT_TRUE(vgtest::StepUntil(rt, kStep, 200, [&] {
+            world->WaitForLighting();
+            return builder->State() != MBState::Building;
+        }));
+        Run(2);
+    }
     void Press(Vector3i cell) {
         builder->StartRoutine(builder->DestroyBlock(*world, world->Get(cell.x, cell.y, cell.z), {}, 0));
     }
@@ -436,8 +464,7 @@ TEST_F(MultiBlock, ConfirmFillsTheBoxAroundSolidCellsAndAnnouncesEveryCell) {
     vg::ChunkRenderer::RelightWorld(*world);
     ASSERT_TRUE(Tap({3, 2, 3}, BlockType::HalfBottom_BrickA_081));
     ASSERT_TRUE(Tap({5, 4, 5}, BlockType::HalfBottom_BrickA_081));
-    builder->Confirm();
-    Run(2);
+    ConfirmAndWait();
     EXPECT_EQ(builder->State(), MBState::WaitingPointA);
     EXPECT_EQ(Count({3, 2, 3}, {5, 4, 5}, BlockType::HalfBottom_BrickA_081), 25);
     EXPECT_EQ(At(4, 3, 4), BlockType::Block_002);
@@ -450,8 +477,7 @@ TEST_F(MultiBlock, ConfirmFillsTheBoxAroundSolidCellsAndAnnouncesEveryCell) {
     // A box reaching the top layer fills below it only.
     ASSERT_TRUE(Tap({10, 5, 10}, BlockType::Block_001));
     ASSERT_TRUE(Tap({10, 7, 10}, BlockType::Block_001));
-    builder->Confirm();
-    Run(2);
+    ConfirmAndWait();
     EXPECT_EQ(At(10, 6, 10), BlockType::Block_001);
     EXPECT_NE(At(10, 7, 10), BlockType::Block_001) << "a block was written into the top layer";
 }
@@ -466,9 +492,8 @@ TEST_F(MultiBlock, ClearingABoxAcrossAChunkBorderAnnouncesEachChunkItsOwnCount) 
     EXPECT_FALSE(builder->IsCreationFlow());
     Press({9, 3, 2});
     ASSERT_EQ(builder->State(), MBState::WaitingConfirmation);
-    builder->Confirm();
-    Run(2);
-    EXPECT_EQ(Count({6, 2, 2}, {9, 3, 2}, BlockType::Air), 7);
+    ConfirmAndWait();
+    EXPECT_EQ(CountOpen({6, 2, 2}, {9, 3, 2}), 7);
     EXPECT_EQ(At(7, 3, 2), BlockType::Block_004);
     // Chunk x 0..7 lost 3 cells, chunk x 8..15 lost 4; nothing was created.
     ASSERT_EQ(bus->destroyed.size(), 2u);
@@ -488,14 +513,49 @@ TEST_F(MultiBlock, WaterAndModelKindsAreRefusedWithTheirReasonAndCancelStartsOve
     ASSERT_TRUE(Tap({4, 2, 4}, BlockType(120)));
     builder->Confirm();
     EXPECT_EQ(panel->FeedbackText(), "ConstructionMultiblockError 03Key");
-    EXPECT_EQ(At(3, 2, 3), BlockType::Air);
+    EXPECT_FALSE(world->Get(3, 2, 3).IsSolid());
     builder->Cancel();
     EXPECT_EQ(builder->State(), MBState::WaitingPointA);
     EXPECT_FALSE(panel->_cancelButton->interactable);
     builder->Confirm();  // nothing to confirm
     Run(2);
-    EXPECT_EQ(At(3, 2, 3), BlockType::Air);
+    EXPECT_FALSE(world->Get(3, 2, 3).IsSolid());
     EXPECT_TRUE(bus->created.empty());
+}
+
+TEST_F(MultiBlock, ConfirmWhileThePlayerStandsInTheBoxRefusesUntilThePlayerStepsOut) {
+    // The player's box and the marker's box, both in the physics world.
+    engine::Entity* markerEntity = engine::Entity::Create("Marker");
+    extra.push_back(markerEntity);
+    markerEntity->GetTransform().SetPosition({4, 3, 4});
+    auto* markerBox = markerEntity->AddComponent<engine::BoxCollider>();
+    markerBox->size = Vector3(3);
+    engine::Entity* playerEntity = engine::Entity::Create("OverlapTrigger");
+    extra.push_back(playerEntity);
+    playerEntity->GetTransform().SetPosition({4, 3, 4});
+    auto* playerBox = playerEntity->AddComponent<engine::BoxCollider>();
+    playerBox->isTrigger = true;
+    auto* overlap = playerEntity->AddComponent<vg::CharacterOverlapTrigger>();
+    overlap->_objectTriggerName = "Marker";
+    overlap->_box = playerBox;
+    builder->Setup(nullptr, overlap, nullptr, panel, nullptr, nullptr, nullptr);
+    Run(2);
+    overlap->OnTriggerEnter(*markerBox);
+    ASSERT_TRUE(overlap->IsInsideCollider());
+
+    ASSERT_TRUE(Tap({3, 2, 3}, BlockType::Block_002));
+    ASSERT_TRUE(Tap({5, 4, 5}, BlockType::Block_002));
+    builder->Confirm();
+    EXPECT_EQ(builder->State(), MBState::WaitingConfirmation);
+    EXPECT_EQ(panel->FeedbackText(), "ConstructionMultiblockError 01Key");
+    EXPECT_FALSE(world->Get(4, 3, 4).IsSolid());
+
+    playerEntity->GetTransform().SetPosition({12, 3, 12});
+    Run(2);
+    overlap->OnTriggerExit(*markerBox);
+    ASSERT_FALSE(overlap->IsInsideCollider());
+    ConfirmAndWait();
+    EXPECT_EQ(Count({3, 2, 3}, {5, 4, 5}, BlockType::Block_002), 27);
 }
 
 TEST_F(MultiBlock, TheSkillsHandTheBuilderToTheAreaControllerAndOnlyItTakesConfirm) {
@@ -568,7 +628,7 @@ TEST_F(MultiBlock, TheSkillsHandTheBuilderToTheAreaControllerAndOnlyItTakesConfi
     Look({8.5f, 7, 8.4f}, {8.5f, 2, 8.5f});
     skills->Tap(Centre());
     ASSERT_EQ(tool->State(), MBState::WaitingConfirmation);
-    EXPECT_EQ(At(6, 2, 6), BlockType::Air);
+    EXPECT_FALSE(world->Get(6, 2, 6).IsSolid());
     Run(1);
     EXPECT_TRUE(markerBox->Enabled()) << "the marker box shows with its collider";
     skills->ConfirmToolAction();

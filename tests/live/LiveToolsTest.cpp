@@ -73,6 +73,7 @@ protected:
     // Waits for the lighting worker and the rebuild of every chunk it held back.
     void Settle() {
         ASSERT_TRUE(StepUntil(2000, [&] {
+            world->WaitForLighting();  // the worker's time, not frames, bounds a pass
             if (vg::World::LightningRunning() || vg::ChunkObject::Building() > 0) return false;
             for (auto* chunk : rt.FindObjectsOfType<vg::ChunkObject>())
                 if (chunk->IsDirty()) return false;
@@ -182,6 +183,7 @@ TEST_F(LiveTools, TheDrillBoresALineIntoAWall) {
     // Two seconds on the wall: a step every 0.3 seconds, each a cell deeper.
     bool shot = false;
     Hold(*target, Frames(2.0f), [&](int frame) {
+        world->WaitForLighting();  // each step's relight lands before the next frame's rebuild
         if (frame == Frames(1.0f) && !shot) {
             Screenshot(rt, "drill-in-use.png");
             shot = true;
@@ -235,6 +237,7 @@ TEST_F(LiveTools, ATntThrowRemovesASphereAndPushesThePlayer) {
     auto* pool = vg::DynamicObjectPool::Instance();
     ASSERT_NE(pool, nullptr);
     auto watch = [&] {
+        world->WaitForLighting();
         Vector3 away = motor->TransientPosition() - blast;
         away.y = 0;
         if (glm::length(away) > 0)
@@ -330,8 +333,10 @@ TEST_F(LiveTools, TheMultiBlockBuilderFillsABoxOnConfirmAndNothingOnCancel) {
     ASSERT_TRUE(builder->CreateBlock(*world, b, BlockType::Block_002, {}));
     Run(5);
     Tap(ScreenCentre(*panel->_confirmButton));
-    ASSERT_TRUE(StepUntil(600, [&] { return builder->State() == MBState::WaitingPointA; }))
-        << "the build never finished";
+    ASSERT_TRUE(StepUntil(600, [&] {
+        world->WaitForLighting();
+        return builder->State() == MBState::WaitingPointA;
+    })) << "the build never finished";
     Settle();
     EXPECT_EQ(count(BlockType::Block_002), 27);
     EXPECT_EQ(int(bus->created.size()), 27);
