@@ -76,6 +76,22 @@ engine::ParticleSystem* Effect(engine::Entity& e, bool glow, bool loop, float du
     return p;
 }
 
+// The clips every tool has: "idle", a slow sway of `sway` degrees about one axis and back, and
+// "interact", the one curve of its action.
+engine::ClipPlayer* ToolClips(engine::Entity& root, float idleLength, engine::AnimatedProperty swayAxis,
+                              float sway, float interactLength, const char* interactPath,
+                              engine::AnimatedProperty interactProperty,
+                              engine::AnimationCurve interactCurve) {
+    auto* clips = root.AddComponent<engine::ClipPlayer>();
+    auto idle = std::make_shared<engine::AnimationClip>("idle", idleLength, true);
+    idle->SetCurve("", swayAxis, engine::AnimationCurve({{0, 0}, {idleLength / 2, sway}, {idleLength, 0}}));
+    auto interact = std::make_shared<engine::AnimationClip>("interact", interactLength, false);
+    interact->SetCurve(interactPath, interactProperty, std::move(interactCurve));
+    clips->AddClip(idle, "idle");
+    clips->AddClip(interact, "interact");
+    return clips;
+}
+
 void BuildPickaxe(engine::Entity& root, bool firstPerson) {
     const int layer = ToolsLayer(root);
     auto plain = std::make_shared<engine::Material>("character");
@@ -121,16 +137,10 @@ void BuildPickaxe(engine::Entity& root, bool firstPerson) {
     tool->_particle = particle;
 
     // "idle" sways gently; "interact" is the swing.
-    auto* clips = root.AddComponent<engine::ClipPlayer>();
-    auto idle = std::make_shared<engine::AnimationClip>("idle", 2.0f, true);
-    idle->SetCurve("", engine::AnimatedProperty::LocalEulerX,
-                   engine::AnimationCurve({{0, 0}, {1, 4}, {2, 0}}));
-    auto interact = std::make_shared<engine::AnimationClip>("interact", firstPerson ? 0.3f : 0.35f, false);
-    interact->SetCurve("", engine::AnimatedProperty::LocalEulerX,
-                       engine::AnimationCurve({{0, 0}, {0.1f, -50}, {0.2f, 20}, {interact->length, 0}}));
-    clips->AddClip(idle, "idle");
-    clips->AddClip(interact, "interact");
-    tool->_animation = clips;
+    const float swing = firstPerson ? 0.3f : 0.35f;
+    tool->_animation = ToolClips(root, 2.0f, engine::AnimatedProperty::LocalEulerX, 4, swing, "",
+                                 engine::AnimatedProperty::LocalEulerX,
+                                 engine::AnimationCurve({{0, 0}, {0.1f, -50}, {0.2f, 20}, {swing, 0}}));
 }
 
 // The drill: a body with a grip and a pointed bit. "idle" hums gently, "interact" pushes the bit
@@ -160,22 +170,16 @@ void BuildDrill(engine::Entity& root, bool firstPerson) {
     dust->shapeRadius = 0.05f;
     tool->_particle = dust;
 
-    auto* clips = root.AddComponent<engine::ClipPlayer>();
-    auto idle = std::make_shared<engine::AnimationClip>("idle", 1.6f, true);
-    idle->SetCurve("", engine::AnimatedProperty::LocalEulerX,
-                   engine::AnimationCurve({{0, 0}, {0.8f, 2}, {1.6f, 0}}));
     const float push = firstPerson ? 0.12f : 0.08f;
-    auto interact = std::make_shared<engine::AnimationClip>("interact", 0.3f, false);
-    interact->SetCurve(
-        "Bit", engine::AnimatedProperty::LocalPositionZ,
-        engine::AnimationCurve({{0, 0.26f}, {0.15f, 0.26f + push}, {0.3f, 0.26f + push * 0.6f}}));
+    engine::ClipPlayer* clips =
+        ToolClips(root, 1.6f, engine::AnimatedProperty::LocalEulerX, 2, 0.3f, "Bit",
+                  engine::AnimatedProperty::LocalPositionZ,
+                  engine::AnimationCurve({{0, 0.26f}, {0.15f, 0.26f + push}, {0.3f, 0.26f + push * 0.6f}}));
     auto loop = std::make_shared<engine::AnimationClip>("loop", 0.1f, true);
     loop->SetCurve("Bit", engine::AnimatedProperty::LocalEulerZ,
                    engine::AnimationCurve({{0, 0}, {0.05f, 180}, {0.1f, 360}}));
     loop->SetCurve("", engine::AnimatedProperty::LocalEulerX,
                    engine::AnimationCurve({{0, 0}, {0.025f, 1.5f}, {0.075f, -1.5f}, {0.1f, 0}}));
-    clips->AddClip(idle, "idle");
-    clips->AddClip(interact, "interact");
     clips->AddClip(loop, "loop");
     tool->_animation = clips;
 }
@@ -207,16 +211,10 @@ void BuildTnt(engine::Entity& root, bool firstPerson) {
     spark->material = ParticleLooks::Glint();
     tool->_particle = spark;
 
-    auto* clips = root.AddComponent<engine::ClipPlayer>();
-    auto idle = std::make_shared<engine::AnimationClip>("idle", 2.0f, true);
-    idle->SetCurve("", engine::AnimatedProperty::LocalEulerZ,
-                   engine::AnimationCurve({{0, 0}, {1, 3}, {2, 0}}));
-    auto interact = std::make_shared<engine::AnimationClip>("interact", firstPerson ? 0.35f : 0.4f, false);
-    interact->SetCurve("", engine::AnimatedProperty::LocalEulerX,
-                       engine::AnimationCurve({{0, 0}, {0.12f, 40}, {0.22f, -60}, {interact->length, 0}}));
-    clips->AddClip(idle, "idle");
-    clips->AddClip(interact, "interact");
-    tool->_animation = clips;
+    const float toss = firstPerson ? 0.35f : 0.4f;
+    tool->_animation = ToolClips(root, 2.0f, engine::AnimatedProperty::LocalEulerZ, 3, toss, "",
+                                 engine::AnimatedProperty::LocalEulerX,
+                                 engine::AnimationCurve({{0, 0}, {0.12f, 40}, {0.22f, -60}, {toss, 0}}));
 }
 
 // The glowing trail of a throw.
@@ -284,16 +282,9 @@ void BuildMultiBlock(engine::Entity& root, bool) {
     sparkle->material = ParticleLooks::Glint();
     tool->_particle = sparkle;
 
-    auto* clips = root.AddComponent<engine::ClipPlayer>();
-    auto idle = std::make_shared<engine::AnimationClip>("idle", 2.4f, true);
-    idle->SetCurve("", engine::AnimatedProperty::LocalEulerY,
-                   engine::AnimationCurve({{0, 0}, {1.2f, 8}, {2.4f, 0}}));
-    auto interact = std::make_shared<engine::AnimationClip>("interact", 0.3f, false);
-    interact->SetCurve("", engine::AnimatedProperty::LocalEulerX,
-                       engine::AnimationCurve({{0, 0}, {0.1f, -30}, {0.3f, 0}}));
-    clips->AddClip(idle, "idle");
-    clips->AddClip(interact, "interact");
-    tool->_animation = clips;
+    tool->_animation = ToolClips(root, 2.4f, engine::AnimatedProperty::LocalEulerY, 8, 0.3f, "",
+                                 engine::AnimatedProperty::LocalEulerX,
+                                 engine::AnimationCurve({{0, 0}, {0.1f, -30}, {0.3f, 0}}));
 }
 
 }  // namespace
