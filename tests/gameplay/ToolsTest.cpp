@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <future>
 #include <map>
 #include <string>
 #include <vector>
@@ -153,6 +154,31 @@ TEST_F(BlockTools, ADrillStepTakesTheSolidCellsOfTheSlabAndRelightsThroughTheWor
     EXPECT_TRUE(drill->CanStartOperation(true));
     RunUntilLit(1);
     EXPECT_EQ(LightDifferences(), 0) << "the drilled cells are not lit as a full relight lights them";
+}
+
+TEST_F(BlockTools, ADrillStepWaitsForARunningLightingPassInsteadOfLightingOnThisThread) {
+    Fill({6, 2, 3}, {6, 6, 9}, BlockType::Block_002);
+    vg::ChunkRenderer::RelightWorld(*world);
+    std::vector<uint8_t> before(world->CellCount());
+    for (size_t i = 0; i < before.size(); ++i) before[i] = world->RawLight(i);
+    // A pass that holds the worker until the test lets it go.
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    world->StartLightingPass({1, 3, 1}, 1, [released] { released.wait(); });
+    ASSERT_TRUE(vg::World::LightningRunning());
+
+    Look({2.5f, 4.5f, 6.5f}, {6.5f, 4.5f, 6.5f});
+    auto* drill = MakeTool<vg::CharacterToolDrill>("Drill");
+    drill->StartRoutine(drill->DestroyBlock(*world, world->Get(6, 4, 6), {}, 0));
+    Run(3);
+    // The cells were opened, but no light changed while the worker's pass runs.
+    EXPECT_EQ(CountOpen({6, 3, 5}, {6, 6, 7}), 12);
+    int changed = 0;
+    for (size_t i = 0; i < before.size(); ++i) changed += before[i] != world->RawLight(i);
+    EXPECT_EQ(changed, 0) << "the drill lit cells on the main thread while the worker was lighting";
+    release.set_value();
+    RunUntilLit(3);
+    EXPECT_EQ(LightDifferences(), 0);
 }
 
 TEST_F(BlockTools, ADrillStepThatFindsNothingStillKeepsTheToolBusy) {
