@@ -284,6 +284,7 @@ void PlayerSceneWiring::BuildBlockWork(CharacterSkills& skills, Entity& hudRoot)
     // Solid while a multi-block box is being built (it is off for single blocks): the builder's
     // area controller lets the player walk through it until then.
     auto* markerBox = markerEntity->AddComponent<engine::BoxCollider>();
+    markerBox->SetEnabled(false);  // off until a box is shown with its collision
     marker->_boxCollider = markerBox;
     skills._cubeSelectionSign = marker;
     BuildTwoStepTools(skills, hudRoot, *markerBox);
