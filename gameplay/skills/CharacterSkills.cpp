@@ -14,8 +14,11 @@
 #include "gameplay/marker/LongPressFeedBackController.h"
 #include "gameplay/skills/OnBlockCreatedMessage.h"
 #include "gameplay/skills/OnBlockDestroyedMessage.h"
+#include "gameplay/tools/BlockKindRanges.h"
 #include "gameplay/tools/CharacterSoundController.h"
 #include "gameplay/tools/CharacterTool.h"
+#include "gameplay/tools/CharacterToolMultiBlock.h"
+#include "gameplay/tools/MultiBlockToolAreaController.h"
 #include "vocabulary/bus/MessageBroadcaster.h"
 #include "vocabulary/messages/BlockChangedMessage.h"
 #include "vocabulary/messages/ToolChangedMessage.h"
@@ -31,18 +34,12 @@ namespace vg {
 using engine::Vector2;
 using engine::Vector3;
 using LongPressState = VoxelInputEvents::LongPressState;
+using block_kinds::IsHalfBrick;
+using block_kinds::IsHalfOrMixed;
+constexpr auto IsModelType = block_kinds::IsModel;
 
 namespace {
 
-bool IsHalfBrick(BlockType t) {
-    return unsigned(t) >= 80 && unsigned(t) <= 83;
-}
-bool IsHalfOrMixed(BlockType t) {
-    return unsigned(t) >= 80 && unsigned(t) <= 85;
-}
-bool IsModelType(BlockType t) {
-    return unsigned(t) >= 111 && unsigned(t) <= 244;
-}
 Block Miss() {
     return Block(BlockType::Unknown, 0, 0, 0);
 }
@@ -158,6 +155,21 @@ void CharacterSkills::OnMessageReceived(const WorldCreationFinishedMessage&) {
 
 void CharacterSkills::OnToolSelected(ToolKind kind) {
     MessageBroadcaster::Instance().BroadcastMessage(ToolChangedMessage(kind));
+    if (kind != ToolKind::MultiBlock) return;
+    if (auto* area = _multiBlockToolAreaController.Get())
+        area->SetMultiBlockTool(dynamic_cast<CharacterToolMultiBlock*>(_toolsController.CurrentTool()));
+}
+
+void CharacterSkills::ConfirmToolAction() {
+    if (auto* tool = dynamic_cast<CharacterToolMultiBlock*>(_toolsController.CurrentTool());
+        tool && tool->ToolType() == ToolKind::MultiBlock)
+        tool->Confirm();
+}
+
+void CharacterSkills::CancelToolAction() {
+    if (auto* tool = dynamic_cast<CharacterToolMultiBlock*>(_toolsController.CurrentTool());
+        tool && tool->ToolType() == ToolKind::MultiBlock)
+        tool->Cancel();
 }
 
 engine::Camera* CharacterSkills::PickCamera() const {
@@ -270,7 +282,7 @@ Block CharacterSkills::GetBlock(engine::RaycastHit& hit, Vector2 position, bool 
         Block above = _world->Get(target.x, target.y + 1, target.z);
         if (!above.IsSolid()) result = above;
     }
-    if (unsigned(result.Type()) >= 7 && unsigned(result.Type()) <= 10) _blockVolume = BlockVolume::Full;
+    if (block_kinds::IsFoliage(result.Type())) _blockVolume = BlockVolume::Full;
     return result;
 }
 

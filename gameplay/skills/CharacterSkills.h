@@ -28,6 +28,7 @@ class CharacterSoundController;
 class CubeSelectionSign;
 class IBlockListener;
 class LongPressFeedBackController;
+class MultiBlockToolAreaController;
 class World;
 
 class CharacterSkills : public engine::Component,
@@ -45,7 +46,8 @@ public:
     CharacterToolsController _toolsController;
     engine::Ref<CubeSelectionSign> _cubeSelectionSign;
     engine::Ref<engine::Entity> _motorTransform;  // the player's feet
-    engine::Ref<engine::Camera> _camera;          // none: the main camera
+    engine::Ref<MultiBlockToolAreaController> _multiBlockToolAreaController;
+    engine::Ref<engine::Camera> _camera;  // none: the main camera
     // The tool to start with; None: the player-scene intent's tool to try, else the default kind.
     ToolKind _toolToTry = ToolKind::None;
 
@@ -62,6 +64,10 @@ public:
     void UnregisterBlockListener(IBlockListener* listener) override;
     ToolKind CurrentToolSelected() const override;
     float ToolRange() const;
+
+    // The confirm and cancel buttons: they reach the multi-block tool only while it is current.
+    void ConfirmToolAction();
+    void CancelToolAction();
 
     void EnterFirstPerson(engine::Entity* toolParent);
     void EnterThirdPerson(engine::Entity* toolParent);

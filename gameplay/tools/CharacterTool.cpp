@@ -7,6 +7,7 @@
 #include "gameplay/tools/ToolTwoStepController.h"
 #include "ui/pooling/RoutineQueueManager.h"
 #include "world/Block.h"
+#include "world/Chunk.h"
 #include "world/ChunkObject.h"
 #include "world/World.h"
 
@@ -97,10 +98,39 @@ engine::Routine CharacterTool::RefreshChunk(World& world, Block block) {
     if (World::Instance() == expected) expected->RefreshChunkMesh(block);
 }
 
-void CharacterTool::StartRefresh(World& world, const Block& block) {
+engine::Component& CharacterTool::RoutineHost() {
     engine::Component* host = RoutineQueueManager::Instance();
-    if (!host) host = this;
-    host->StartRoutine(RefreshChunk(world, block), "refresh chunk");
+    return host ? *host : *this;
+}
+
+void CharacterTool::StartRefresh(World& world, const Block& block) {
+    RoutineHost().StartRoutine(RefreshChunk(world, block), "refresh chunk");
+}
+
+namespace {
+engine::Routine Relight(World& world, Vector3i position, int spread) {
+    const uint64_t generation = World::Generation();
+    while (World::LightningRunning()) {
+        co_await engine::NextFrame{};
+        if (World::Generation() != generation) co_return;  // the world went away while waiting
+    }
+    if (World::Generation() == generation && World::Instance() == &world)
+        world.StartLightingPass(position, spread);
+}
+}  // namespace
+
+void CharacterTool::StartRelight(World& world, const Vector3i& position, int spread) {
+    RoutineHost().StartRoutine(Relight(world, position, spread), "relight");
+}
+
+void CharacterTool::RefreshChangedChunk(World& world, const Chunk& chunk, const Vector3i& first,
+                                        const Vector3i& last) {
+    world.RefreshChunkMesh(chunk.Get(3, 3, 3));
+    world.RefreshAreaNeighborChunksIfNeeded(first, last);
+}
+
+engine::Routine CharacterTool::WaitForChunkWork() {
+    while (World::LightningRunning() && ChunkObject::Building() > 0) co_await engine::NextFrame{};
 }
 
 }  // namespace vg

@@ -15,6 +15,7 @@
 #include "engine/render/Texture2D.h"
 #include "gameplay/ToolData.h"
 #include "vocabulary/BlockType.h"
+#include "vocabulary/Vector3i.h"
 
 namespace engine {
 class Transform;
@@ -23,6 +24,7 @@ class Transform;
 namespace vg {
 
 class Block;
+class Chunk;
 class World;
 class CharacterSoundController;
 class CharacterOverlapTrigger;
@@ -90,6 +92,17 @@ protected:
     // building, then asks the world to relight and re-mesh around the block.
     static engine::Routine RefreshChunk(World& world, Block block);
     void StartRefresh(World& world, const Block& block);
+    // Relights `spread` cells around `position` on the world's lighting worker once no pass runs
+    // (the routine runs on the routine queue object, or on this tool without one).
+    void StartRelight(World& world, const Vector3i& position, int spread);
+    // After a chunk of a many-block change: relight around the chunk, mark every chunk the changed
+    // box touches for re-meshing.
+    static void RefreshChangedChunk(World& world, const Chunk& chunk, const Vector3i& first,
+                                    const Vector3i& last);
+    // Frames pass while a lighting pass runs with chunks still being built.
+    static engine::Routine WaitForChunkWork();
+    // Where the tools' world routines run: the routine queue object, else this tool.
+    engine::Component& RoutineHost();
 
     CharacterOverlapTrigger* _overlapTrigger = nullptr;
     CharacterSoundController* _soundController = nullptr;

@@ -1,5 +1,6 @@
 #include "gameplay/tools/CharacterToolPickaxe.h"
 
+#include "gameplay/tools/BlockKindRanges.h"
 #include "gameplay/tools/CharacterSoundController.h"
 #include "vocabulary/bus/MessageBroadcaster.h"
 #include "world/Block.h"
@@ -20,8 +21,15 @@ void CharacterToolPickaxe::Setup(CharacterSoundController* soundController,
     CharacterTool::Setup(soundController, overlapTrigger, cubeSelectionSign, twoStepController,
                          cameraTransform, worldTexture, emissiveWorldTexture);
     MessageBroadcaster::Instance().Subscribe<BlockChangedMessage>(this);
-    for (auto* m : {_topMaterial.get(), _bottomMaterial.get(), _leftMaterial.get(), _rightMaterial.get(),
-                    _frontMaterial.get(), _backMaterial.get()}) {
+    SetFaceTextures(
+        {_topMaterial, _bottomMaterial, _leftMaterial, _rightMaterial, _frontMaterial, _backMaterial},
+        worldTexture, emissiveWorldTexture);
+}
+
+void CharacterToolPickaxe::SetFaceTextures(const FaceMaterials& faces,
+                                           const std::shared_ptr<engine::Texture2D>& worldTexture,
+                                           const std::shared_ptr<engine::Texture2D>& emissiveWorldTexture) {
+    for (const auto& m : faces) {
         if (!m) continue;
         m->SetTexture("_MainTex", worldTexture);
         m->SetTexture("_EmissiveTex", emissiveWorldTexture);
@@ -55,10 +63,9 @@ engine::Routine CharacterToolPickaxe::DestroyBlock(World& world, Block selectedB
 }
 
 State CharacterToolPickaxe::StateFor(BlockType type) {
-    auto t = unsigned(type);
-    if (t >= 111 && t <= 244) return State::Custom3DModel;
-    if (t >= 7 && t <= 10) return State::AsteriskBlock;
-    if (t >= 80 && t <= 85) return State::HalfBlock;
+    if (block_kinds::IsModel(type)) return State::Custom3DModel;
+    if (block_kinds::IsFoliage(type)) return State::AsteriskBlock;
+    if (block_kinds::IsHalfOrMixed(type)) return State::HalfBlock;
     return State::FullBlock;
 }
 
@@ -72,29 +79,29 @@ void CharacterToolPickaxe::ShowPreview(BlockType type) {
     if (auto* e = _halfBlockMeshRenderer.Get()) e->SetActive(_state == State::HalfBlock);
     if (auto* e = _extrudedBlockMeshRenderer.Get()) e->SetActive(_state == State::AsteriskBlock);
     if (auto* e = _customModelParticle.Get()) e->SetActive(_state == State::Custom3DModel);
+    SetFaceTiles(
+        {_topMaterial, _bottomMaterial, _leftMaterial, _rightMaterial, _frontMaterial, _backMaterial}, type,
+        _state == State::AsteriskBlock);
+}
+
+void CharacterToolPickaxe::SetFaceTiles(const FaceMaterials& faces, BlockType type, bool asterisk) {
     const BlockBase* base = BlockTypes::Find(type);
-    struct Face {
-        engine::Material* material;
-        engine::Vector2 tile;
-    };
     engine::Vector2 none(0);
-    Face faces[] = {{_topMaterial.get(), base ? base->TextureTopUV() : none},
-                    {_bottomMaterial.get(), base ? base->TextureBottomUV() : none},
-                    {_leftMaterial.get(), base ? base->TextureLeftUV() : none},
-                    {_rightMaterial.get(), base ? base->TextureRightUV() : none},
-                    {_frontMaterial.get(), base ? base->TextureFrontUV() : none},
-                    {_backMaterial.get(), base ? base->TextureBackUV() : none}};
-    bool emissive = type == BlockType::Lamp || type == BlockType::Light;
-    for (auto& f : faces) {
-        if (!f.material) continue;
-        auto& slot = f.material->textures["_MainTex"];
-        slot.offset = f.tile;
+    const engine::Vector2 tiles[] = {
+        base ? base->TextureTopUV() : none,   base ? base->TextureBottomUV() : none,
+        base ? base->TextureLeftUV() : none,  base ? base->TextureRightUV() : none,
+        base ? base->TextureFrontUV() : none, base ? base->TextureBackUV() : none};
+    const bool emissive = type == BlockType::Lamp || type == BlockType::Light;
+    for (size_t i = 0; i < faces.size(); ++i) {
+        engine::Material* material = faces[i].get();
+        if (!material) continue;
+        auto& slot = material->textures["_MainTex"];
+        slot.offset = tiles[i];
         slot.scale = {0.0625f, 0.0625f};
-        f.material->SetFloat("_Emissive", emissive ? 1.0f : 0.0f);
+        material->SetFloat("_Emissive", emissive ? 1.0f : 0.0f);
     }
-    if (_leftMaterial)
-        _leftMaterial->SetColor("_Color", _state == State::AsteriskBlock ? engine::Vector4(1, 1, 1, 0)
-                                                                         : engine::Vector4(1, 1, 1, 1));
+    if (const auto& left = faces[2])
+        left->SetColor("_Color", asterisk ? engine::Vector4(1, 1, 1, 0) : engine::Vector4(1, 1, 1, 1));
 }
 
 }  // namespace vg

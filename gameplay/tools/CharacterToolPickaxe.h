@@ -2,6 +2,7 @@
 // The pickaxe: places and removes one block at a time and shows a small cube of the selected block
 // kind on its head.
 
+#include <array>
 #include <memory>
 
 #include "engine/core/Entity.h"
@@ -40,7 +41,16 @@ public:
     void OnMessageReceived(const BlockChangedMessage& message) override;
     void OnDestroy() override;
 
+    using FaceMaterials =
+        std::array<std::shared_ptr<engine::Material>, 6>;  // top, bottom, left, right, front, back
+
     static CharacterToolPickaxeState StateFor(BlockType type);
+    // The world's atlas on the six faces of a preview cube.
+    static void SetFaceTextures(const FaceMaterials& faces,
+                                const std::shared_ptr<engine::Texture2D>& worldTexture,
+                                const std::shared_ptr<engine::Texture2D>& emissiveWorldTexture);
+    // The kind's atlas tile on each face, its glow, and a see-through left face for foliage.
+    static void SetFaceTiles(const FaceMaterials& faces, BlockType type, bool asterisk);
     void ShowPreview(BlockType type);
     CharacterToolPickaxeState PreviewState() const { return _state; }
 

@@ -3,17 +3,24 @@
 #include <memory>
 #include <string>
 
+#include "assets/audio/AudioData.h"
+#include "assets/loading/Resources.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/Entity.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "gameplay/tools/CharacterToolDrill.h"
+#include "gameplay/tools/CharacterToolMultiBlock.h"
 #include "gameplay/tools/CharacterToolPickaxe.h"
+#include "gameplay/tools/CharacterToolTNT.h"
 #include "gameplay/tools/ParticleLooks.h"
+#include "ui/pooling/AutoDestroy.h"
 
 namespace vg {
 
@@ -33,10 +40,60 @@ engine::Entity* Box(engine::Entity& parent, const char* name, Vector3 position, 
     return e;
 }
 
-void BuildPickaxe(engine::Entity& root, bool firstPerson) {
+int ToolsLayer(engine::Entity& root) {
     int layer = engine::LayerMask::NameToLayer("Tools");
     if (layer < 0) layer = 0;
     root.layer = layer;
+    return layer;
+}
+
+// The six face materials of a preview cube, on the chunk shader.
+std::vector<std::shared_ptr<engine::Material>> FaceMaterials(
+    std::initializer_list<std::shared_ptr<engine::Material>*> slots) {
+    std::vector<std::shared_ptr<engine::Material>> faces;
+    for (auto* slot : slots) {
+        *slot = std::make_shared<engine::Material>("chunk");
+        faces.push_back(*slot);
+    }
+    return faces;
+}
+
+// A small effect of soft particles, blended or glowing.
+engine::ParticleSystem* Effect(engine::Entity& e, bool glow, bool loop, float duration, float rate,
+                               float size, float speed, float lifetime, engine::Vector4 from,
+                               engine::Vector4 to) {
+    auto* p = e.AddComponent<engine::ParticleSystem>();
+    p->playOnAwake = false;
+    p->loop = loop;
+    p->duration = duration;
+    p->emissionRate = rate;
+    p->startSize = size;
+    p->startSpeed = speed;
+    p->startLifetime = lifetime;
+    p->startColor = from;
+    p->endColor = to;
+    p->material = glow ? ParticleLooks::GlowPuff() : ParticleLooks::Puff();
+    return p;
+}
+
+// The clips every tool has: "idle", a slow sway of `sway` degrees about one axis and back, and
+// "interact", the one curve of its action.
+engine::ClipPlayer* ToolClips(engine::Entity& root, float idleLength, engine::AnimatedProperty swayAxis,
+                              float sway, float interactLength, const char* interactPath,
+                              engine::AnimatedProperty interactProperty,
+                              engine::AnimationCurve interactCurve) {
+    auto* clips = root.AddComponent<engine::ClipPlayer>();
+    auto idle = std::make_shared<engine::AnimationClip>("idle", idleLength, true);
+    idle->SetCurve("", swayAxis, engine::AnimationCurve({{0, 0}, {idleLength / 2, sway}, {idleLength, 0}}));
+    auto interact = std::make_shared<engine::AnimationClip>("interact", interactLength, false);
+    interact->SetCurve(interactPath, interactProperty, std::move(interactCurve));
+    clips->AddClip(idle, "idle");
+    clips->AddClip(interact, "interact");
+    return clips;
+}
+
+void BuildPickaxe(engine::Entity& root, bool firstPerson) {
+    const int layer = ToolsLayer(root);
     auto plain = std::make_shared<engine::Material>("character");
     Box(root, "Handle", {0, 0, 0}, {0.06f, 0.6f, 0.06f}, {140, 90, 50, 255}, {plain}, layer);
     Box(root, "Head", {0, 0.3f, 0}, {0.4f, 0.08f, 0.08f}, {150, 150, 160, 255}, {plain}, layer);
@@ -46,12 +103,8 @@ void BuildPickaxe(engine::Entity& root, bool firstPerson) {
     tool->_canCreateBlock = true;
     tool->_canDestroyBlock = true;
     tool->_range = 6;
-    std::vector<std::shared_ptr<engine::Material>> faces;
-    for (auto* slot : {&tool->_topMaterial, &tool->_bottomMaterial, &tool->_leftMaterial,
-                       &tool->_rightMaterial, &tool->_frontMaterial, &tool->_backMaterial}) {
-        *slot = std::make_shared<engine::Material>("chunk");
-        faces.push_back(*slot);
-    }
+    const auto faces = FaceMaterials({&tool->_topMaterial, &tool->_bottomMaterial, &tool->_leftMaterial,
+                                      &tool->_rightMaterial, &tool->_frontMaterial, &tool->_backMaterial});
     engine::Color32 white{255, 255, 255, 255};
     tool->_fullBlockMeshRenderer =
         Box(root, "PreviewFull", {0, 0.42f, 0}, Vector3(0.14f), white, faces, layer);
@@ -84,23 +137,185 @@ void BuildPickaxe(engine::Entity& root, bool firstPerson) {
     tool->_particle = particle;
 
     // "idle" sways gently; "interact" is the swing.
-    auto* clips = root.AddComponent<engine::ClipPlayer>();
-    auto idle = std::make_shared<engine::AnimationClip>("idle", 2.0f, true);
-    idle->SetCurve("", engine::AnimatedProperty::LocalEulerX,
-                   engine::AnimationCurve({{0, 0}, {1, 4}, {2, 0}}));
-    auto interact = std::make_shared<engine::AnimationClip>("interact", firstPerson ? 0.3f : 0.35f, false);
-    interact->SetCurve("", engine::AnimatedProperty::LocalEulerX,
-                       engine::AnimationCurve({{0, 0}, {0.1f, -50}, {0.2f, 20}, {interact->length, 0}}));
-    clips->AddClip(idle, "idle");
-    clips->AddClip(interact, "interact");
+    const float swing = firstPerson ? 0.3f : 0.35f;
+    tool->_animation = ToolClips(root, 2.0f, engine::AnimatedProperty::LocalEulerX, 4, swing, "",
+                                 engine::AnimatedProperty::LocalEulerX,
+                                 engine::AnimationCurve({{0, 0}, {0.1f, -50}, {0.2f, 20}, {swing, 0}}));
+}
+
+// The drill: a body with a grip and a pointed bit. "idle" hums gently, "interact" pushes the bit
+// forward, "loop" shakes it while it bores.
+void BuildDrill(engine::Entity& root, bool firstPerson) {
+    const int layer = ToolsLayer(root);
+    auto plain = std::make_shared<engine::Material>("character");
+    Box(root, "Grip", {0, -0.12f, 0}, {0.08f, 0.22f, 0.1f}, {60, 60, 70, 255}, {plain}, layer);
+    Box(root, "Body", {0, 0.05f, 0.05f}, {0.16f, 0.16f, 0.32f}, {230, 170, 40, 255}, {plain}, layer);
+    auto* bit = engine::Entity::Create("Bit", &root);
+    bit->layer = layer;
+    bit->GetTransform().SetLocalPosition({0, 0.05f, 0.26f});
+    Box(*bit, "Shaft", {0, 0, 0.06f}, {0.05f, 0.05f, 0.14f}, {170, 170, 180, 255}, {plain}, layer);
+    Box(*bit, "Tip", {0, 0, 0.15f}, {0.025f, 0.025f, 0.06f}, {200, 200, 210, 255}, {plain}, layer);
+
+    auto* tool = root.AddComponent<CharacterToolDrill>();
+    tool->_type = ToolKind::Drill;
+    tool->_canDestroyBlock = true;
+    tool->_canContinuousDestroy = true;
+    tool->_range = 6;
+    tool->_drillStartingSound = ToolContent::Sound(ToolContent::DrillStartSound);
+    tool->_drillingSound = ToolContent::Sound(ToolContent::DrillLoopSound);
+    auto* dustAt = engine::Entity::Create("Dust", bit);
+    dustAt->GetTransform().SetLocalPosition({0, 0, 0.2f});
+    auto* dust = Effect(*dustAt, false, false, 0.25f, 60, 0.07f, 1.2f, 0.5f, {0.8f, 0.75f, 0.65f, 0.9f},
+                        {0.8f, 0.75f, 0.65f, 0});
+    dust->shapeRadius = 0.05f;
+    tool->_particle = dust;
+
+    const float push = firstPerson ? 0.12f : 0.08f;
+    engine::ClipPlayer* clips =
+        ToolClips(root, 1.6f, engine::AnimatedProperty::LocalEulerX, 2, 0.3f, "Bit",
+                  engine::AnimatedProperty::LocalPositionZ,
+                  engine::AnimationCurve({{0, 0.26f}, {0.15f, 0.26f + push}, {0.3f, 0.26f + push * 0.6f}}));
+    auto loop = std::make_shared<engine::AnimationClip>("loop", 0.1f, true);
+    loop->SetCurve("Bit", engine::AnimatedProperty::LocalEulerZ,
+                   engine::AnimationCurve({{0, 0}, {0.05f, 180}, {0.1f, 360}}));
+    loop->SetCurve("", engine::AnimatedProperty::LocalEulerX,
+                   engine::AnimationCurve({{0, 0}, {0.025f, 1.5f}, {0.075f, -1.5f}, {0.1f, 0}}));
+    clips->AddClip(loop, "loop");
     tool->_animation = clips;
+}
+
+// A red stick of TNT with a fuse that sparks while the throw winds up.
+void BuildTnt(engine::Entity& root, bool firstPerson) {
+    const int layer = ToolsLayer(root);
+    auto plain = std::make_shared<engine::Material>("character");
+    Box(root, "Stick", {0, 0, 0}, {0.12f, 0.3f, 0.12f}, {200, 40, 35, 255}, {plain}, layer);
+    Box(root, "Band", {0, 0.05f, 0}, {0.13f, 0.05f, 0.13f}, {240, 220, 160, 255}, {plain}, layer);
+    Box(root, "Fuse", {0, 0.19f, 0}, {0.015f, 0.08f, 0.015f}, {50, 40, 30, 255}, {plain}, layer);
+    auto* fuse = engine::Entity::Create("Spark", &root);
+    fuse->GetTransform().SetLocalPosition({0, 0.24f, 0});
+
+    auto* tool = root.AddComponent<CharacterToolTNT>();
+    tool->_type = ToolKind::TNT;
+    tool->_canDestroyBlock = true;
+    tool->_canShootProjectile = true;
+    tool->_range = 10;
+    tool->_particleTray = ToolContent::TntTrail;
+    tool->_particleExplosion = ToolContent::TntExplosion;
+    tool->_particleAnchor = fuse;
+    // The throw arcs out fast and slows as it lands.
+    tool->_particleMotionCurve = engine::AnimationCurve({{0, 0}, {0.5f, 0.75f}, {1, 1}});
+    tool->_particleSpeed = 2;
+    tool->_reloadTime = 1;
+    tool->_canReloadBeforeExplosion = true;
+    auto* spark = Effect(*fuse, true, true, 1, 30, 0.05f, 0.6f, 0.3f, {1, 0.8f, 0.3f, 1}, {1, 0.3f, 0.1f, 0});
+    spark->material = ParticleLooks::Glint();
+    tool->_particle = spark;
+
+    const float toss = firstPerson ? 0.35f : 0.4f;
+    tool->_animation = ToolClips(root, 2.0f, engine::AnimatedProperty::LocalEulerZ, 3, toss, "",
+                                 engine::AnimatedProperty::LocalEulerX,
+                                 engine::AnimationCurve({{0, 0}, {0.12f, 40}, {0.22f, -60}, {toss, 0}}));
+}
+
+// The glowing trail of a throw.
+void BuildTntTrail(engine::Entity& root) {
+    auto* glow =
+        Effect(root, true, true, 1, 90, 0.25f, 0.2f, 0.4f, {1, 0.75f, 0.3f, 1}, {1, 0.25f, 0.05f, 0});
+    glow->maxParticles = 80;
+    glow->shapeRadius = 0.05f;
+}
+
+// The blast: a flash of fire and a cloud of smoke, given back to the pool when it has burnt out.
+void BuildTntExplosion(engine::Entity& root) {
+    auto* fire =
+        Effect(root, true, false, 0.15f, 400, 0.9f, 6, 0.5f, {1, 0.85f, 0.4f, 1}, {1, 0.2f, 0.05f, 0});
+    fire->maxParticles = 80;
+    fire->shapeRadius = 0.8f;
+    fire->coneAngle = 180;
+    auto* smokeAt = engine::Entity::Create("Smoke", &root);
+    auto* smoke = Effect(*smokeAt, false, false, 0.3f, 200, 1.4f, 2.5f, 1.5f, {0.35f, 0.33f, 0.3f, 0.8f},
+                         {0.5f, 0.5f, 0.5f, 0});
+    smoke->maxParticles = 70;
+    smoke->shapeRadius = 1.5f;
+    smoke->coneAngle = 180;
+    root.AddComponent<AutoDestroy>()->_time = 2;
+}
+
+// Stars round a character an explosion hit.
+void BuildImpactSparks(engine::Entity& root) {
+    auto* stars = Effect(root, true, true, 1, 12, 0.12f, 0.5f, 0.6f, {1, 1, 0.6f, 1}, {1, 0.9f, 0.3f, 0});
+    stars->material = ParticleLooks::Glint();
+    stars->shapeRadius = 0.4f;
+}
+
+// The multi-block builder: a wand whose head shows the selected kind as a little cluster of cubes
+// (full, half or foliage cubes, as the kind is).
+void BuildMultiBlock(engine::Entity& root, bool) {
+    const int layer = ToolsLayer(root);
+    auto plain = std::make_shared<engine::Material>("character");
+    Box(root, "Handle", {0, 0, 0}, {0.05f, 0.5f, 0.05f}, {90, 60, 150, 255}, {plain}, layer);
+    Box(root, "Ring", {0, 0.26f, 0}, {0.12f, 0.03f, 0.12f}, {240, 200, 80, 255}, {plain}, layer);
+
+    auto* tool = root.AddComponent<CharacterToolMultiBlock>();
+    tool->_type = ToolKind::MultiBlock;
+    tool->_canCreateBlock = true;
+    tool->_canDestroyBlock = true;
+    tool->_showToolButtons = true;
+    tool->_range = 8;
+    tool->_maxBuildSize = ToolContent::MultiBlockMaxBuildSize;
+    tool->_errorSoundKey = ToolContent::MultiBlockErrorSound;
+    const auto faces = FaceMaterials({&tool->_topMaterial, &tool->_bottomMaterial, &tool->_leftMaterial,
+                                      &tool->_rightMaterial, &tool->_frontMaterial, &tool->_backMaterial});
+    const engine::Color32 white{255, 255, 255, 255};
+    const Vector3 spots[] = {{-0.05f, 0.34f, 0}, {0.05f, 0.34f, 0}, {0, 0.43f, 0}};
+    for (const Vector3& at : spots) {
+        tool->_fullBlocksPreview.push_back(Box(root, "PreviewFull", at, Vector3(0.09f), white, faces, layer));
+        tool->_halfBlocksPreview.push_back(Box(root, "PreviewHalf", at - Vector3(0, 0.022f, 0),
+                                               {0.09f, 0.045f, 0.09f}, white, faces, layer));
+        tool->_asteriskBlocksPreview.push_back(
+            Box(root, "PreviewAsterisk", at, {0.09f, 0.09f, 0.015f}, white, faces, layer));
+    }
+    for (auto* set : {&tool->_halfBlocksPreview, &tool->_asteriskBlocksPreview})
+        for (auto& e : *set) e->SetActive(false);
+    auto* sparkle =
+        Effect(root, true, false, 0.3f, 40, 0.06f, 0.6f, 0.5f, {0.8f, 0.7f, 1, 1}, {0.8f, 0.7f, 1, 0});
+    sparkle->material = ParticleLooks::Glint();
+    tool->_particle = sparkle;
+
+    tool->_animation = ToolClips(root, 2.4f, engine::AnimatedProperty::LocalEulerY, 8, 0.3f, "",
+                                 engine::AnimatedProperty::LocalEulerX,
+                                 engine::AnimationCurve({{0, 0}, {0.1f, -30}, {0.3f, 0}}));
 }
 
 }  // namespace
 
+std::shared_ptr<engine::AudioClip> ToolContent::Sound(const std::string& id) {
+    std::shared_ptr<AudioDataList> list;
+    try {
+        list = Resources::Load<AudioDataList>(SoundsAsset, SoundsBundle);
+    } catch (...) {
+        return nullptr;  // a scene built without the bundles: the tools stay silent
+    }
+    if (list)
+        for (const AudioData& data : list->Sounds)
+            if (data.Id == id) return data.Audio;
+    return nullptr;
+}
+
 void ToolContent::Register(engine::Runtime& runtime) {
     runtime.RegisterTemplate(PickaxeFirstPerson, [](engine::Entity& root) { BuildPickaxe(root, true); });
     runtime.RegisterTemplate(PickaxeThirdPerson, [](engine::Entity& root) { BuildPickaxe(root, false); });
+    runtime.RegisterTemplate(DrillFirstPerson, [](engine::Entity& root) { BuildDrill(root, true); });
+    runtime.RegisterTemplate(DrillThirdPerson, [](engine::Entity& root) { BuildDrill(root, false); });
+    runtime.RegisterTemplate(TntFirstPerson, [](engine::Entity& root) { BuildTnt(root, true); });
+    runtime.RegisterTemplate(TntThirdPerson, [](engine::Entity& root) { BuildTnt(root, false); });
+    runtime.RegisterTemplate(MultiBlockFirstPerson,
+                             [](engine::Entity& root) { BuildMultiBlock(root, true); });
+    runtime.RegisterTemplate(MultiBlockThirdPerson,
+                             [](engine::Entity& root) { BuildMultiBlock(root, false); });
+    runtime.RegisterTemplate(TntTrail, BuildTntTrail);
+    runtime.RegisterTemplate(TntExplosion, BuildTntExplosion);
+    runtime.RegisterTemplate(ImpactSparks, BuildImpactSparks);
 }
 
 }  // namespace vg

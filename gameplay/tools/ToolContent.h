@@ -1,16 +1,41 @@
 #pragma once
-// Template builders of the tools in the player's hand (the pickaxe, first and third person).
+// Template builders of the tools in the player's hand (pickaxe, drill, TNT and the multi-block
+// builder, first and third person) and of the TNT's effects.
+
+#include <memory>
+#include <string>
 
 namespace engine {
+class AudioClip;
 class Runtime;
-}
+}  // namespace engine
 
 namespace vg {
 
 struct ToolContent {
     static constexpr const char* PickaxeFirstPerson = "PickaxeFirstPerson";
     static constexpr const char* PickaxeThirdPerson = "PickaxeThirdPerson";
+    static constexpr const char* DrillFirstPerson = "DrillFirstPerson";
+    static constexpr const char* DrillThirdPerson = "DrillThirdPerson";
+    static constexpr const char* TntFirstPerson = "TntFirstPerson";
+    static constexpr const char* TntThirdPerson = "TntThirdPerson";
+    static constexpr const char* MultiBlockFirstPerson = "MultiBlockFirstPerson";
+    static constexpr const char* MultiBlockThirdPerson = "MultiBlockThirdPerson";
+    static constexpr const char* TntTrail = "TntTrail";
+    static constexpr const char* TntExplosion = "TntExplosion";
+    static constexpr const char* ImpactSparks = "ImpactSparks";
+    // The tools' sounds, in the common theme's block sound list.
+    static constexpr const char* SoundsAsset = "BlockSounds.json";
+    static constexpr const char* SoundsBundle = "theme-0-common";
+    static constexpr const char* DrillStartSound = "DrillStart";
+    static constexpr const char* DrillLoopSound = "DrillLoop";
+    // Played through the audio manager when the multi-block builder refuses.
+    static constexpr const char* MultiBlockErrorSound = "ErrorPopupOpen";
+    static constexpr float MultiBlockMaxBuildSize = 300;
+
     static void Register(engine::Runtime& runtime);
+    // A clip of the tools' sound list; null when the bundle is not loaded.
+    static std::shared_ptr<engine::AudioClip> Sound(const std::string& id);
 };
 
 }  // namespace vg

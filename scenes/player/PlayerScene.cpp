@@ -33,6 +33,7 @@
 #include "gameplay/input/KeyboardControls.h"
 #include "gameplay/input/VoxelInputEvents.h"
 #include "gameplay/marker/SetupImageAlphaTest.h"
+#include "gameplay/motor/AddImpact.h"
 #include "gameplay/motor/MotorInterface.h"
 #include "gameplay/movement/DefaultHorizontalMovement.h"
 #include "gameplay/movement/DefaultVerticalMovement.h"
@@ -107,6 +108,10 @@ PlayerParts BuildPlayer(engine::Entity& cameraEntity, engine::Camera& camera, Vo
     motor->CapsuleYOffset = 0.9f;
     auto* motorInterface = player->AddComponent<MotorInterface>();
     motorInterface->_motor = motor;
+    // Explosions push the player through its motor.
+    auto* impact = player->AddComponent<AddImpact>();
+    impact->_motorInterface = motorInterface;
+    impact->_impactParticle = ToolContent::ImpactSparks;
     Entity* follow = Entity::Create("Follow", player);
     follow->GetTransform().SetLocalPosition({0, 1.6f, 0});
     Entity* modelAnchor = Entity::Create("Model", player);
@@ -135,14 +140,24 @@ PlayerParts BuildPlayer(engine::Entity& cameraEntity, engine::Camera& camera, Vo
     skills->_toolsController._firstPersonTools._anchor = handAnchor;
     // The model moves this anchor into its hand.
     skills->_toolsController._thirdPersonTools._anchor = Entity::Create("ThirdPersonTools", player);
-    for (auto [set, name] :
-         {std::pair{&skills->_toolsController._firstPersonTools, ToolContent::PickaxeFirstPerson},
-          std::pair{&skills->_toolsController._thirdPersonTools, ToolContent::PickaxeThirdPerson}}) {
-        ToolData pickaxe;
-        pickaxe._toolType = ToolKind::Pickaxe;
-        pickaxe._characterTool = name;
-        set->_tools.push_back(pickaxe);
-    }
+    // One template per kind and view; the tool panel asks for a kind on the bus.
+    const struct {
+        ToolKind kind;
+        const char* firstPerson;
+        const char* thirdPerson;
+    } tools[] = {
+        {ToolKind::Pickaxe, ToolContent::PickaxeFirstPerson, ToolContent::PickaxeThirdPerson},
+        {ToolKind::TNT, ToolContent::TntFirstPerson, ToolContent::TntThirdPerson},
+        {ToolKind::Drill, ToolContent::DrillFirstPerson, ToolContent::DrillThirdPerson},
+        {ToolKind::MultiBlock, ToolContent::MultiBlockFirstPerson, ToolContent::MultiBlockThirdPerson}};
+    for (const auto& tool : tools)
+        for (auto [set, name] : {std::pair{&skills->_toolsController._firstPersonTools, tool.firstPerson},
+                                 std::pair{&skills->_toolsController._thirdPersonTools, tool.thirdPerson}}) {
+            ToolData data;
+            data._toolType = tool.kind;
+            data._characterTool = name;
+            set->_tools.push_back(data);
+        }
 
     Entity* controllerEntity = Entity::Create("PlayerController");
     auto* controller = controllerEntity->AddComponent<PlayerController>();

@@ -4,10 +4,13 @@
 #include <string>
 #include <tuple>
 
+#include "assets/AssetBundleCache.h"
 #include "assets/audio/AudioData.h"
 #include "assets/audio/AudioDataCollection.h"
 #include "assets/audio/SoundManager.h"
 #include "assets/loading/Resources.h"
+#include "assets/localization/EmbeddedLocalization.h"
+#include "assets/localization/LocationProvider.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/Entity.h"
@@ -21,17 +24,23 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Shader.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 #include "gameplay/character/BlobShadow.h"
 #include "gameplay/character/CharacterContent.h"
 #include "gameplay/marker/CubeSelectionSign.h"
 #include "gameplay/marker/LongPressFeedBackController.h"
+#include "gameplay/motor/MotorInterface.h"
 #include "gameplay/player/FlyFuelController.h"
 #include "gameplay/player/FlyFuelControllerUIDelegate.h"
 #include "gameplay/player/PlayerController.h"
+#include "gameplay/player/PlayerTrigger.h"
 #include "gameplay/skills/CharacterSkills.h"
 #include "gameplay/tools/CharacterSoundController.h"
+#include "gameplay/tools/MultiBlockToolAreaController.h"
+#include "gameplay/tools/ToolTwoStepController.h"
 #include "scenes/UiBuild.h"
 #include "scenes/player/CameraEffectHooks.h"
 #include "scenes/player/LimitedFlightIndicator.h"
@@ -134,6 +143,76 @@ WorldBoundings* BuildWorldWalls() {
     return boundings;
 }
 
+// A round HUD button with its picture from the bundle every world loads (a plain square without it).
+engine::Button* HudButton(const char* name, Entity& parent, engine::Vector2 position, const char* icon) {
+    engine::Button* button =
+        b::LabeledButton(name, &parent, "", position, {110, 110}, Color32{255, 255, 255, 235});
+    const std::string file = std::string(icon) + ".png";
+    if (!AssetBundleCache::AssetBundleHasAsset(PlayerSceneWiring::BlockSoundsBundle, file)) return button;
+    if (auto texture =
+            Resources::LoadFromAssetBundle<engine::Texture2D>(file, PlayerSceneWiring::BlockSoundsBundle))
+        if (auto* image = button->GetEntity().GetComponent<engine::Image>())
+            image->sprite = engine::Sprite::Create(texture);
+    return button;
+}
+
+// The confirm and cancel panel of the multi-block builder at the top of the HUD, hidden until the
+// builder is taken out; the area controller that lets the player through the marked box; the
+// player's box that tells whether it stands inside that box.
+void BuildTwoStepTools(CharacterSkills& skills, Entity& hudRoot, engine::BoxCollider& markerBox) {
+    // The panel's texts are localised: a scene opened without the shell's provider brings its own.
+    if (!LocationProvider::Instance()) {
+        std::string error;
+        if (auto texts = EmbeddedLocalization::Load(error)) {
+            Entity* entity = Entity::Create("LocationProvider");
+            entity->SetActive(false);
+            entity->AddComponent<LocationProvider>()->_localizationData = texts;
+            entity->SetActive(true);
+        } else {
+            engine::Log::Warning("No texts for the tools' panel: " + error);
+        }
+    }
+    Entity& panelRoot = b::Rect("ToolTwoStep", &hudRoot, {0, 200}, {420, 200}).GetEntity();
+    auto* group = panelRoot.AddComponent<engine::CanvasGroup>();
+    group->alpha = 0;
+    group->interactable = false;
+    group->blocksRaycasts = false;
+    auto* panel = panelRoot.AddComponent<ToolTwoStepController>();
+    panel->_canvasGroup = group;
+    panel->_confirmButton = HudButton("ToolConfirm", panelRoot, {-70, 40}, "HudConfirm");
+    panel->_cancelButton = HudButton("ToolCancel", panelRoot, {70, 40}, "HudCancel");
+    engine::Text* feedback =
+        b::Label("Feedback", &panelRoot, "", {0, -50}, {700, 50}, 30, Color32{255, 255, 255, 255});
+    feedback->raycastTarget = false;
+    panel->_feedbackText = feedback;
+    feedback->GetEntity().SetActive(false);
+    engine::Ref<CharacterSkills> self = &skills;
+    panel->_confirmButton->onClick.AddListener([self] {
+        if (auto* s = self.Get()) s->ConfirmToolAction();
+    });
+    panel->_cancelButton->onClick.AddListener([self] {
+        if (auto* s = self.Get()) s->CancelToolAction();
+    });
+    skills._toolsController._toolTwoStepController = panel;
+
+    Entity* player = skills._motorTransform.Get();
+    auto* area = skills.GetEntity().AddComponent<MultiBlockToolAreaController>();
+    area->_cubeSignCollider = &markerBox;
+    if (player) area->_motorInterface = player->GetComponent<MotorInterface>();
+    skills._multiBlockToolAreaController = area;
+    if (!player) return;
+    Entity* overlap = Entity::Create("OverlapTrigger", player);
+    overlap->layer = player->layer;
+    auto* box = overlap->AddComponent<engine::BoxCollider>();
+    box->isTrigger = true;
+    box->center = {0, 0.9f, 0};
+    box->size = {0.8f, 1.8f, 0.8f};
+    auto* trigger = overlap->AddComponent<CharacterOverlapTrigger>();
+    trigger->_objectTriggerName = markerBox.GetEntity().GetName();
+    trigger->_box = box;
+    skills._toolsController._overlapTrigger = trigger;
+}
+
 std::shared_ptr<AudioDataList> LoadSounds(const char* asset, const char* bundle) {
     try {
         return Resources::Load<AudioDataList>(asset, bundle);
@@ -219,10 +298,13 @@ void PlayerSceneWiring::BuildBlockWork(CharacterSkills& skills, Entity& hudRoot)
     marker->_rightLeftMaterial = marker->_frontBackMaterial;
     marker->_topBottomMaterial = marker->_frontBackMaterial;
     markerRenderer->sharedMaterials = {marker->_frontBackMaterial};
+    // Solid while a multi-block box is being built (it is off for single blocks): the builder's
+    // area controller lets the player walk through it until then.
     auto* markerBox = markerEntity->AddComponent<engine::BoxCollider>();
-    markerBox->isTrigger = true;
+    markerBox->SetEnabled(false);  // off until a box is shown with its collision
     marker->_boxCollider = markerBox;
     skills._cubeSelectionSign = marker;
+    BuildTwoStepTools(skills, hudRoot, *markerBox);
 
     // The face about to be broken.
     Entity* face = Entity::Create("FaceMarker");

@@ -1,7 +1,8 @@
 #pragma once
 // A small real world for the block work: stone up to y = 2 in a 2 x 1 x 2 chunk world, meshed
 // with physics colliders, a camera that looks where the test says, a player's feet and the
-// character skills with a pickaxe.
+// character skills with a pickaxe (and any other tools the test names). Block_004 is
+// indestructible.
 
 #include <gtest/gtest.h>
 
@@ -51,9 +52,11 @@ inline vg::BlockBaseList GameplayTheme() {
          {BlockType::Air, BlockType::Block_001, BlockType::Block_002, BlockType::Water,
           BlockType::Foliage_007, BlockType::HalfTop_BrickA_080, BlockType::HalfBottom_BrickA_081,
           BlockType::HalfTop_BrickB_082, BlockType::HalfBottom_BrickB_083, BlockType::BrickA_006,
-          BlockType::Mixed_BrickA_BrickB_084, BlockType::Lamp, BlockType::Light}) {
+          BlockType::Mixed_BrickA_BrickB_084, BlockType::Lamp, BlockType::Light, BlockType::Block_004,
+          BlockType::BrickB_012}) {
         auto b = std::make_shared<vg::BlockBase>();
         b->name = "kind" + std::to_string(int(t));
+        b->indestructible = t == BlockType::Block_004;
         b->textureTopUV = b->textureBottomUV = b->textureLeftUV = b->textureRightUV = b->textureFrontUV =
             b->textureBackUV = {0.125f, 0.25f};
         list.list.push_back({"", t, b, ""});
@@ -138,7 +141,7 @@ protected:
     }
     static Vector2 Centre() { return {500, 500}; }
 
-    vg::CharacterSkills& MakeSkills() {
+    vg::CharacterSkills& MakeSkills(const std::vector<vg::ToolData>& otherTools = {}) {
         rt.RegisterTemplate("TestPickaxe", [](engine::Entity& root) {
             auto* tool = root.AddComponent<vg::CharacterToolPickaxe>();
             tool->_type = vg::ToolKind::Pickaxe;
@@ -154,12 +157,28 @@ protected:
         pickaxe._characterTool = "TestPickaxe";
         skills->_toolsController._firstPersonTools._tools.push_back(pickaxe);
         skills->_toolsController._thirdPersonTools._tools.push_back(pickaxe);
+        for (const auto& tool : otherTools) {
+            skills->_toolsController._firstPersonTools._tools.push_back(tool);
+            skills->_toolsController._thirdPersonTools._tools.push_back(tool);
+        }
         skills->Init(*world, nullptr);
         return *skills;
     }
 
     void Run(int steps) {
         for (int i = 0; i < steps; ++i) rt.Step(kStep);
+    }
+
+    // Every cell's light after the tools' relights have settled, against a full relight of the
+    // same cells: the number of cells whose light differs.
+    int LightDifferences() {
+        world->WaitForLighting();
+        std::vector<uint8_t> before(world->CellCount());
+        for (size_t i = 0; i < before.size(); ++i) before[i] = world->RawLight(i);
+        vg::ChunkRenderer::RelightWorld(*world);
+        int differences = 0;
+        for (size_t i = 0; i < before.size(); ++i) differences += before[i] != world->RawLight(i);
+        return differences;
     }
 
     engine::Runtime rt;

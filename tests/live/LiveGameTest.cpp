@@ -51,44 +51,6 @@ using vg::Block;
 using vg::BlockType;
 using vg::Vector3i;
 
-// Neither solid nor water (air, or the ground's height marker).
-bool Open(const Block& b) {
-    return !b.IsSolid() && !b.IsWater();
-}
-
-// The height of the ground (the first open cell above solid ground) of a column; -1 when none.
-int GroundHeight(const vg::World& world, int x, int z) {
-    for (int y = world.WorldVisibleSizeY() - 2; y > 0; --y)
-        if (world.Get(x, y, z).IsSolid()) return y + 1;
-    return -1;
-}
-
-// The centre of a flat, dry 3 x 3 patch of ground with room above it, searched outwards from
-// `near`, away from the cells in `avoid`.
-std::optional<Vector3i> FlatGround(const vg::World& world, Vector3i near,
-                                   const std::vector<Vector3i>& avoid) {
-    for (int r = 2; r < 40; ++r)
-        for (int dx = -r; dx <= r; ++dx)
-            for (int dz = -r; dz <= r; ++dz) {
-                const int x = near.x + dx, z = near.z + dz;
-                if (x < 3 || z < 3 || x >= world.WorldVisibleSizeX() - 3 ||
-                    z >= world.WorldVisibleSizeZ() - 3)
-                    continue;
-                const int h = GroundHeight(world, x, z);
-                if (h < 1 || h + 5 >= world.WorldVisibleSizeY()) continue;
-                bool flat = true;
-                for (int ax = -1; ax <= 1 && flat; ++ax)
-                    for (int az = -1; az <= 1 && flat; ++az) {
-                        flat = GroundHeight(world, x + ax, z + az) == h;
-                        for (int y = h; y < h + 5 && flat; ++y) flat = Open(world.Get(x + ax, y, z + az));
-                    }
-                for (const Vector3i& other : avoid)
-                    flat = flat && std::abs(other.x - x) + std::abs(other.z - z) > 8;
-                if (flat) return Vector3i{x, h, z};
-            }
-    return std::nullopt;
-}
-
 // A pooled copy of the template that is out and showing particles.
 bool ParticlesShowing(const char* templateName) {
     vg::DynamicObjectPool* pool = vg::DynamicObjectPool::Instance();
@@ -175,21 +137,7 @@ TEST_F(LiveGame, PlacedWaterSpreadsOnTheGround) {
     })) << "the spread did not reach all four sides";
 }
 
-class LiveBlockWork : public LiveGame {
-protected:
-    // The first screen point over the lower middle of the view whose ray picks a block that
-    // `wanted` accepts.
-    std::optional<Vector2> Aim(vg::CharacterSkills& skills, bool creation,
-                               const std::function<bool(const Block&)>& wanted) {
-        for (float y = 340; y >= 80; y -= 10)
-            for (float x : {640.f, 600.f, 680.f, 560.f, 720.f}) {
-                engine::RaycastHit hit;
-                Block block = skills.GetBlock(hit, {x, y}, creation, creation);
-                if (block.GetChunk() && wanted(block)) return Vector2(x, y);
-            }
-        return std::nullopt;
-    }
-};
+using LiveBlockWork = LiveGame;
 
 TEST_F(LiveBlockWork, PlacingAndBreakingShowMarkerRingParticlesAndSounds) {
     vg::VoxelWorldController* controller = WaitForWorld();

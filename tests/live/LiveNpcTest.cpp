@@ -70,7 +70,7 @@ protected:
             engine::Camera::Main()->WorldToScreenPoint(npc.GetTransform().Position() + Vector3(0, 0.9f, 0));
         return {s.x, s.y};
     }
-    void Screenshot(const std::string& name) { GameFixture::Screenshot(rt, _dir + "/" + name); }
+    void Screenshot(const std::string& name) { GameFixture::Screenshot(rt, name); }
 
     vg::VoxelWorldController* controller = nullptr;
     engine::KinematicCharacterMotor* motor = nullptr;

@@ -87,9 +87,6 @@ protected:
             turn = nowTurn;
         }
     }
-    void Screenshot(engine::Runtime& rt, const std::string& name) {
-        GameFixture::Screenshot(rt, _dir + "/" + name);
-    }
 };
 
 TEST_F(PlaythroughTest, WalkJumpBuildBreakSwitchViewPauseLeaveAndComeBack) {

@@ -150,14 +150,15 @@ protected:
         rt.Step(kStep);
     }
 
-    // Renders the current frame of `rt` into a picture at `path` (written whole, or the test fails).
-    static void Screenshot(engine::Runtime& rt, const std::string& path) {
+    // Renders the frame the runtime holds and writes it to `name` in the test's data folder.
+    void Screenshot(engine::Runtime& rt, const std::string& name) {
         engine::Renderer renderer;
         ASSERT_TRUE(window->HasContext()) << "no GLES context from the offscreen driver";
         ASSERT_TRUE(renderer.AttachContext());
         renderer.SetScreenSize(kWidth, kHeight);
         renderer.RenderFrame(rt);
         engine::Texture2D frame = renderer.ReadScreenPixels();
+        const std::string path = _dir + "/" + name;
         EXPECT_TRUE(engine::ImageWriter::WritePng(path, frame)) << path;
         std::printf("screenshot: %s\n", path.c_str());
         renderer.DetachContext(false);

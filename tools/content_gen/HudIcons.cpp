@@ -94,6 +94,29 @@ void Figure(Canvas& c) {
     c.Fill(m + 3, m + 18, 11, 24, kInk);
 }
 
+// A thick stroke from (x0, y0) to (x1, y1), stamped with discs.
+void Stroke(Canvas& c, float x0, float y0, float x1, float y1, float radius, Rgba ink) {
+    const int steps = int(std::hypot(x1 - x0, y1 - y0)) + 1;
+    for (int i = 0; i <= steps; ++i) {
+        const float t = float(i) / steps;
+        c.FillCircle(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, radius, ink);
+    }
+}
+
+// A tick: go ahead with the marked box.
+void Tick(Canvas& c) {
+    const float m = kSize / 2.0f;
+    Stroke(c, m - 28, m + 2, m - 8, m + 24, 8, kInk);
+    Stroke(c, m - 8, m + 24, m + 30, m - 22, 8, kInk);
+}
+
+// A cross: forget the marked box.
+void Cross(Canvas& c) {
+    const float m = kSize / 2.0f;
+    Stroke(c, m - 24, m - 24, m + 24, m + 24, 8, kInk);
+    Stroke(c, m - 24, m + 24, m + 24, m - 24, 8, kInk);
+}
+
 // The stick's base: a light ring with dark edges, clear in the middle.
 Canvas Base() {
     const int size = 256;
@@ -129,7 +152,7 @@ bool HudIcons::Write(const std::string& folder, std::string& error) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     const Rgba green{80, 185, 70, 255}, blue{60, 130, 225, 255}, orange{240, 150, 40, 255},
-        purple{140, 90, 200, 255};
+        purple{140, 90, 200, 255}, red{220, 75, 65, 255};
     std::vector<std::pair<std::string, Canvas>> icons;
     icons.emplace_back("HudJump", Button(green, Jump));
     icons.emplace_back("HudFly", Button(blue, Wings));
@@ -138,6 +161,8 @@ bool HudIcons::Write(const std::string& folder, std::string& error) {
     icons.emplace_back("HudLand", Button(orange, Land));
     icons.emplace_back("HudFirstPerson", Button(purple, Eye));
     icons.emplace_back("HudThirdPerson", Button(purple, Figure));
+    icons.emplace_back("HudConfirm", Button(green, Tick));
+    icons.emplace_back("HudCancel", Button(red, Cross));
     icons.emplace_back("HudJoystickBase", Base());
     icons.emplace_back("HudJoystickKnob", Knob());
     for (auto& [name, canvas] : icons)

@@ -76,6 +76,14 @@ std::vector<float> SoundSynth::Effect(const std::string& id) {
         Note(s, 0, 0.08f, Midi(45), 0.3f);
     } else if (id == "BlockBreak") {
         Noise(s, 0, 0.2f, 0.6f, 5);
+    } else if (id == "DrillStart") {
+        // The motor winding up.
+        Note(s, 0, 0.35f, Midi(38), 0.35f, 0.9f, 1.5f);
+        Noise(s, 0.05f, 0.3f, 0.2f, 13);
+    } else if (id == "DrillLoop") {
+        // A buzzing bit grinding stone, in short bursts that repeat every step.
+        for (int i = 0; i < 6; ++i) Note(s, i * 0.05f, 0.06f, Midi(50), 0.25f, 1.0f);
+        Noise(s, 0, 0.3f, 0.45f, 17);
     }
     return s;
 }

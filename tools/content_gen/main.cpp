@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     fs::create_directories(out + "/theme-0-common/Sounds");
-    for (const char* id : {"BlockPlace", "BlockBreak"})
+    for (const char* id : {"BlockPlace", "BlockBreak", "DrillStart", "DrillLoop"})
         if (!Sound(out + "/theme-0-common/Sounds/" + std::string(id) + ".wav",
                    content::SoundSynth::Effect(id)))
             return 1;
