@@ -12,6 +12,7 @@
 #include "engine/core/Runtime.h"
 #include "scenes/ShellScenes.h"
 #include "scenes/UiBuild.h"
+#include "scenes/startup/AdsSetup.h"
 #include "scenes/player/PlayerScene.h"
 #include "scenes/player/PlayerSceneWiring.h"
 #include "scenes/startup/BackKeyNavigator.h"
@@ -55,6 +56,7 @@ void BuildStartup(engine::Scene&) {
     audio->AddComponent<AudioManager>();
     engine::Runtime::Get().Instantiate(ShellScenes::NavigationRoot);
     BuildShellManagers();
+    AdsSetup::Build();
     Entity::Create("ApplicationManager")->AddComponent<ApplicationManager>();
 }
 
