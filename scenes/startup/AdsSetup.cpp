@@ -104,8 +104,8 @@ void DesktopAdOverlay::OnFrame() {
 void AdsSetup::Build() {
     Entity* root = Entity::Create("AdManager");
     auto* controller = root->AddComponent<AdNetworkAdsController>();
-    // The device's network comes with the Android form of the bridge; the desktop plays its own.
-    if (engine::NativeBridge::BuiltFor() == engine::NativePlatform::Desktop) controller->_network = MakeDesktopAdNetwork();
+    // The device's network through the bridge; the desktop plays its own scripted one.
+    controller->_network = MakeAdNetwork();
     auto* delegate = root->AddComponent<BrimvaleAdManagerDelegate>();
     auto* manager = root->AddComponent<AdManager>();
     manager->_delegateObject = delegate;

@@ -50,10 +50,15 @@ public:
     // A banner view shows itself once it has loaded.
     virtual std::unique_ptr<IAdObject> MakeBanner(const std::string& unitId, int width, int height, int position,
                                                   AdObjectCallbacks callbacks) = 0;
+    // Main thread, every frame before the queue is drained: a network that cannot call back
+    // from its own threads hands over what it has queued.
+    virtual void Poll() {}
 };
 
 // The desktop form over the scripted network; its outcomes come from "ads-scenario.json" of the
 // data folder when there is one (see AdScenario.h).
 std::unique_ptr<IAdNetwork> MakeDesktopAdNetwork();
+// The form the game was built for: the bridge's on Android, the scripted one on the desktop.
+std::unique_ptr<IAdNetwork> MakeAdNetwork();
 
 }  // namespace vg

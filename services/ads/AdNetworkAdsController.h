@@ -146,7 +146,10 @@ public:
     void Deliver(const std::string& id, bool rewarded, uint64_t generation, const std::string& what);
 
 protected:
-    void OnFrame() override { DrainQueue(); }
+    void OnFrame() override {
+        if (_network) _network->Poll();
+        DrainQueue();
+    }
 
 private:
     void InitCompleteAction(const AdNetworkInitStatus& status);
