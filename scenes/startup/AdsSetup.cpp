@@ -1,5 +1,6 @@
 #include "scenes/startup/AdsSetup.h"
 
+#include <cmath>
 #include <memory>
 
 #include "app/windows/LoadingWindowController.h"
@@ -43,6 +44,21 @@ std::shared_ptr<engine::Sprite> AdPicture() {
     return engine::Sprite::Create(texture);
 }
 
+// The close button's picture: a white cross on a dark disc, seen on any ad.
+std::shared_ptr<engine::Sprite> CloseIcon() {
+    constexpr int n = 64;
+    auto texture = std::make_shared<engine::Texture2D>(n, n);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const float dx = x - (n - 1) / 2.f, dy = y - (n - 1) / 2.f;
+            if (dx * dx + dy * dy > (n / 2.f) * (n / 2.f)) continue;
+            const bool cross = (std::abs(dx - dy) < 4 || std::abs(dx + dy) < 4) && std::abs(dx) < 16;
+            texture->SetPixel(x, y, cross ? Color32{255, 255, 255, 255} : Color32{30, 30, 30, 230});
+        }
+    texture->MarkChanged();
+    return engine::Sprite::Create(texture);
+}
+
 void BuildDesktopOverlay(Entity* root) {
     engine::Canvas* canvas = b::ScreenCanvas("AdCanvas", 500, root);
     auto* overlay = root->AddComponent<DesktopAdOverlay>();
@@ -52,8 +68,9 @@ void BuildDesktopOverlay(Entity* root) {
     b::Label("AdTitle", &full->GetEntity(), "AD", {0, 60}, {600, 160}, 120, Color32{255, 255, 255, 255});
     b::Label("AdNotice", &full->GetEntity(), "A full-screen ad would play here", {0, -60}, {900, 60}, 36,
              Color32{255, 255, 255, 255});
-    engine::Button* close = b::LabeledButton("CloseAd", &full->GetEntity(), "X", {580, 300}, {80, 80},
-                                             Color32{40, 40, 40, 230});
+    engine::Button* close = b::LabeledButton("CloseAd", &full->GetEntity(), "", {580, 300}, {80, 80},
+                                             Color32{255, 255, 255, 255});
+    close->GetEntity().GetComponent<engine::Image>()->sprite = CloseIcon();
     close->onClick.AddListener([] { engine::DesktopAdNetwork::Instance().PressClose(); });
     engine::Image* strip =
         b::Panel("BannerAd", &canvas->GetEntity(), {0, -335}, {640, 50}, Color32{250, 190, 60, 255});
@@ -97,7 +114,14 @@ void DesktopAdOverlay::OnFrame() {
     if (fullScreen && fullScreen->ActiveSelf() != showing.has_value()) fullScreen->SetActive(showing.has_value());
     const bool closable = showing && _shownFor >= closeButtonAfterSeconds;
     if (closeButton && closeButton->ActiveSelf() != closable) closeButton->SetActive(closable);
-    const bool bannerOn = !network.Banners().empty();
+    const auto banners = network.Banners();
+    const bool bannerOn = !banners.empty();
+    if (banner && bannerOn) {
+        // Top, top left and top right stand at the top edge, centre in the middle, the rest at the bottom.
+        const int position = banners.front().position;
+        const float y = position == 0 || position == 2 || position == 3 ? 335.f : position == 6 ? 0.f : -335.f;
+        static_cast<engine::RectTransform&>(banner->GetTransform()).SetAnchoredPosition({0, y});
+    }
     if (banner && banner->ActiveSelf() != bannerOn) banner->SetActive(bannerOn);
 }
 

@@ -126,5 +126,26 @@ TEST_F(LiveAds, LeavingAWorldShowsTheInterstitialUntilThePlayerClosesIt) {
     EXPECT_LT(AdPixels(after), 50);
 }
 
+// The world selection (not built yet) shows its banner when it gains focus and hides it when it
+// loses it; the test asks as it would.
+TEST_F(LiveAds, ABannerStandsAsAStripAtTheBottomUntilHidden) {
+    ASSERT_NE(WaitForWorld(), nullptr);
+    auto* manager = vg::AdManager::Instance();
+    auto* delegate = rt.FindObjectOfType<vg::BrimvaleAdManagerDelegate>();
+    ASSERT_TRUE(manager && delegate);
+    ASSERT_TRUE(StepWithNetwork(60, [&] { return delegate->IsReady(); }));
+    auto* overlay = rt.FindObjectOfType<vg::DesktopAdOverlay>();
+    ASSERT_NE(overlay, nullptr);
+    manager->ShowAd(vg::GameAdPlacements::WorldSelectionBanner());
+    ASSERT_TRUE(StepWithNetwork(60, [&] { return overlay->banner->ActiveSelf(); }));
+    const engine::Texture2D frame = Draw("ads-banner.png");
+    // The strip's colour by the bottom edge (read-back rows start at the bottom), sky at the top.
+    EXPECT_EQ(frame.GetPixel(kWidth / 2 - 250, 5).r, 250) << "no banner strip at the bottom";
+    EXPECT_NE(frame.GetPixel(kWidth / 2 - 250, kHeight - 5).r, 250);
+    manager->HideBannerAds();
+    Run(2);
+    EXPECT_FALSE(overlay->banner->ActiveSelf());
+}
+
 }  // namespace
 }  // namespace live
