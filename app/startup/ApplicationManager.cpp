@@ -95,7 +95,10 @@ engine::Routine ApplicationManager::StartupRoutine() {
     co_await engine::NextFrame{};
 
     _startupStep = 3;
-    AdManager::Setup();
+    if (AdManager* ads = AdManager::Instance())
+        ads->Setup();
+    else
+        engine::Log::Warning(Tag() + "No ad manager: ads are off");
     co_await engine::NextFrame{};
 
     _startupStep = 4;

@@ -50,6 +50,8 @@
 #include "scenes/player/PlayerSceneWiring.h"
 #include "scenes/player/SceneTerrainGenerators.h"
 #include "scenes/player/StandInTerrainGenerator.h"
+#include "scenes/startup/AdsSetup.h"
+#include "services/ads/InGameAdsController.h"
 #include "world/ChunkObject.h"
 #include "world/controller/VoxelWorldController.h"
 #include "world/data/MapData.h"
@@ -388,6 +390,14 @@ void BuildPlayerScene(engine::Scene&) {
     // The notice of what is new, after the first world has loaded; the HUD steps aside for it.
     Entity::Create("WhatsNewChecker")->AddComponent<WhatsNewChecker>()->_deactivateWhilePopupIsShown =
         hud.root;
+    // The interstitial of the stay, shown when the player leaves when the intent asks for one.
+    auto* ads = Entity::Create("InGameAdsController")->AddComponent<InGameAdsController>();
+    ads->_interstitialOnSessionEnd = GameAdPlacements::InGameSessionEnd();
+    ads->showInterstitialOnDestroy = [] {
+        NavigationManager* nav = NavigationManager::Instance();
+        auto intent = nav ? nav->GetSceneIntentFromStack<BrimvalePlayerSceneIntent>() : nullptr;
+        return intent && intent->ShowInterstitialOnDestroy;
+    };
 }
 
 }  // namespace

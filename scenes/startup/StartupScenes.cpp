@@ -19,6 +19,7 @@
 #include "engine/ui/EventSystem.h"
 #include "scenes/ShellScenes.h"
 #include "scenes/UiBuild.h"
+#include "scenes/startup/AdsSetup.h"
 #include "scenes/player/PlayerScene.h"
 #include "scenes/player/PlayerSceneWiring.h"
 #include "scenes/startup/BackKeyNavigator.h"
@@ -104,6 +105,7 @@ void BuildStartup(engine::Scene&) {
     engine::Runtime::Get().Instantiate(ShellScenes::NavigationRoot);
     BuildShellManagers();
     Entity::Create("AccountManager")->AddComponent<AccountManager>();
+    AdsSetup::Build();
     Entity::Create("ApplicationManager")->AddComponent<ApplicationManager>();
 }
 

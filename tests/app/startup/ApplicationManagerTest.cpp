@@ -82,6 +82,18 @@ struct NotingRemoteConfiguration : IRemoteConfigurationPlugin {
     Calls& calls;
 };
 
+// An ad network that notes its set-up.
+struct NotingAdNetwork : IAdNetwork {
+    explicit NotingAdNetwork(Calls& calls) : calls(calls) {}
+    void Initialize(std::function<void(const AdNetworkInitStatus&)>) override { calls.Add("ads"); }
+    std::unique_ptr<IAdObject> MakeInterstitial(const std::string&, AdObjectCallbacks) override { return nullptr; }
+    std::unique_ptr<IAdObject> MakeRewarded(const std::string&, AdObjectCallbacks) override { return nullptr; }
+    std::unique_ptr<IAdObject> MakeBanner(const std::string&, int, int, int, AdObjectCallbacks) override {
+        return nullptr;
+    }
+    Calls& calls;
+};
+
 class StartupTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -104,7 +116,10 @@ protected:
             return std::make_unique<NotingRemoteConfiguration>(calls);
         };
         NotificationManager::StartupHandler() = [this] { calls.Add("notifications"); };
-        AdManager::SetupHandler() = [this] { calls.Add("ads"); };
+        engine::Entity* ads = engine::Entity::Create("AdManager");
+        auto* controller = ads->AddComponent<AdNetworkAdsController>();
+        controller->_network = std::make_unique<NotingAdNetwork>(calls);
+        ads->AddComponent<AdManager>()->_adNetworkAdsController = controller;
         UrlSchemeManager::Resolver() = [this] { calls.Add("deeplink"); };
         engine::DataFolders::SetPersistentDataPath(_dir.string());
         // Nothing listens there: an authentication that starts fails on its own, later.
@@ -122,7 +137,6 @@ protected:
         RemoteConfigurationPluginFactory::Override() = {};
         RemoteConfigurationManager::UsePlugin(nullptr);
         NotificationManager::StartupHandler() = {};
-        AdManager::SetupHandler() = {};
         UrlSchemeManager::Resolver() = {};
         UrlSchemeManager::CompletedStartupOperation() = {};
         VelkoApi::ReleaseInstance();

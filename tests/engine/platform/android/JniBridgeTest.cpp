@@ -16,6 +16,8 @@
 #include "engine/platform/PluginAndroid.h"
 #include "engine/platform/PluginCallbacks.h"
 #include "engine/platform/android/JniNativeBackend.h"
+#include "services/ads/AdNetworkAndroid.h"
+#include "services/ads/AdNetworkAdsController.h"
 #include "services/analytics/AnalyticsLoggers.h"
 #include "services/crash/AttributionEvents.h"
 #include "services/crash/CrashReporting.h"
@@ -303,3 +305,49 @@ TEST_F(JniBridge, SecureStorageCachesReadsButNotFailedOnes) {
 }
 
 }  // namespace
+
+// The device's ad network form: calls go out through the bridge with the ad's handle, the
+// Java network reports on its own thread, and the reports reach the controller's queue only
+// when the main thread polls.
+TEST_F(JniBridge, TheAdNetworkFormCallsThroughTheBridgeAndPollsItsReports) {
+    AdNetworkAdsController::ClearQueue();
+    engine::PluginAndroid stand(Package, "AdNetworkPluginEngineInterface");
+    auto settle = [&] {
+        try {
+            stand.CallStaticMethod("settle");
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+    };
+    AdNetworkAndroid network;
+    std::vector<std::string> seen;
+    bool ready = false;
+    network.Initialize([&](const AdNetworkInitStatus& status) { ready = status.AnyReady(); });
+    auto note = [&](const std::string& what) { return [&seen, what] { seen.push_back(what); }; };
+    AdObjectCallbacks callbacks;
+    callbacks.loaded = note("loaded");
+    callbacks.opening = note("opening");
+    callbacks.earnedReward = note("earned");
+    callbacks.closed = note("closed");
+    callbacks.failedToLoad = [&](const std::string& e) { seen.push_back("failed:" + e); };
+    auto video = network.MakeRewarded("unit/video", callbacks);
+    auto empty = network.MakeInterstitial("unit/nofill", callbacks);
+    video->Load({});
+    empty->Load({});
+    settle();
+    EXPECT_TRUE(seen.empty()) << "nothing reaches the game before the main thread polls";
+    network.Poll();
+    EXPECT_TRUE(ready);
+    EXPECT_EQ(seen, (std::vector<std::string>{"loaded", "failed:No fill"}));
+    video->Show();
+    settle();
+    network.Poll();
+    EXPECT_EQ(seen.size(), 5u);
+    EXPECT_EQ(seen.back(), "closed");
+    video.reset();
+    empty.reset();
+    EXPECT_EQ(Take(),
+              "ads initialize\nads create 1 2 unit/video 0x0 @0\nads create 2 0 unit/nofill 0x0 @0\n"
+              "ads load 1\nads load 2\nads show 1\nads destroy 1\nads destroy 2");
+    EXPECT_FALSE(network.Dispatch("not a report"));
+}
