@@ -14,6 +14,7 @@
 #include "scenes/player/PlayerScene.h"
 #include "scenes/startup/DevWorldLauncher.h"
 #include "scenes/startup/StartupScenes.h"
+#include "services/deeplinks/UrlSchemeManager.h"
 #include "ui/screenshots/ScreenCapture.h"
 #include "world/data/WorldDataAssetTypes.h"
 
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
         vg::StartupScenes::Register(runtime);
         vg::PlayerScene::Register(runtime);
         vg::DevWorldLauncher::RequestedWorldId() = options.worldId;
+        vg::UrlSchemePluginDesktop::LaunchLink() = options.deepLink;
         runtime.LoadScene(vg::StartupScenes::StartupScene);
         code = app.Run();
         vg::ShellServices::Uninstall();

@@ -18,7 +18,8 @@ bool ParseLong(std::string_view text, long lo, long hi, long& out) {
 
 const char* ApplicationOptions::Usage() {
     return "usage: voxelgame [--frames N] [--screenshot PATH] [--screenshot-frame N] [--data-dir PATH]\n"
-           "                 [--embedded-dir PATH] [--world ID] [--width W] [--height H]";
+           "                 [--embedded-dir PATH] [--world ID] [--width W] [--height H]\n"
+           "                 [--deep-link URL]";
 }
 
 bool ApplicationOptions::Parse(int argc, const char* const* argv, ApplicationOptions& out,
@@ -58,13 +59,14 @@ bool ApplicationOptions::Parse(int argc, const char* const* argv, ApplicationOpt
             if (name == "--width") o.width = static_cast<int>(n);
             if (name == "--height") o.height = static_cast<int>(n);
         } else if (name == "--screenshot" || name == "--data-dir" || name == "--embedded-dir" ||
-                   name == "--world") {
+                   name == "--world" || name == "--deep-link") {
             if (!takeValue(v) || v.empty()) return fail("needs a value");
             std::string s(v);
             if (name == "--screenshot") o.screenshotPath = s;
             if (name == "--data-dir") o.dataDir = s;
             if (name == "--embedded-dir") o.embeddedDir = s;
             if (name == "--world") o.worldId = s;
+            if (name == "--deep-link") o.deepLink = s;
         } else {
             error = "unknown option " + std::string(arg);
             return false;

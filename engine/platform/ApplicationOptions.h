@@ -12,6 +12,8 @@ struct ApplicationOptions {
     std::string dataDir;
     std::string embeddedDir;
     std::string worldId;
+    // Opens the game as if this link of the game's scheme had been tapped.
+    std::string deepLink;
     int width = 1280;
     int height = 720;
 
