@@ -5,8 +5,10 @@
 #include "app/navigation/testviews/TestModalWindowController.h"
 #include "app/navigation/testviews/TestSceneController.h"
 #include "app/navigation/testviews/TestWindowController.h"
+#include "app/windows/AskForReviewWindowController.h"
 #include "app/windows/GenericModalController.h"
 #include "app/windows/LoadingWindowController.h"
+#include "app/windows/ShellTexts.h"
 #include "app/windows/Spinner.h"
 #include "app/windows/SpinnerController.h"
 #include "engine/ui/CanvasGroup.h"
@@ -150,6 +152,24 @@ void BuildGenericModal(Entity& root) {
     controller->_icons = ShellIcons::AlertIcons();
 }
 
+void BuildAskForReview(Entity& root) {
+    b::StretchOver(root.UseTransform<engine::RectTransform>());
+    root.AddComponent<engine::Image>()->color = Color32{0, 0, 0, 150};
+    Entity& body = b::Panel("Body", &root, {0, 0}, {720, 440}, Color32{255, 255, 255, 255})->GetEntity();
+    using C = AskForReviewWindowController;
+    auto* title = b::Label("Title", &body, ShellTexts::Get(C::TitleKey), {0, 130}, {660, 70}, 40,
+                           Color32{40, 40, 60, 255});
+    title->fontStyle = engine::Text::FontStyle::Bold;
+    b::Label("Text", &body, ShellTexts::Get(C::TextKey), {0, 30}, {640, 100}, 28, Color32{70, 70, 80, 255});
+    auto* controller = root.AddComponent<C>();
+    controller->_yesButton = b::LabeledButton("YesButton", &body, ShellTexts::Get(C::YesKey), {-220, -130}, {200, 80},
+                                              Color32{80, 190, 100, 255});
+    controller->_laterButton = b::LabeledButton("LaterButton", &body, ShellTexts::Get(C::LaterKey), {0, -130},
+                                                {200, 80}, Color32{150, 160, 175, 255});
+    controller->_noButton = b::LabeledButton("NoButton", &body, ShellTexts::Get(C::NoKey), {220, -130}, {200, 80},
+                                             Color32{226, 76, 64, 255});
+}
+
 }  // namespace
 
 std::vector<WindowData> ShellScenes::WindowTable() {
@@ -158,6 +178,7 @@ std::vector<WindowData> ShellScenes::WindowTable() {
         Row(WindowId::TestWindowModal, "TestWindowModal", false),
         Row(WindowId::InGameResetConfirmation, "InGameResetConfirmation", false),
         Row(WindowId::FriendlyPopup, "FriendlyPopup", true),
+        Row(WindowId::AskForReview, "AskForReview", false),
     };
 }
 
@@ -171,6 +192,7 @@ void ShellScenes::Register(engine::Runtime& runtime) {
                              [](Entity& root) { BuildTestWindow<TestModalWindowController>(root, true); });
     runtime.RegisterTemplate("InGameResetConfirmation", BuildResetConfirmation);
     runtime.RegisterTemplate("FriendlyPopup", BuildGenericModal);
+    runtime.RegisterTemplate("AskForReview", BuildAskForReview);
     runtime.RegisterScene("TestScene", BuildTestScene);
     // Almost empty on purpose: loading it unloads the scene being left.
     runtime.RegisterScene("TransitionScene", [](engine::Scene&) { Entity::Create("TransitionScene"); });

@@ -1,6 +1,7 @@
 #include "app/startup/ApplicationManager.h"
 
 #include "app/navigation/NavigationManager.h"
+#include "app/navigation/intents/AskForReviewWindowIntent.h"
 #include "app/navigation/intents/GameStartSceneIntent.h"
 #include "app/startup/AccountServiceSettings.h"
 #include "app/windows/NeedUpdateManager.h"
@@ -23,6 +24,7 @@
 #include "services/events/GameEvents.h"
 #include "services/notifications/NotificationManager.h"
 #include "services/remoteconfig/RemoteConfigurationManager.h"
+#include "services/review/ReviewController.h"
 
 namespace vg {
 
@@ -67,6 +69,10 @@ void ApplicationManager::OnCreate() {
     NotificationManager::Localize() = [](const std::string& key) {
         LocationProvider* location = LocationProvider::Instance();
         return location ? location->GetLocalizedString(key) : key;
+    };
+    ReviewController::OpenWindow() = [] {
+        if (NavigationManager* nav = NavigationManager::Instance())
+            nav->NavigateToNextView(std::make_shared<AskForReviewWindowIntent>(), true, false);
     };
     UrlSchemeManager::CompletedStartupOperation() = [self = engine::Ref<ApplicationManager>(this)] {
         return self && self->CompletedStartupOperation();

@@ -36,19 +36,27 @@ std::vector<std::string> SplitList(const std::string& text) {
 
 PlatformUrlOpenerAndroid::PlatformUrlOpenerAndroid() : PluginAndroid(PluginPackage, ClassName) {}
 
-void PlatformUrlOpenerAndroid::Open(const std::string& url) {
+bool PlatformUrlOpenerAndroid::Open(const std::string& url) {
     try {
         CallStaticMethod(MethodName, {url});
+        return true;
     } catch (const std::exception& e) {
         engine::Log::Error(std::string(UrlOpener::TAG) + " cannot open " + url + ": " + e.what());
+        return false;
     }
 }
 
-void PlatformUrlOpenerDesktop::Open(const std::string& url) {
-    JsonLinesFile::Append(OpenedUrls::FileName, {{"kind", "url"}, {"url", url}});
+bool PlatformUrlOpenerDesktop::Open(const std::string& url) {
+    return JsonLinesFile::Append(OpenedUrls::FileName, {{"kind", "url"}, {"url", url}});
+}
+
+std::function<std::unique_ptr<IPlatformUrlOpener>()>& PlatformUrlOpenerFactory::Override() {
+    static std::function<std::unique_ptr<IPlatformUrlOpener>()> override;
+    return override;
 }
 
 std::unique_ptr<IPlatformUrlOpener> PlatformUrlOpenerFactory::Create(engine::NativePlatform form) {
+    if (Override()) return Override()();
     if (form == engine::NativePlatform::Android) return std::make_unique<PlatformUrlOpenerAndroid>();
     return std::make_unique<PlatformUrlOpenerDesktop>();
 }
@@ -91,8 +99,7 @@ bool UrlOpener::OpenUrl(const std::string& url) {
         engine::Log::Warning(std::string(TAG) + " refused to open \"" + url + "\": not an allowed https address");
         return false;
     }
-    PlatformUrlOpenerFactory::Create()->Open(url);
-    return true;
+    return PlatformUrlOpenerFactory::Create()->Open(url);
 }
 
 std::string IExternalAppOpenerPlugin::StorePageOf(const std::string& packageName) {

@@ -24,7 +24,8 @@ namespace vg {
 class IPlatformUrlOpener {
 public:
     virtual ~IPlatformUrlOpener() = default;
-    virtual void Open(const std::string& url) = 0;
+    // False when the platform could not take the address.
+    virtual bool Open(const std::string& url) = 0;
 };
 
 class PlatformUrlOpenerAndroid : public IPlatformUrlOpener, private engine::PluginAndroid {
@@ -32,17 +33,19 @@ public:
     static constexpr const char* ClassName = "UrlOpenerPluginEngineInterface";
     static constexpr const char* MethodName = "openUrl";
     PlatformUrlOpenerAndroid();
-    void Open(const std::string& url) override;
+    bool Open(const std::string& url) override;
 };
 
 class PlatformUrlOpenerDesktop : public IPlatformUrlOpener {
 public:
-    void Open(const std::string& url) override;
+    bool Open(const std::string& url) override;
 };
 
 class PlatformUrlOpenerFactory {
 public:
     static std::unique_ptr<IPlatformUrlOpener> Create(engine::NativePlatform form = engine::NativeBridge::BuiltFor());
+    // Tests put an opener of their own in place of either form; empty restores the forms.
+    static std::function<std::unique_ptr<IPlatformUrlOpener>()>& Override();
 };
 
 class UrlOpener {
@@ -53,7 +56,7 @@ public:
     static constexpr const char* AllowedHostsConfigId = "open_url_allowed_hosts";
     static constexpr const char* DefaultAllowedHosts = "brimvale.com";
 
-    // True when the address was handed to the platform's opener.
+    // True when the platform's opener took the address.
     static bool OpenUrl(const std::string& url);
     static bool IsAllowed(const std::string& url, const std::vector<std::string>& allowedHosts);
     static std::vector<std::string> AllowedHosts();
