@@ -115,17 +115,25 @@ void ExternalAppOpenerBase::Begin(const std::string& origin, const std::string& 
 
 void ExternalAppOpenerBase::AppSuccessOpenned(const std::string&) { LogAnalyticsEvent("aap"); }
 
-void ExternalAppOpenerBase::AppErrorOpenned(const std::string& error) {
+void ExternalAppOpenerBase::OpenStorePageAfter(const std::string& error, const std::string& packageName) {
     engine::Log::Warning("Failed to Open URL: " + error);
+    PlatformUrlOpenerFactory::Create()->Open(StorePageOf(packageName));
+}
+
+void ExternalAppOpenerBase::AppErrorOpenned(const std::string& error) {
     LogAnalyticsEvent("store");
-    PlatformUrlOpenerFactory::Create()->Open(StorePageOf(_externalAppPackageName));
+    OpenStorePageAfter(error, _externalAppPackageName);
+}
+
+void ExternalAppOpenerBase::Send(ExternalAppOpenAnalyticsEvent& event, const std::string& openType) {
+    event.SetOpenType(openType);
+    event.Finish();
+    event.Send();
 }
 
 void ExternalAppOpenerBase::LogAnalyticsEvent(const std::string& openType) {
     if (!_analyticsEvent) return;
-    _analyticsEvent->SetOpenType(openType);
-    _analyticsEvent->Finish();
-    _analyticsEvent->Send();
+    Send(*_analyticsEvent, openType);
     _analyticsEvent.reset();  // one report per opening
 }
 
@@ -152,17 +160,11 @@ void ExternalAppOpenerPluginAndroid::OpenUrl(const std::string& origin, const st
     // they need.
     auto event = std::shared_ptr<ExternalAppOpenAnalyticsEvent>(std::move(_analyticsEvent));
     const std::string package = packageName;
-    auto log = [event](const std::string& openType) {
-        event->SetOpenType(openType);
-        event->Finish();
-        event->Send();
-    };
     CallAsyncStaticMethod(
-        MethodName, [log](const std::string&) { log("aap"); },
-        [log, package](const std::string& error) {
-            engine::Log::Warning("Failed to Open URL: " + error);
-            log("store");
-            PlatformUrlOpenerFactory::Create()->Open(StorePageOf(package));
+        MethodName, [event](const std::string&) { Send(*event, "aap"); },
+        [event, package](const std::string& error) {
+            Send(*event, "store");
+            OpenStorePageAfter(error, package);
         },
         {packageName, flat});
 }

@@ -79,6 +79,9 @@ protected:
     void AppSuccessOpenned(const std::string& message);
     void AppErrorOpenned(const std::string& error);
     void LogAnalyticsEvent(const std::string& openType);
+    // After a failed opening, whichever form reports it: the warning and the app's store page.
+    static void OpenStorePageAfter(const std::string& error, const std::string& packageName);
+    static void Send(ExternalAppOpenAnalyticsEvent& event, const std::string& openType);
 
     bool _onErrorOpenUrlUsingBrowser = true;
     std::string _externalAppPackageName;
