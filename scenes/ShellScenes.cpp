@@ -8,6 +8,7 @@
 #include "app/windows/AskForReviewWindowController.h"
 #include "app/windows/GenericModalController.h"
 #include "app/windows/LoadingWindowController.h"
+#include "app/windows/MoreAppsWindowController.h"
 #include "app/windows/ShellTexts.h"
 #include "app/windows/Spinner.h"
 #include "app/windows/SpinnerController.h"
@@ -170,6 +171,33 @@ void BuildAskForReview(Entity& root) {
                                              Color32{226, 76, 64, 255});
 }
 
+// One button per promoted app, in the order of the configurations.
+void BuildMoreApps(Entity& root) {
+    b::StretchOver(root.UseTransform<engine::RectTransform>());
+    root.AddComponent<engine::Image>()->color = Color32{30, 40, 70, 235};
+    using C = MoreAppsWindowController;
+    auto* title = b::Label("Title", &root, ShellTexts::Get(C::TitleKey), {0, 260}, {800, 80}, 48,
+                           Color32{255, 255, 255, 255});
+    title->fontStyle = engine::Text::FontStyle::Bold;
+    auto* controller = root.AddComponent<C>();
+    controller->_configs = CrossAppPromotion::Configs();
+    auto& row = b::Rect("Apps", &root, {0, 20}, {1180, 220});
+    auto* layout = row.GetEntity().AddComponent<engine::HorizontalLayoutGroup>();
+    layout->spacing = 40;
+    layout->childAlignment = engine::TextAnchor::MiddleCenter;
+    layout->childControlWidth = false;
+    layout->childControlHeight = false;
+    layout->childForceExpandWidth = false;
+    layout->childForceExpandHeight = false;
+    for (const CrossAppConfig& config : controller->_configs)
+        controller->_appsButtons.push_back(b::LabeledButton("App_" + config.CrossAppId(), &row.GetEntity(),
+                                                            config.AppName(), {0, 0}, {300, 200},
+                                                            Color32{250, 190, 60, 255}));
+    controller->_backButton =
+        b::LabeledButton("BackButton", &root, ShellTexts::Get(C::BackKey), {-520, 280}, {180, 70},
+                         Color32{150, 160, 175, 255});
+}
+
 }  // namespace
 
 std::vector<WindowData> ShellScenes::WindowTable() {
@@ -179,6 +207,7 @@ std::vector<WindowData> ShellScenes::WindowTable() {
         Row(WindowId::InGameResetConfirmation, "InGameResetConfirmation", false),
         Row(WindowId::FriendlyPopup, "FriendlyPopup", true),
         Row(WindowId::AskForReview, "AskForReview", false),
+        Row(WindowId::MoreApps, "MoreApps", false),
     };
 }
 
@@ -193,6 +222,7 @@ void ShellScenes::Register(engine::Runtime& runtime) {
     runtime.RegisterTemplate("InGameResetConfirmation", BuildResetConfirmation);
     runtime.RegisterTemplate("FriendlyPopup", BuildGenericModal);
     runtime.RegisterTemplate("AskForReview", BuildAskForReview);
+    runtime.RegisterTemplate("MoreApps", BuildMoreApps);
     runtime.RegisterScene("TestScene", BuildTestScene);
     // Almost empty on purpose: loading it unloads the scene being left.
     runtime.RegisterScene("TransitionScene", [](engine::Scene&) { Entity::Create("TransitionScene"); });

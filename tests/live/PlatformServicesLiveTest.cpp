@@ -1,8 +1,8 @@
 // The platform services in the running game. The game opened from one of its own
 // notifications, as `voxelgame --deep-link URL` opens it: a first start schedules the
 // notifications, a second start through the link of one of them opens the game at the link's
-// target (the start scene, "home") and reports the open. The review question over the start
-// scene, answered by a tap.
+// target (the start scene, "home") and reports the open. The review question and the more-apps
+// window over the start scene, answered by taps.
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "app/navigation/NavigationManager.h"
+#include "app/navigation/intents/MoreAppsWindowIntent.h"
 #include "app/windows/AskForReviewWindowController.h"
+#include "app/windows/MoreAppsWindowController.h"
 #include "app/windows/ShellTexts.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/ApplicationOptions.h"
@@ -176,6 +178,45 @@ TEST_F(PlatformServicesLiveTest, TheReviewQuestionOpensOverTheStartSceneAndYesOp
     EXPECT_EQ(answers[0]["parameters"]["userAnswer"]["data"], "YesButtonSelected");
     EXPECT_FALSE(vg::ReviewController::TryAskingForReview(vg::ReviewTrigger::FirstSessionPostFirstBuy))
         << "once a session";
+    Quit();
+}
+
+TEST_F(PlatformServicesLiveTest, TheMoreAppsWindowHasAButtonPerAppAndOpensTheTappedOne) {
+    engine::Settings::SetString(vg::ExternalAppOpenerPluginDesktop::InstalledAppsKey, "com.orvane.veskara");
+    ASSERT_TRUE(StartWith({}));
+    if (!engine::EventSystem::Current()) engine::Entity::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    auto* nav = vg::NavigationManager::Instance();
+    nav->NavigateToNextView(std::make_shared<vg::MoreAppsWindowIntent>(), true, false);
+    vg::MoreAppsWindowController* window = nullptr;
+    ASSERT_TRUE(StepUntil(*rt, 300, [&] {
+        window = rt->FindObjectOfType<vg::MoreAppsWindowController>();
+        return window && !nav->IsNavigating();
+    }));
+    Run(*rt, 20);
+    const auto& configs = vg::CrossAppPromotion::Configs();
+    ASSERT_EQ(window->_appsButtons.size(), configs.size()) << "one button per configured app";
+    for (size_t i = 0; i < configs.size(); ++i) {
+        auto* text = window->_appsButtons[i]->GetEntity().Find("Text")->GetComponent<engine::Text>();
+        EXPECT_EQ(text->text, configs[i].AppName());
+    }
+    // Veskara is installed and opens with our extra; Tavimo is not: its store page opens.
+    Tap(*rt, ScreenCentre(*window->_appsButtons[1].Get()));
+    Tap(*rt, ScreenCentre(*window->_appsButtons[0].Get()));
+    const auto opened = Lines(vg::OpenedUrls::FileName);
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0]["kind"], "app");
+    EXPECT_EQ(opened[0]["package"], "com.orvane.veskara");
+    EXPECT_EQ(opened[0]["extras"]["FROM_APP"], "veskara://home");
+    EXPECT_EQ(opened[1]["url"], "https://play.google.com/store/apps/details?id=com.orvane.tavimo");
+    Run(*rt, 5);
+    const auto reports = Events("external_app_open");
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0]["parameters"]["origin"]["data"], "more_apps_screen");
+    EXPECT_EQ(reports[0]["parameters"]["openType"]["data"], "aap");
+    EXPECT_EQ(reports[1]["parameters"]["openType"]["data"], "store");
+    Tap(*rt, ScreenCentre(*window->_backButton.Get()));
+    EXPECT_TRUE(StepUntil(*rt, 300, [&] { return !nav->HasSomeWindowOnStack() && !nav->IsNavigating(); }))
+        << "back closes the window";
     Quit();
 }
 
