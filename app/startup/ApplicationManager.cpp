@@ -66,6 +66,7 @@ void ApplicationManager::OnCreate() {
     engine::Log::SetStackTraceEnabled(engine::LogType::Debug, false);
     engine::Time::SetTargetFrameRate(StartupFrameRate);
 
+    NotificationManager::Reset();  // the stored notifications are read afresh at every start
     NotificationManager::Localize() = [](const std::string& key) {
         LocationProvider* location = LocationProvider::Instance();
         return location ? location->GetLocalizedString(key) : key;
