@@ -34,6 +34,19 @@ WindowData Row(WindowId id, const std::string& templateName, bool warmUp) {
     return row;
 }
 
+// A row that lines its children up from the centre, 40 apart, at their own sizes.
+engine::RectTransform& CentredRow(const std::string& name, Entity* parent, Vector2 position, Vector2 size) {
+    auto& row = b::Rect(name, parent, position, size);
+    auto* layout = row.GetEntity().AddComponent<engine::HorizontalLayoutGroup>();
+    layout->spacing = 40;
+    layout->childAlignment = engine::TextAnchor::MiddleCenter;
+    layout->childControlWidth = false;
+    layout->childControlHeight = false;
+    layout->childForceExpandWidth = false;
+    layout->childForceExpandHeight = false;
+    return row;
+}
+
 void BuildNavigationRoot(Entity& root) {
     auto* manager = root.AddComponent<NavigationManager>();
     auto* windows = root.AddComponent<WindowNavigationController>();
@@ -133,14 +146,7 @@ void BuildGenericModal(Entity& root) {
     controller->_title->fontStyle = engine::Text::FontStyle::Bold;
     controller->_text = b::Label("Text", &body, "", {0, -30}, {640, 110}, 28, Color32{70, 70, 80, 255});
 
-    auto& row = b::Rect("Buttons", &body, {0, -170}, {660, 84});
-    auto* layout = row.GetEntity().AddComponent<engine::HorizontalLayoutGroup>();
-    layout->spacing = 40;
-    layout->childAlignment = engine::TextAnchor::MiddleCenter;
-    layout->childControlWidth = false;
-    layout->childControlHeight = false;
-    layout->childForceExpandWidth = false;
-    layout->childForceExpandHeight = false;
+    auto& row = CentredRow("Buttons", &body, {0, -170}, {660, 84});
     controller->_firstButton = b::LabeledButton("FirstButton", &row.GetEntity(), "", {0, 0}, {260, 80});
     controller->_firstButtonText =
         controller->_firstButton->GetEntity().Find("Text")->GetComponent<engine::Text>();
@@ -181,14 +187,7 @@ void BuildMoreApps(Entity& root) {
     title->fontStyle = engine::Text::FontStyle::Bold;
     auto* controller = root.AddComponent<C>();
     controller->_configs = CrossAppPromotion::Configs();
-    auto& row = b::Rect("Apps", &root, {0, 20}, {1180, 220});
-    auto* layout = row.GetEntity().AddComponent<engine::HorizontalLayoutGroup>();
-    layout->spacing = 40;
-    layout->childAlignment = engine::TextAnchor::MiddleCenter;
-    layout->childControlWidth = false;
-    layout->childControlHeight = false;
-    layout->childForceExpandWidth = false;
-    layout->childForceExpandHeight = false;
+    auto& row = CentredRow("Apps", &root, {0, 20}, {1180, 220});
     for (const CrossAppConfig& config : controller->_configs)
         controller->_appsButtons.push_back(b::LabeledButton("App_" + config.CrossAppId(), &row.GetEntity(),
                                                             config.AppName(), {0, 0}, {300, 200},
