@@ -5,8 +5,11 @@
 #include "app/navigation/testviews/TestModalWindowController.h"
 #include "app/navigation/testviews/TestSceneController.h"
 #include "app/navigation/testviews/TestWindowController.h"
+#include "app/windows/AskForReviewWindowController.h"
 #include "app/windows/GenericModalController.h"
 #include "app/windows/LoadingWindowController.h"
+#include "app/windows/MoreAppsWindowController.h"
+#include "app/windows/ShellTexts.h"
 #include "app/windows/Spinner.h"
 #include "app/windows/SpinnerController.h"
 #include "engine/ui/CanvasGroup.h"
@@ -29,6 +32,19 @@ WindowData Row(WindowId id, const std::string& templateName, bool warmUp) {
     row._id = id;
     row._warmUp = warmUp;
     row._windowTemplate = ResourceInfo{"windows/" + templateName, "windows", templateName + ".template"};
+    return row;
+}
+
+// A row that lines its children up from the centre, 40 apart, at their own sizes.
+engine::RectTransform& CentredRow(const std::string& name, Entity* parent, Vector2 position, Vector2 size) {
+    auto& row = b::Rect(name, parent, position, size);
+    auto* layout = row.GetEntity().AddComponent<engine::HorizontalLayoutGroup>();
+    layout->spacing = 40;
+    layout->childAlignment = engine::TextAnchor::MiddleCenter;
+    layout->childControlWidth = false;
+    layout->childControlHeight = false;
+    layout->childForceExpandWidth = false;
+    layout->childForceExpandHeight = false;
     return row;
 }
 
@@ -131,14 +147,7 @@ void BuildGenericModal(Entity& root) {
     controller->_title->fontStyle = engine::Text::FontStyle::Bold;
     controller->_text = b::Label("Text", &body, "", {0, -30}, {640, 110}, 28, Color32{70, 70, 80, 255});
 
-    auto& row = b::Rect("Buttons", &body, {0, -170}, {660, 84});
-    auto* layout = row.GetEntity().AddComponent<engine::HorizontalLayoutGroup>();
-    layout->spacing = 40;
-    layout->childAlignment = engine::TextAnchor::MiddleCenter;
-    layout->childControlWidth = false;
-    layout->childControlHeight = false;
-    layout->childForceExpandWidth = false;
-    layout->childForceExpandHeight = false;
+    auto& row = CentredRow("Buttons", &body, {0, -170}, {660, 84});
     controller->_firstButton = b::LabeledButton("FirstButton", &row.GetEntity(), "", {0, 0}, {260, 80});
     controller->_firstButtonText =
         controller->_firstButton->GetEntity().Find("Text")->GetComponent<engine::Text>();
@@ -149,6 +158,44 @@ void BuildGenericModal(Entity& root) {
     controller->_closeButton =
         b::LabeledButton("CloseButton", &body, "X", {320, 200}, {64, 64}, Color32{226, 76, 64, 255});
     controller->_icons = ShellIcons::AlertIcons();
+}
+
+void BuildAskForReview(Entity& root) {
+    b::StretchOver(root.UseTransform<engine::RectTransform>());
+    root.AddComponent<engine::Image>()->color = Color32{0, 0, 0, 150};
+    Entity& body = b::Panel("Body", &root, {0, 0}, {720, 440}, Color32{255, 255, 255, 255})->GetEntity();
+    using C = AskForReviewWindowController;
+    auto* title = b::Label("Title", &body, ShellTexts::Get(C::TitleKey), {0, 130}, {660, 70}, 40,
+                           Color32{40, 40, 60, 255});
+    title->fontStyle = engine::Text::FontStyle::Bold;
+    b::Label("Text", &body, ShellTexts::Get(C::TextKey), {0, 30}, {640, 100}, 28, Color32{70, 70, 80, 255});
+    auto* controller = root.AddComponent<C>();
+    controller->_yesButton = b::LabeledButton("YesButton", &body, ShellTexts::Get(C::YesKey), {-220, -130}, {200, 80},
+                                              Color32{80, 190, 100, 255});
+    controller->_laterButton = b::LabeledButton("LaterButton", &body, ShellTexts::Get(C::LaterKey), {0, -130},
+                                                {200, 80}, Color32{150, 160, 175, 255});
+    controller->_noButton = b::LabeledButton("NoButton", &body, ShellTexts::Get(C::NoKey), {220, -130}, {200, 80},
+                                             Color32{226, 76, 64, 255});
+}
+
+// One button per promoted app, in the order of the configurations.
+void BuildMoreApps(Entity& root) {
+    b::StretchOver(root.UseTransform<engine::RectTransform>());
+    root.AddComponent<engine::Image>()->color = Color32{30, 40, 70, 235};
+    using C = MoreAppsWindowController;
+    auto* title = b::Label("Title", &root, ShellTexts::Get(C::TitleKey), {0, 260}, {800, 80}, 48,
+                           Color32{255, 255, 255, 255});
+    title->fontStyle = engine::Text::FontStyle::Bold;
+    auto* controller = root.AddComponent<C>();
+    controller->_configs = CrossAppPromotion::Configs();
+    auto& row = CentredRow("Apps", &root, {0, 20}, {1180, 220});
+    for (const CrossAppConfig& config : controller->_configs)
+        controller->_appsButtons.push_back(b::LabeledButton("App_" + config.CrossAppId(), &row.GetEntity(),
+                                                            config.AppName(), {0, 0}, {300, 200},
+                                                            Color32{250, 190, 60, 255}));
+    controller->_backButton =
+        b::LabeledButton("BackButton", &root, ShellTexts::Get(C::BackKey), {-520, 280}, {180, 70},
+                         Color32{150, 160, 175, 255});
 }
 
 }  // namespace
@@ -162,6 +209,8 @@ std::vector<WindowData> ShellScenes::WindowTable() {
         Row(WindowId::Login, AccountWindows::LoginTemplate, false),
         Row(WindowId::Signup, AccountWindows::SignupTemplate, false),
         Row(WindowId::PasswordRecover, AccountWindows::RecoverTemplate, false),
+        Row(WindowId::AskForReview, "AskForReview", false),
+        Row(WindowId::MoreApps, "MoreApps", false),
     };
 }
 
@@ -176,6 +225,8 @@ void ShellScenes::Register(engine::Runtime& runtime) {
     runtime.RegisterTemplate("InGameResetConfirmation", BuildResetConfirmation);
     runtime.RegisterTemplate("FriendlyPopup", BuildGenericModal);
     AccountWindows::Register(runtime);
+    runtime.RegisterTemplate("AskForReview", BuildAskForReview);
+    runtime.RegisterTemplate("MoreApps", BuildMoreApps);
     runtime.RegisterScene("TestScene", BuildTestScene);
     // Almost empty on purpose: loading it unloads the scene being left.
     runtime.RegisterScene("TransitionScene", [](engine::Scene&) { Entity::Create("TransitionScene"); });

@@ -1,6 +1,7 @@
 #include "app/startup/ApplicationManager.h"
 
 #include "app/navigation/NavigationManager.h"
+#include "app/navigation/intents/AskForReviewWindowIntent.h"
 #include "app/navigation/intents/GameStartSceneIntent.h"
 #include "app/windows/NeedUpdateManager.h"
 #include "app/windows/VersionNumber.h"
@@ -13,15 +14,17 @@
 #include "engine/core/Time.h"
 #include "engine/storage/GameSettings.h"
 #include "services/AdManager.h"
-#include "services/NotificationManager.h"
-#include "services/UrlSchemeManager.h"
 #include "services/UserStatistics.h"
 #include "services/analytics/AnalyticsLoggerProvider.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/crash/CrashReporting.h"
+#include "services/deeplinks/UrlSchemeManager.h"
+#include "services/device/SecureStorage.h"
 #include "services/device/VelkoDeviceInfo.h"
 #include "services/events/GameEvents.h"
+#include "services/notifications/NotificationManager.h"
 #include "services/remoteconfig/RemoteConfigurationManager.h"
+#include "services/review/ReviewController.h"
 
 namespace vg {
 
@@ -58,6 +61,15 @@ void ApplicationManager::OnCreate() {
     engine::Log::SetStackTraceEnabled(engine::LogType::Debug, false);
     engine::Time::SetTargetFrameRate(StartupFrameRate);
 
+    NotificationManager::Reset();  // the stored notifications are read afresh at every start
+    NotificationManager::Localize() = [](const std::string& key) {
+        LocationProvider* location = LocationProvider::Instance();
+        return location ? location->GetLocalizedString(key) : key;
+    };
+    ReviewController::OpenWindow() = [] {
+        if (NavigationManager* nav = NavigationManager::Instance())
+            nav->NavigateToNextView(std::make_shared<AskForReviewWindowIntent>(), true, false);
+    };
     UrlSchemeManager::CompletedStartupOperation() = [self = engine::Ref<ApplicationManager>(this)] {
         return self && self->CompletedStartupOperation();
     };
@@ -103,7 +115,7 @@ engine::Routine ApplicationManager::StartupRoutine() {
 
     _startupStep = 4;
     _completedStartupOperation = true;
-    UrlSchemeManager::ResolveUrlSchemeIfAvailable();
+    ResolveDeepLink();
     co_await engine::NextFrame{};
 
     _startupStep = 5;
@@ -175,7 +187,16 @@ void ApplicationManager::OnApplicationPause(bool paused) {
 
 void ApplicationManager::OnApplicationFocus(bool focused) {
     if (IsDuplicate()) return;
-    if (focused) UrlSchemeManager::ResolveUrlSchemeIfAvailable();
+    if (focused) ResolveDeepLink();
+}
+
+void ApplicationManager::ResolveDeepLink() {
+    // A link the game cannot read ends here: start-up goes on to the start scene.
+    try {
+        UrlSchemeManager::ResolveUrlSchemeIfAvailable();
+    } catch (const std::exception& e) {
+        engine::Log::Error(Tag() + "Deep link not followed: " + e.what());
+    }
 }
 
 }  // namespace vg

@@ -45,6 +45,7 @@ public:
 private:
     engine::Routine StartupRoutine();
     void AuthenticateIfNeeded();
+    void ResolveDeepLink();
     // Places the analytics manager and its provider when the scene has none.
     void EnsureAnalytics();
     // The session counters travel as default parameters of every analytics event.

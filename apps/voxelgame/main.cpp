@@ -22,6 +22,7 @@
 #include "scenes/startup/DevWorldLauncher.h"
 #include "scenes/startup/StartupScenes.h"
 #include "server/GameService.h"
+#include "services/deeplinks/UrlSchemeManager.h"
 #include "ui/screenshots/ScreenCapture.h"
 #include "world/data/WorldDataAssetTypes.h"
 
@@ -99,6 +100,7 @@ int main(int argc, char** argv) {
         vg::StartupScenes::Register(runtime);
         vg::PlayerScene::Register(runtime);
         vg::DevWorldLauncher::RequestedWorldId() = options.worldId;
+        vg::UrlSchemePluginDesktop::LaunchLink() = options.deepLink;
         runtime.LoadScene(vg::StartupScenes::StartupScene);
         code = app.Run();
         vg::ShellServices::Uninstall();

@@ -19,7 +19,7 @@ bool ParseLong(std::string_view text, long lo, long hi, long& out) {
 const char* ApplicationOptions::Usage() {
     return "usage: voxelgame [--frames N] [--screenshot PATH] [--screenshot-frame N] [--data-dir PATH]\n"
            "                 [--embedded-dir PATH] [--world ID] [--width W] [--height H]\n"
-           "                 [--backend-url URL] [--account-url URL]";
+           "                 [--backend-url URL] [--account-url URL] [--deep-link URL]";
 }
 
 bool ApplicationOptions::Parse(int argc, const char* const* argv, ApplicationOptions& out,
@@ -59,7 +59,8 @@ bool ApplicationOptions::Parse(int argc, const char* const* argv, ApplicationOpt
             if (name == "--width") o.width = static_cast<int>(n);
             if (name == "--height") o.height = static_cast<int>(n);
         } else if (name == "--screenshot" || name == "--data-dir" || name == "--embedded-dir" ||
-                   name == "--world" || name == "--backend-url" || name == "--account-url") {
+                   name == "--world" || name == "--backend-url" || name == "--account-url" ||
+                   name == "--deep-link") {
             if (!takeValue(v) || v.empty()) return fail("needs a value");
             std::string s(v);
             if (name == "--screenshot") o.screenshotPath = s;
@@ -68,6 +69,7 @@ bool ApplicationOptions::Parse(int argc, const char* const* argv, ApplicationOpt
             if (name == "--world") o.worldId = s;
             if (name == "--backend-url") o.backendUrl = s;
             if (name == "--account-url") o.accountUrl = s;
+            if (name == "--deep-link") o.deepLink = s;
         } else {
             error = "unknown option " + std::string(arg);
             return false;

@@ -15,6 +15,8 @@ struct ApplicationOptions {
     // Peers to talk to instead of the local service the game starts itself.
     std::string backendUrl;
     std::string accountUrl;
+    // Opens the game as if this link of the game's scheme had been tapped.
+    std::string deepLink;
     int width = 1280;
     int height = 720;
 

@@ -28,12 +28,13 @@
 #include "engine/ui/UiSystem.h"
 #include "scenes/ShellScenes.h"
 #include "services/AdManager.h"
-#include "services/NotificationManager.h"
-#include "services/UrlSchemeManager.h"
 #include "services/UserStatistics.h"
 #include "services/crash/CrashReporting.h"
 #include "services/device/SecureStorage.h"
+#include "services/deeplinks/UrlSchemeManager.h"
+#include "services/notifications/NotificationManager.h"
 #include "services/remoteconfig/RemoteConfigurationManager.h"
+#include "tests/support/LogCapture.h"
 
 using namespace vg;
 
@@ -75,6 +76,27 @@ struct RecordingReporter : ICrashReportingPlugin {
 };
 
 // Remote configuration that notes its start.
+// Notes the start-up's question whether notifications are allowed, and refuses them.
+struct NotingNotifications : NotificationPluginDesktop {
+    explicit NotingNotifications(Calls& calls) : calls(calls) {}
+    bool IsRegisteredForNotifications() override {
+        calls.Add("notifications");
+        return false;
+    }
+    Calls& calls;
+};
+
+// Notes every read of the link that opened the app, and answers the test's link.
+struct NotingUrlScheme : IUrlSchemePlugin {
+    NotingUrlScheme(Calls& calls, const std::string& link) : calls(calls), link(link) {}
+    std::string GetLastUrlSchemeUsed() override {
+        calls.Add("deeplink");
+        return link;
+    }
+    Calls& calls;
+    const std::string& link;
+};
+
 struct NotingRemoteConfiguration : IRemoteConfigurationPlugin {
     explicit NotingRemoteConfiguration(Calls& calls) : calls(calls) {}
     void Init(const RemoteConfigurationInitializationParameters&) override { calls.Add("remote"); }
@@ -115,12 +137,13 @@ protected:
         RemoteConfigurationPluginFactory::Override() = [this] {
             return std::make_unique<NotingRemoteConfiguration>(calls);
         };
-        NotificationManager::StartupHandler() = [this] { calls.Add("notifications"); };
+        NotificationPluginFactory::Override() = [this] { return std::make_unique<NotingNotifications>(calls); };
         engine::Entity* ads = engine::Entity::Create("AdManager");
         auto* controller = ads->AddComponent<AdNetworkAdsController>();
         controller->_network = std::make_unique<NotingAdNetwork>(calls);
         ads->AddComponent<AdManager>()->_adNetworkAdsController = controller;
-        UrlSchemeManager::Resolver() = [this] { calls.Add("deeplink"); };
+        UrlSchemeManager::ResetForTests();
+        UrlSchemePluginFactory::Override() = [this] { return std::make_unique<NotingUrlScheme>(calls, link); };
         engine::DataFolders::SetPersistentDataPath(_dir.string());
         // Nothing listens there: an authentication that starts fails on its own, later.
         AccountServiceSettings::ProcessBaseUrl() = "http://127.0.0.1:1";
@@ -136,8 +159,10 @@ protected:
     void TearDown() override {
         RemoteConfigurationPluginFactory::Override() = {};
         RemoteConfigurationManager::UsePlugin(nullptr);
-        NotificationManager::StartupHandler() = {};
-        UrlSchemeManager::Resolver() = {};
+        NotificationPluginFactory::Override() = {};
+        NotificationManager::Reset();
+        UrlSchemePluginFactory::Override() = {};
+        UrlSchemeManager::ResetForTests();
         UrlSchemeManager::CompletedStartupOperation() = {};
         VelkoApi::ReleaseInstance();
         AccountServiceSettings::ProcessBaseUrl().clear();
@@ -177,6 +202,7 @@ protected:
     engine::Runtime rt;
     Calls calls;
     std::string token;
+    std::string link;
     ApplicationManager* manager = nullptr;
     long startFrame = 0;
     std::filesystem::path _dir;
@@ -233,6 +259,18 @@ TEST_F(StartupTest, DeepLinksWaitForStartupAndFollowTheFocus) {
     EXPECT_EQ(calls.Count("deeplink"), 1);
     rt.SendApplicationFocus(true);
     EXPECT_EQ(calls.Count("deeplink"), 2);
+}
+
+TEST_F(StartupTest, AMalformedLinkIsLoggedAndStartUpStillReachesTheStartScene) {
+    vgtest::LogCapture log;
+    link = "brimvale://home?trigger=notification&notificationId=%zz";
+    Start();
+    Frames(16);
+    EXPECT_EQ(log.Count("Deep link not followed: broken percent escape", engine::LogType::Error), 1);
+    EXPECT_TRUE(manager->StartupFinished());
+    EXPECT_EQ(calls.Count("GameStartScene"), 1);
+    rt.SendApplicationFocus(true);
+    EXPECT_EQ(log.Count("Deep link not followed"), 1) << "the same link is not routed again on focus";
 }
 
 TEST_F(StartupTest, ResumingAddsASessionAndPausingDoesNot) {

@@ -33,8 +33,8 @@
 #include "scenes/player/PlayerScene.h"
 #include "scenes/startup/DevWorldLauncher.h"
 #include "scenes/startup/StartupScenes.h"
-#include "services/UrlSchemeManager.h"
 #include "services/crash/CrashReporting.h"
+#include "services/deeplinks/UrlSchemeManager.h"
 #include "services/device/SecureStorage.h"
 #include "services/events/GameEvents.h"
 #include "tests/support/GameFixture.h"
@@ -74,7 +74,7 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         // Each test is a fresh start of the application.
-        UrlSchemeManager::HasLoggedAppOpenedEventOnce() = false;
+        UrlSchemeManager::ResetForTests();
     }
     void TearDown() override {
         engine::Log::SetFile("");

@@ -38,6 +38,22 @@ TEST(ApplicationOptions, ReadsEveryOptionInBothForms) {
     EXPECT_TRUE(defaults.screenshotPath.empty());
 }
 
+TEST(ApplicationOptions, ADeepLinkKeepsItsWholeQueryInBothForms) {
+    const char* link = "brimvale://home?trigger=notification&notificationId=2002&notificationContentId=a%20b";
+    for (const std::string& form : {std::string("--deep-link=") + link, std::string("--deep-link")}) {
+        ApplicationOptions o;
+        std::string error;
+        std::vector<const char*> args = {form.c_str()};
+        if (form == "--deep-link") args.push_back(link);
+        ASSERT_TRUE(ParseArgs(args, o, error)) << error;
+        EXPECT_EQ(o.deepLink, link) << form;
+    }
+    ApplicationOptions o;
+    std::string error;
+    EXPECT_FALSE(ParseArgs({"--deep-link"}, o, error));
+    EXPECT_FALSE(ParseArgs({"--deep-link="}, o, error));
+}
+
 TEST(ApplicationOptions, RejectsBadValuesWithoutHalfApplying) {
     const std::vector<std::vector<const char*>> bad = {
         {"--frames"},        {"--frames", "ten"}, {"--frames", "-3"},
