@@ -1,6 +1,7 @@
-// The local service as a program: the account service's routes on a database file and, with
-// --folder, a folder served as the asset server does, on a loopback port, until interrupted.
-//   vg_local_service [--port N] [--folder PATH] [--database PATH]
+// The local service as a program: the account service's and the game backend's routes on a
+// database file and, with --folder, a folder served as the asset server does, on a loopback port,
+// until interrupted. --catalogue names the backend's catalogue that seeds a new database.
+//   vg_local_service [--port N] [--folder PATH] [--database PATH] [--catalogue PATH]
 // Port 0 (the default) picks a free port; the chosen one is printed. The account service's
 // application key and secret come from the environment (VG_ACCOUNT_APPLICATION_KEY,
 // VG_ACCOUNT_APPLICATION_SECRET), never from the command line, which other users can read; without
@@ -9,6 +10,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <string>
 
 #include <unistd.h>
@@ -42,8 +44,16 @@ int main(int argc, char** argv) {
             options.assetFolder = argv[++i];
         } else if (arg == "--database" && i + 1 < argc) {
             options.databasePath = argv[++i];
+        } else if (arg == "--catalogue" && i + 1 < argc) {
+            try {
+                options.catalogue = vg::BackendCatalogue::Load(argv[++i]);
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "%s\n", e.what());
+                return 2;
+            }
         } else {
-            std::fprintf(stderr, "usage: %s [--port N] [--folder PATH] [--database PATH]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--port N] [--folder PATH] [--database PATH] [--catalogue PATH]\n",
+                         argv[0]);
             return 2;
         }
     }

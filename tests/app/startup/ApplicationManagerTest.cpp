@@ -201,7 +201,6 @@ protected:
 
     engine::Runtime rt;
     Calls calls;
-    std::string token;
     std::string link;
     ApplicationManager* manager = nullptr;
     long startFrame = 0;
@@ -392,7 +391,7 @@ TEST_F(StartupTest, AccountSecretsAreSettingsNeverLogged) {
         std::lock_guard lock(m);
         lines.push_back(line);
     });
-    token = "t";
+    StoreToken("t");  // start-up then signs a request with the secret
     Start();
     Frames(8);
     engine::Log::RemoveHook(hook);
