@@ -16,7 +16,11 @@ void Logger::SensitiveLog(std::string_view tag, std::string_view message) {
 }
 
 bool Logger::SensitiveLogIsEnabled() {
+#ifdef VG_NO_SENSITIVE_LOG
+    return false;
+#else
     return engine::Settings::GetInt(SensitiveLogIsEnabledKey, 0) == 1;
+#endif
 }
 
 void Logger::SetSensitiveLogIsEnabled(bool enabled) {

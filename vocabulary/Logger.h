@@ -1,5 +1,6 @@
 #pragma once
-// Tagged log lines, and a sensitive channel that only writes while its stored switch is 1.
+// Tagged log lines, and a sensitive channel that only writes while its stored switch is 1, and
+// never in a release build.
 
 #include <string_view>
 

@@ -116,6 +116,12 @@ TEST_F(SessionStatisticsTest, SensitiveChannelFollowsItsSwitch) {
     Logger::SensitiveLog("[Tag]", "shown");
     Logger::Log("[Tag]", "plain");
     engine::Log::RemoveHook(hook);
+#ifdef VG_NO_SENSITIVE_LOG
+    // A release build writes nothing on the channel, whatever the switch.
+    EXPECT_EQ(lines, (std::vector<std::string>{"[Tag] plain"}));
+    EXPECT_FALSE(Logger::SensitiveLogIsEnabled());
+#else
     EXPECT_EQ(lines, (std::vector<std::string>{"[Tag] shown", "[Tag] plain"}));
     EXPECT_TRUE(Logger::SensitiveLogIsEnabled());
+#endif
 }
