@@ -19,9 +19,9 @@
 #include "engine/ui/EventSystem.h"
 #include "scenes/ShellScenes.h"
 #include "scenes/UiBuild.h"
-#include "scenes/startup/AdsSetup.h"
 #include "scenes/player/PlayerScene.h"
 #include "scenes/player/PlayerSceneWiring.h"
+#include "scenes/startup/AdsSetup.h"
 #include "scenes/startup/BackKeyNavigator.h"
 #include "scenes/startup/DevWorldLauncher.h"
 

@@ -194,6 +194,16 @@ protected:
         AccountManager* accounts = AccountManager::Instance();
         return accounts && accounts->IsAuthenticating();
     }
+    // Steps until a started account session has ended (no service answers here: it ends with
+    // its error within the request's time-out), so no request outlives the test.
+    void UntilAuthenticationEnds() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (Authenticating() && std::chrono::steady_clock::now() < deadline) {
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_FALSE(Authenticating());
+    }
     long Since(const std::string& what) {
         long f = calls.FrameOf(what);
         return f < 0 ? -1 : f - startFrame;
@@ -246,6 +256,7 @@ TEST_F(StartupTest, AStoredTokenStartsAuthenticationWithoutWaiting) {
     EXPECT_TRUE(Authenticating()) << "step 5 starts the account session";
     Frames(1);
     EXPECT_TRUE(manager->StartupFinished()) << "the routine never waits for the account service";
+    UntilAuthenticationEnds();
 }
 
 TEST_F(StartupTest, DeepLinksWaitForStartupAndFollowTheFocus) {
@@ -394,6 +405,7 @@ TEST_F(StartupTest, AccountSecretsAreSettingsNeverLogged) {
     StoreToken("t");  // start-up then signs a request with the secret
     Start();
     Frames(8);
+    UntilAuthenticationEnds();
     engine::Log::RemoveHook(hook);
     EXPECT_EQ(AccountServiceSettings::FromStoredSettings().applicationSecret, "s3cr3t-value");
     std::lock_guard lock(m);
