@@ -26,8 +26,9 @@ void KeepGlDriverLoaded() {
 
 }  // namespace vgtest
 
-// Only the GL driver's own code; the game's code is never matched by these names. The driver's
-// worker threads also sync in ways the thread checker cannot see into. Every test executable
+// Only the GL driver's own code and the HTTP server library's (both built without the checkers,
+// their threads syncing in ways the thread checker cannot see into); the game's code is never
+// matched by these names. Every test executable
 // asks the linker for these (vg_test), so they hold whether or not a test opens a context.
 extern "C" const char* __lsan_default_suppressions();
 extern "C" const char* __lsan_default_suppressions() {
@@ -35,5 +36,5 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 extern "C" const char* __tsan_default_suppressions();
 extern "C" const char* __tsan_default_suppressions() {
-    return "called_from_lib:swrast_dri.so\nrace:swrast_dri.so\nrace:libgallium\n";
+    return "called_from_lib:swrast_dri.so\nrace:swrast_dri.so\nrace:libgallium\nrace:libcpp-httplib.so\n";
 }
