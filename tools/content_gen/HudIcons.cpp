@@ -153,19 +153,21 @@ bool HudIcons::Write(const std::string& folder, std::string& error) {
     std::filesystem::create_directories(folder, ec);
     const Rgba green{80, 185, 70, 255}, blue{60, 130, 225, 255}, orange{240, 150, 40, 255},
         purple{140, 90, 200, 255}, red{220, 75, 65, 255};
-    std::vector<std::pair<std::string, Canvas>> icons;
-    icons.emplace_back("HudJump", Button(green, Jump));
-    icons.emplace_back("HudFly", Button(blue, Wings));
-    icons.emplace_back("HudAscend", Button(blue, [](Canvas& c) { Arrow(c, true, kInk); }));
-    icons.emplace_back("HudDescend", Button(blue, [](Canvas& c) { Arrow(c, false, kInk); }));
-    icons.emplace_back("HudLand", Button(orange, Land));
-    icons.emplace_back("HudFirstPerson", Button(purple, Eye));
-    icons.emplace_back("HudThirdPerson", Button(purple, Figure));
-    icons.emplace_back("HudConfirm", Button(green, Tick));
-    icons.emplace_back("HudCancel", Button(red, Cross));
-    icons.emplace_back("HudJoystickBase", Base());
-    icons.emplace_back("HudJoystickKnob", Knob());
-    for (auto& [name, canvas] : icons)
+    // A plain array: no vector growth for the optimiser to misjudge.
+    const std::pair<std::string, Canvas> icons[] = {
+        {"HudJump", Button(green, Jump)},
+        {"HudFly", Button(blue, Wings)},
+        {"HudAscend", Button(blue, [](Canvas& c) { Arrow(c, true, kInk); })},
+        {"HudDescend", Button(blue, [](Canvas& c) { Arrow(c, false, kInk); })},
+        {"HudLand", Button(orange, Land)},
+        {"HudFirstPerson", Button(purple, Eye)},
+        {"HudThirdPerson", Button(purple, Figure)},
+        {"HudConfirm", Button(green, Tick)},
+        {"HudCancel", Button(red, Cross)},
+        {"HudJoystickBase", Base()},
+        {"HudJoystickKnob", Knob()},
+    };
+    for (const auto& [name, canvas] : icons)
         if (!canvas.WritePng(folder + "/" + name + ".png")) {
             error = "cannot write " + name;
             return false;
