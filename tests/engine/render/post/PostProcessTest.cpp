@@ -214,6 +214,9 @@ int BlendedEdgePixels(const Texture2D& img) {
 }
 
 TEST_F(PostProcess, AntiAliasingSoftensEdgesOnlyWhileSwitchedOn) {
+#ifdef VG_TESTS_UNDER_EMULATION
+    GTEST_SKIP() << "the software GL driver crashes on multisampled drawing under qemu-aarch64";
+#endif
     if (renderer.MaxAntiAliasingSamples() < 2) GTEST_SKIP() << "the driver cannot multisample";
     Camera* camera = OrthoCamera();
     auto tri = std::make_shared<Mesh>();
