@@ -18,6 +18,7 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
+#include "engine/render/StreamedGeometry.h"
 #include "engine/render/UiDrawList.h"
 
 namespace engine {
@@ -92,10 +93,6 @@ bool KeywordOn(const Material& m, const std::string& k) {
     return m.IsKeywordEnabled(k) || Shader::IsKeywordEnabled(k);
 }
 
-Color32 ToColor32(const Vector4& c) {
-    auto ch = [](float v) { return static_cast<uint8_t>(glm::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-    return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
-}
 
 const Material& DefaultMaterial() {
     static const Material m(shaders::kUnlitColor);
@@ -120,56 +117,6 @@ struct DrawItem {
     float distance = 0;
 };
 
-struct Streamed {
-    std::vector<GlVertex> vertices;
-    std::vector<uint32_t> indices;
-};
-
-void AddQuad(Streamed& s, const Vector3 corners[4], const Vector2 uvs[4], Color32 color) {
-    auto base = static_cast<uint32_t>(s.vertices.size());
-    for (int i = 0; i < 4; ++i) s.vertices.push_back({corners[i], Vector3(0, 1, 0), color, uvs[i], uvs[i]});
-    for (uint32_t i : {0u, 1u, 2u, 2u, 3u, 0u}) s.indices.push_back(base + i);
-}
-
-Streamed BuildParticles(const ParticleSystem& ps, const Transform& camera) {
-    Streamed s;
-    Vector3 right = camera.Right(), up = camera.Up();
-    for (const auto& p : ps.Particles()) {
-        Vector3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
-        Vector3 corners[4] = {p.position - r - u, p.position - r + u, p.position + r + u, p.position + r - u};
-        Vector4 f = ps.FrameRect(p);
-        Vector2 uvs[4] = {{f.x, f.y}, {f.x, f.y + f.w}, {f.x + f.z, f.y + f.w}, {f.x + f.z, f.y}};
-        AddQuad(s, corners, uvs, ToColor32(ps.ColorOf(p)));
-    }
-    return s;
-}
-
-Streamed BuildLine(const LineRenderer& line, const Vector3& cameraPos) {
-    Streamed s;
-    const size_t n = line.positions.size();
-    if (n < 2) return s;
-    std::vector<Vector3> pts(n);
-    const Transform& t = line.GetTransform();
-    for (size_t i = 0; i < n; ++i)
-        pts[i] = line.useWorldSpace ? line.positions[i] : t.TransformPoint(line.positions[i]);
-    for (size_t i = 0; i < n; ++i) {
-        float k = static_cast<float>(i) / static_cast<float>(n - 1);
-        Vector3 dir = pts[std::min(i + 1, n - 1)] - pts[i > 0 ? i - 1 : 0];
-        Vector3 side = glm::cross(dir, cameraPos - pts[i]);
-        float len = glm::length(side);
-        side = len > 1e-6f ? side / len : Vector3(0, 1, 0);
-        side *= glm::mix(line.startWidth, line.endWidth, k) * 0.5f;
-        Color32 c = ToColor32(glm::mix(line.startColor, line.endColor, k));
-        s.vertices.push_back({pts[i] - side, Vector3(0, 1, 0), c, {k, 0}, {k, 0}});
-        s.vertices.push_back({pts[i] + side, Vector3(0, 1, 0), c, {k, 1}, {k, 1}});
-        if (i + 1 < n) {
-            auto b = static_cast<uint32_t>(i * 2);
-            for (uint32_t j : {b, b + 1, b + 3, b + 3, b + 2, b}) s.indices.push_back(j);
-        }
-    }
-    return s;
-}
-
 }  // namespace
 
 enum class RenderPass : int { Opaque, Cutout, Sky, Transparent };
@@ -185,7 +132,7 @@ constexpr RenderPass kReferencePassOrder[] = {RenderPass::Sky, RenderPass::Opaqu
 // One camera's sorted draws and the values every world draw shares.
 struct CameraFrame {
     std::vector<DrawItem> items;
-    std::vector<Streamed> streamed;
+    std::vector<StreamedGeometry> streamed;
     Matrix4x4 viewProj{1};
     Vector3 camPos{0};
     float curvature = 0, fogNear = 0, fogDelta = 0;
@@ -403,14 +350,14 @@ CameraFrame Renderer::BeginCamera(Camera& camera, const FrameScene& scene,
     for (ParticleSystem* ps : scene.particles) {
         if (!cam->SeesLayer(ps->GetEntity().layer) || ps->ParticleCount() == 0) continue;
         const Material* mat = ps->material ? ps->material.get() : &DefaultParticleMaterial();
-        streamed.push_back(BuildParticles(*ps, camT));
+        streamed.push_back(StreamedGeometry::ParticleQuads(*ps, camT));
         items.push_back({mat, nullptr, 0, static_cast<int>(streamed.size() - 1), Matrix4x4(1),
                          mat->renderQueue, glm::length(ps->GetTransform().Position() - camPos)});
     }
     for (LineRenderer* line : scene.lines) {
         if (!cam->SeesLayer(line->GetEntity().layer) || line->positions.size() < 2) continue;
         const Material* mat = line->material ? line->material.get() : &DefaultMaterial();
-        streamed.push_back(BuildLine(*line, camPos));
+        streamed.push_back(StreamedGeometry::LineStrip(*line, camPos));
         items.push_back({mat, nullptr, 0, static_cast<int>(streamed.size() - 1), Matrix4x4(1),
                          mat->renderQueue, glm::length(line->GetTransform().Position() - camPos)});
     }
@@ -530,7 +477,7 @@ void Renderer::DrawItems(CameraFrame& frame, RenderPass pass) {
         }
         glUniformMatrix4fv(prog->Location("u_model"), 1, GL_FALSE, &item.model[0][0]);
         if (item.stream >= 0) {
-            const Streamed& s = frame.streamed[static_cast<size_t>(item.stream)];
+            const StreamedGeometry& s = frame.streamed[static_cast<size_t>(item.stream)];
             dev.DrawStreamed(s.vertices, s.indices);
         } else {
             const auto& range = item.mesh->subMeshes[item.subMesh];
@@ -611,45 +558,6 @@ void Renderer::RenderFrame(Runtime& runtime) {
     for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) ++_stats.glErrors;
 }
 
-void Renderer::DrawUi() {
-    GlDevice& dev = *_device;
-    UiDrawList ui;
-    UiDrawSource::Collect(ui, _width, _height);
-    if (GlProgram* prog = ui.commands.empty() ? nullptr : dev.Ui()) {
-        std::stable_sort(
-            ui.commands.begin(), ui.commands.end(),
-            [](const UiDrawCommand& a, const UiDrawCommand& b) { return a.sortOrder < b.sortOrder; });
-        glUseProgram(prog->id);
-        glUniform2f(prog->Location("u_screen"), static_cast<float>(_width), static_cast<float>(_height));
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_CULL_FACE);
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glActiveTexture(GL_TEXTURE0);
-        for (const UiDrawCommand& cmd : ui.commands) {
-            const size_t n = cmd.vertices.size();
-            if (n == 0 || cmd.indices.empty() || cmd.indices.size() % 3 != 0 ||
-                std::any_of(cmd.indices.begin(), cmd.indices.end(), [n](uint32_t i) { return i >= n; }))
-                continue;
-            if (cmd.clip) {
-                glEnable(GL_SCISSOR_TEST);
-                glScissor(static_cast<GLint>(cmd.clipRect.x), static_cast<GLint>(cmd.clipRect.y),
-                          std::max(0, static_cast<GLsizei>(cmd.clipRect.z)),
-                          std::max(0, static_cast<GLsizei>(cmd.clipRect.w)));
-            } else {
-                glDisable(GL_SCISSOR_TEST);
-            }
-            glBindTexture(GL_TEXTURE_2D, dev.TextureFor(cmd.texture));
-            dev.DrawUi(cmd.vertices, cmd.indices);
-            ++_stats.uiCommands;
-            ++_stats.drawCalls;
-        }
-        glDisable(GL_SCISSOR_TEST);
-        glDisable(GL_BLEND);
-        glEnable(GL_DEPTH_TEST);
-    }
-}
-
 std::shared_ptr<Texture2D> Renderer::CaptureCamera(Camera& camera) {
     Runtime* rt = Runtime::Current();
     if (!_hasContext || !_device || !rt) return nullptr;
@@ -667,36 +575,6 @@ std::shared_ptr<Texture2D> Renderer::CaptureCamera(Camera& camera) {
     auto image = std::make_shared<Texture2D>(ReadPixels(target));
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return image;
-}
-
-Texture2D Renderer::ReadBound(int width, int height) {
-    Texture2D image(width, height);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.MutablePixels().data());
-    return image;
-}
-
-Texture2D Renderer::ReadScreenPixels() {
-    if (!_hasContext) return {};
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    return ReadBound(_width, _height);
-}
-
-Texture2D Renderer::ReadPixels(const std::shared_ptr<RenderTexture>& target) {
-    if (!_hasContext || !_device) return {};
-    if (!target) return ReadScreenPixels();
-    _device->FramebufferFor(target);
-    Texture2D image = ReadBound(target->Width(), target->Height());
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    return image;
-}
-
-bool Renderer::SaveScreenshot(const std::string& path) {
-    Texture2D image = ReadScreenPixels();
-    if (image.Width() == 0) return false;
-    // The screen has no use for alpha; keep the file opaque.
-    for (auto& px : image.MutablePixels()) px.a = 255;
-    return ImageWriter::WritePng(path, image);
 }
 
 }  // namespace engine
