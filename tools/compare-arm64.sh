@@ -89,7 +89,11 @@ else
 fi
 check_edits "$(saved native)"
 check_edits "$(saved arm64)"
-"$native/tools/image_compare/image_compare" "$out/native.png" "$out/arm64.png" --diff "$out/screenshot-diff.png" ||
+# The meadow's NPCs walk on their own random sources and the frames' real durations (the emulated
+# game's frames are longer), so they stand elsewhere in the two pictures: up to 5 % of the pixels
+# may differ; another world, camera or lighting differs in far more.
+"$native/tools/image_compare/image_compare" "$out/native.png" "$out/arm64.png" --max-fraction 0.05 \
+  --diff "$out/screenshot-diff.png" ||
   fail "the arm64 screenshot shows another world (see $out/screenshot-diff.png)"
 
 echo "compare-arm64: each game loads the world file the other saved"
