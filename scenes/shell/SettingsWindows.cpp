@@ -114,7 +114,9 @@ Entity& BuildShared(Entity& root, BaseSettingsWindowController& c) {
     return card;
 }
 
-void BuildSettings(Entity& root) {
+}  // namespace
+
+void SettingsWindows::BuildSettings(Entity& root) {
     auto* c = root.AddComponent<SettingsWindowController>();
     Entity& card = BuildShared(root, *c);
     c->_loginButton = b::LabeledButton("LoginButton", &card, T(SettingsWindows::LoginKey), {-400, -170}, {260, 72});
@@ -122,13 +124,15 @@ void BuildSettings(Entity& root) {
         b::LabeledButton("SignupButton", &card, T(SettingsWindows::SignupKey), {-120, -170}, {260, 72}, kGreen);
 }
 
-void BuildLoggedSettings(Entity& root) {
+void SettingsWindows::BuildLoggedSettings(Entity& root) {
     auto* c = root.AddComponent<LoggedSettingsWindowController>();
     Entity& card = BuildShared(root, *c);
     c->_usernameText = b::Label("UsernameText", &card, "", {-260, -120}, {560, 50}, 28, Color32{70, 70, 90, 255});
     c->_logoutButton = b::LabeledButton("LogoutButton", &card, T(SettingsWindows::LogoutKey), {-260, -200},
                                         {300, 72}, Color32{226, 76, 64, 255});
 }
+
+namespace {
 
 engine::InputField* Field(Entity& card, const std::string& name, const std::string& placeholder, Vector2 at,
                           Vector2 size, int limit) {
@@ -165,7 +169,9 @@ engine::ToggleGroup* Scores(Entity& card, const std::string& prefix, const std::
     return group;
 }
 
-void BuildFeedback(Entity& root) {
+}  // namespace
+
+void SettingsWindows::BuildFeedback(Entity& root) {
     Entity& card = Backdrop(root, T(SettingsWindows::FeedbackTitleKey));
     auto* c = root.AddComponent<FeedbackWindowController>();
     using F = FeedbackWindowController;
@@ -179,8 +185,6 @@ void BuildFeedback(Entity& root) {
         b::LabeledButton("SendButton", &card, T(SettingsWindows::FeedbackSendKey), {0, -235}, {300, 72}, kGreen);
     c->_closeButton = b::LabeledButton("CloseButton", &card, "X", {540, 265}, {64, 64}, Color32{226, 76, 64, 255});
 }
-
-}  // namespace
 
 SettingsHooks SettingsWindows::GameHooks() {
     SettingsHooks h;

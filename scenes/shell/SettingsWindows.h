@@ -9,6 +9,7 @@
 #include "app/windows/settings/SettingsHooks.h"
 
 namespace engine {
+class Entity;
 class Runtime;
 }
 
@@ -44,6 +45,10 @@ struct SettingsWindows {
 
     static void Register(engine::Runtime& runtime);
     static std::vector<WindowData> WindowRows();
+    // The templates' builders.
+    static void BuildSettings(engine::Entity& root);
+    static void BuildLoggedSettings(engine::Entity& root);
+    static void BuildFeedback(engine::Entity& root);
     // The game's hooks, each reaching its subsystem when called.
     static SettingsHooks GameHooks();
 };
