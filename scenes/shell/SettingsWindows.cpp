@@ -158,9 +158,10 @@ engine::ToggleGroup* Scores(Entity& card, const std::string& prefix, const std::
         const std::string name = prefix + std::to_string(score);
         engine::Image* box = b::Panel(name, &row.GetEntity(), {-200.f + 100.f * float(score - 1), 0}, {80, 64},
                                       Color32{225, 230, 240, 255});
-        b::Label("Score", &box->GetEntity(), std::to_string(score), {0, 0}, {70, 60}, 30, kDark);
-        engine::Image* mark = b::Panel("Check", &box->GetEntity(), {0, 0}, {80, 64}, Color32{250, 190, 60, 200});
+        // The mark under the number, so the chosen score still reads.
+        engine::Image* mark = b::Panel("Check", &box->GetEntity(), {0, 0}, {80, 64}, Color32{250, 190, 60, 255});
         mark->raycastTarget = false;
+        b::Label("Score", &box->GetEntity(), std::to_string(score), {0, 0}, {70, 60}, 30, kDark);
         auto* toggle = box->GetEntity().AddComponent<engine::Toggle>();
         toggle->targetGraphic = box;
         toggle->graphic = mark;
