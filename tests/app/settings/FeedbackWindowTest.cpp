@@ -60,7 +60,7 @@ TEST_F(FeedbackWindowTest, SendsWhatWasGivenAndThanks) {
         {"only one score", 3, 0, "", "", true, ""},
         {"a domain without a dot", 2, 2, "parent@example", "Hello", true, ""},
         {"an address by number", 0, 1, "parent@192.168.0.1", "", true, "parent@192.168.0.1"},
-        {"an address longer than any address", 1, 1, longAddress, "x", true, ""},
+        {"an address longer than the field takes", 1, 1, longAddress, "x", true, ""},
         {"nothing at all", 0, 0, "", "", false, ""},
         {"only an e-mail", 0, 0, "parent@example.com", "", false, ""},
     };
@@ -106,6 +106,15 @@ TEST_F(FeedbackWindowTest, SendsWhatWasGivenAndThanks) {
         Settle();
         EXPECT_FALSE(nav->HasSomeWindowOnStack());
     }
+}
+
+// The pattern matcher recurses per character: a pasted text of some hundred thousand characters
+// would exhaust the stack, so no text longer than an address is matched at all.
+TEST(FeedbackEmail, ATextFarLongerThanAnAddressIsNotAnAddress) {
+    EXPECT_EQ(F::AcceptedEmail(std::string(200000, 'a') + "@example.com"), "");
+    const std::string longest = std::string(F::MaxEmailLength - 12, 'a') + "@example.com";
+    EXPECT_EQ(F::AcceptedEmail(longest), longest);
+    EXPECT_EQ(F::AcceptedEmail("a" + longest), "");
 }
 
 TEST_F(FeedbackWindowTest, ThePlayersWordsAreNeverLogged) {
