@@ -11,6 +11,7 @@
 #include "assets/localization/LocationProvider.h"
 #include "backend/AccountManager.h"
 #include "backend/manager/BrimbleCloudsManager.h"
+#include "economy/player/PlayerDataManager.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
@@ -217,6 +218,9 @@ SettingsHooks SettingsWindows::GameHooks() {
     // are filled in with them.
     h.backendSignOut = [] {
         if (auto* backend = BrimbleCloudsManager::Instance()) backend->SignOut();
+    };
+    h.playerDataSignOut = [] {
+        if (auto* player = PlayerDataManager::Instance()) player->SignOut();
     };
     return h;
 }

@@ -25,7 +25,9 @@
 #include "backend/VelkoApi.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Runtime.h"
+#include "economy/player/PlayerDataManager.h"
 #include "engine/storage/GameSettings.h"
+#include "engine/storage/Settings.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
@@ -220,6 +222,10 @@ TEST_F(SettingsLiveTest, APlayerSignedInWithEmailLogsOutToTheFirstScene) {
     EXPECT_EQ(settings->_usernameText->text, "parent@example.com");
     Screenshot(*rt, "settings-signed-in.png");
 
+    // The player had passed the welcome screen on this account.
+    ASSERT_NE(vg::PlayerDataManager::Instance(), nullptr);
+    engine::Settings::SetInt(vg::PlayerDataManager::HasPassedWelcomeScreenKey, 1);
+
     TapOn(settings->_logoutButton);
     auto* confirm = WaitForView<vg::GenericModalController>();
     ASSERT_NE(confirm, nullptr);
@@ -234,6 +240,8 @@ TEST_F(SettingsLiveTest, APlayerSignedInWithEmailLogsOutToTheFirstScene) {
     EXPECT_EQ(vg::AccountManager::GetLoginType(), vg::AccountManager::LoginType::Anonymous);
     EXPECT_FALSE(vg::VelkoApi::Instance("", "", "").HasAuthToken()) << "the session token is forgotten";
     EXPECT_TRUE(accounts->UserToken().empty());
+    EXPECT_FALSE(engine::Settings::HasKey(vg::PlayerDataManager::HasPassedWelcomeScreenKey))
+        << "the player data forgot the account's welcome";
     EXPECT_EQ(Events("sign_out").size(), 1u);
 
     // The next opening of the settings is the plain window.
