@@ -135,7 +135,6 @@ OggVideoDecoder::Result OggVideoDecoder::Next(std::vector<Color32>& pixels, std:
     for (;;) {
         if (!s.packetHeld && NextPacket() == PacketResult::End) return Result::End;
         s.packetHeld = false;
-        if (s.packet.bytes == 0 && s.packet.e_o_s) return Result::End;
         ogg_int64_t granule = 0;
         int r = th_decode_packetin(s.decoder, &s.packet, &granule);
         if (r == TH_DUPFRAME) {

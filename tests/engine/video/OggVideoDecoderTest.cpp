@@ -62,6 +62,21 @@ TEST(OggVideoDecoder, DecodesEveryFrameAtThePictureSizeTopUpAndRewinds) {
     }
 }
 
+// Repeated pictures are coded as empty packets; each still counts as a frame, the clip's last
+// one (which also closes the stream) included.
+TEST(OggVideoDecoder, RepeatedFramesAtTheEndAreFramesToo) {
+    std::vector<std::vector<uint8_t>> frames(2, std::vector<uint8_t>(16 * 16 * 4, 40));
+    frames.resize(6, std::vector<uint8_t>(16 * 16 * 4, 220));
+    std::vector<uint8_t> clip;
+    std::string error;
+    ASSERT_TRUE(OggVideoWriter::Encode(16, 16, 10, frames, clip, error)) << error;
+    OggVideoDecoder d;
+    ASSERT_TRUE(d.Open(clip, error)) << error;
+    Decoded all = DecodeAll(d);
+    EXPECT_FALSE(all.error);
+    EXPECT_EQ(all.corners.size(), 6u);
+}
+
 TEST(OggVideoDecoder, RefusesDataWithoutAReadableVideoStream) {
     auto clip = MakeClip(32, 16);
     ASSERT_GT(clip.size(), 200u);
