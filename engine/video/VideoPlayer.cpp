@@ -131,9 +131,9 @@ void VideoPlayer::Update(float deltaSeconds) {
             ++_framesShown;
             _frame = _wrapNext ? 0 : _frame + 1;
             _wrapNext = shown.last;
-            if (shown.last) {
+            if (shown.last) {  // the next pass waits for the next step
                 loopPoint = true;
-                if (!isLooping) break;
+                break;
             }
         }
         // The decoder fell behind: wait for it rather than race through the frames it brings.
