@@ -29,7 +29,9 @@ void Popup(const std::string& title, const std::string& text, std::shared_ptr<en
     auto close = [callback] {
         if (auto* navigation = NavigationManager::Instance()) navigation->Back(callback);
     };
-    Open(std::make_shared<GenericModalIntent>(title, text, Text("ContinueButtonKey"), close, std::nullopt,
+    std::optional<AlertIcon::AlertType> iconType;
+    if (icon) iconType = AlertIcon::AlertType::CUSTOM;
+    Open(std::make_shared<GenericModalIntent>(title, text, Text("ContinueButtonKey"), close, iconType,
                                               GenericModalIntent::Action{}, std::string(), GenericModalIntent::Action{},
                                               std::move(icon), MappedUiSounds::NoSound));
 }

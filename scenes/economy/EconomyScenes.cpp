@@ -73,13 +73,12 @@ void BuildLootBoxPopup(Entity& root) {
     b::Label("TapToOpen", &body, ShellTexts::Get("LootBoxPopupTapToOpenKey"), {0, -170}, {600, 50}, 28,
              Color32{90, 70, 50, 255});
     // Over the closed box once it is open: the prize and the collect button.
-    Entity& opened = b::Panel("Opened", &body, {0, 0}, {720, 520}, Color32{255, 245, 220, 255})->GetEntity();
+    Entity& opened = b::Panel("Opened", &body, {0, -70}, {720, 380}, Color32{255, 245, 220, 255})->GetEntity();
     controller->_openedContent = &opened;
     controller->_prizeSprites = {ShellIcons::Icon(AlertIcon::AlertType::COINS), ShellIcons::Icon(AlertIcon::AlertType::GIFT)};
-    controller->_prizeImage = Icon("Prize", &opened, {0, 10}, {200, 200}, nullptr);
-    b::Label("Title", &opened, "", {0, 190}, {660, 90}, 36, Color32{60, 40, 20, 255});
+    controller->_prizeImage = Icon("Prize", &opened, {0, 80}, {200, 200}, nullptr);
     controller->_confirmationButton = b::LabeledButton("ConfirmationButton", &opened,
-                                                       ShellTexts::Get("DailyPopupCollectButtonKey"), {0, -180},
+                                                       ShellTexts::Get("DailyPopupCollectButtonKey"), {0, -110},
                                                        {320, 84}, Color32{90, 190, 110, 255});
     opened.SetActive(false);
 }

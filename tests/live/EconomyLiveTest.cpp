@@ -1,0 +1,134 @@
+// The running game's economy against a local game backend: the start scene's loot box button
+// counts the player's closed box, a tap opens it, the pop-up shows the prize, and collecting it
+// counts the coins up at once and then shows the balance the service confirms. A tool bought
+// on the way is celebrated with its pop-up.
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "app/windows/GenericModalController.h"
+#include "app/windows/LoadingWindowController.h"
+#include "backend/manager/BrimbleCloudsManager.h"
+#include "economy/lootbox/LootBoxPopup.h"
+#include "economy/lootbox/LootBoxViewController.h"
+#include "economy/player/PlayerDataManager.h"
+#include "economy/products/BrimbleProductsDatabase.h"
+#include "economy/purchase/SoftCurrencyPurchases.h"
+#include "server/LocalServer.h"
+#include "server/backend/BackendRoutes.h"
+#include "server/store/Database.h"
+#include "server/store/UserTokens.h"
+#include "tests/economy/EconomyBus.h"
+#include "tests/live/LiveGame.h"
+
+namespace live {
+namespace {
+
+class EconomyLive : public vgtest::GameFixture<> {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        database = std::make_unique<vg::store::Database>(backendFolder / "service.db");
+        vg::BackendRoutes::Mount(server, *database,
+                                 vg::BackendCatalogue::Load(std::string(VG_TEST_EMBEDDED_DIR) + "/backend/catalogue.json"));
+        ASSERT_TRUE(server.Start());
+        token = database->Transaction([](vg::store::Connection& c) { return vg::store::UserTokens::Issue(c, 1); });
+        vg::BrimbleCloudsManager::ConfiguredRoot() = server.BaseUrl();
+        // No world: the game stays on its start scene.
+        Start(rt, "");
+    }
+    void TearDown() override {
+        Stop(rt);
+        vg::BrimbleCloudsManager::ConfiguredRoot().clear();
+        server.Stop();
+        GameFixture::TearDown();
+    }
+    bool StepUntil(int frames, const std::function<bool()>& done) {
+        return GameFixture::StepUntil(rt, frames, done, [] { std::this_thread::sleep_for(std::chrono::milliseconds(2)); });
+    }
+    int64_t ServerCoins() {
+        return database->Transaction([](vg::store::Connection& c) {
+            auto q = c.Prepare("SELECT balance FROM wallets WHERE account_id = 1");
+            return q.Step() ? q.Int(0) : -1;
+        });
+    }
+    template <class T>
+    T* Shown() {
+        T* found = rt.FindObjectOfType<T>();
+        return found && found->GetEntity().ActiveInHierarchy() ? found : nullptr;
+    }
+
+    vgtest::TempFolder backendFolder{"live-economy"};
+    std::unique_ptr<vg::store::Database> database;
+    vg::LocalServer server;
+    std::string token;
+    engine::Runtime rt;
+    vgtest::EconomyBus economy;
+};
+
+TEST_F(EconomyLive, OpeningTheLootBoxShowsItsPrizeAndTheWalletEndsAtTheConfirmedBalance) {
+    Run(rt, 10);
+    auto* manager = vg::BrimbleCloudsManager::Instance();
+    auto* player = vg::PlayerDataManager::Instance();
+    auto* button = rt.FindObjectOfType<vg::LootBoxViewController>();
+    ASSERT_TRUE(manager && player && button) << "the start scene lacks the backend, the player data or the loot box button";
+    auto* badge = button->_badge.Get();
+    ASSERT_NE(badge, nullptr);
+    EXPECT_FALSE(badge->ActiveInHierarchy()) << "a badge before any profile";
+
+    manager->OnSessionTokenCreated(token);
+    ASSERT_TRUE(StepUntil(3000, [&] { return badge->ActiveInHierarchy() && player->GetWallet().GetCoinsBalance() == 150; }))
+        << "the starting box never reached the button";
+    EXPECT_EQ(button->_badgeText->text, "1");
+
+    // The box's prize is the TNT, which the player buys first: the box gives its coins instead.
+    auto* products = vg::BrimbleProductsDatabase::Instance();
+    ASSERT_TRUE(StepUntil(600, [&] { return products && products->RetrieveToolsProductById("tool_tnt") &&
+                                            products->GetToolPrice("tool_tnt") == 120; }));
+    ASSERT_TRUE(vg::SoftCurrencyPurchases::BuyTool(*products->RetrieveToolsProductById("tool_tnt")));
+    vg::GenericModalController* modal = nullptr;
+    ASSERT_TRUE(StepUntil(3000, [&] { return (modal = Shown<vg::GenericModalController>()) != nullptr; }))
+        << "no pop-up celebrates the tool";
+    EXPECT_EQ(modal->_title->text, "New tool!");
+    ASSERT_NE(modal->_iconImage.Get(), nullptr);
+    EXPECT_NE(modal->_iconImage->sprite, nullptr) << "the pop-up shows no thumbnail of the tool";
+    EXPECT_EQ(modal->_iconImage->color.a, 255);
+    Run(rt, 20);
+    Screenshot(rt, "economy-tool-bought.png");
+    Tap(rt, ScreenCentre(*modal->_firstButton.Get()));
+    ASSERT_TRUE(StepUntil(300, [&] { return Shown<vg::GenericModalController>() == nullptr; }));
+    EXPECT_EQ(ServerCoins(), 30);
+    ASSERT_TRUE(StepUntil(600, [&] { return player->GetWallet().GetCoinsBalance() == 30; }));
+
+    economy.wallet.clear();
+    Tap(rt, ScreenCentre(*button->_button.Get()));
+    vg::LootBoxPopupController* popup = nullptr;
+    ASSERT_TRUE(StepUntil(3000, [&] { return (popup = Shown<vg::LootBoxPopupController>()) != nullptr; }))
+        << "no prize pop-up after the tap";
+    EXPECT_NE(popup->_title->text.find("60"), std::string::npos) << popup->_title->text;
+    EXPECT_EQ(popup->State(), vg::LootBoxPopupController::PopupState::Start);
+    Run(rt, 20);
+    Screenshot(rt, "economy-lootbox-closed.png");
+
+    Tap(rt, {640, 360});
+    EXPECT_EQ(popup->State(), vg::LootBoxPopupController::PopupState::OpenLootBox);
+    ASSERT_TRUE(popup->_confirmationButton->GetEntity().ActiveInHierarchy());
+    Run(rt, 20);
+    Screenshot(rt, "economy-lootbox-prize.png");
+    EXPECT_EQ(player->GetWallet().GetCoinsBalance(), 30) << "coins arrive only when collected";
+
+    Tap(rt, ScreenCentre(*popup->_confirmationButton.Get()));
+    ASSERT_TRUE(StepUntil(3000, [&] { return economy.wallet.size() >= 2; }));
+    EXPECT_EQ(economy.wallet[0], (vgtest::EconomyBus::Wallet{90, true})) << "collected coins count up at once";
+    EXPECT_EQ(economy.wallet.back(), (vgtest::EconomyBus::Wallet{90, false})) << "then the confirmed balance";
+    EXPECT_EQ(ServerCoins(), 90);
+    EXPECT_EQ(manager->GetLastUpdatedCoinsBalance(), 90);
+    ASSERT_TRUE(StepUntil(600, [&] { return Shown<vg::LootBoxPopupController>() == nullptr && !badge->ActiveInHierarchy(); }))
+        << "the pop-up or the badge stayed";
+    Run(rt, 20);
+    Screenshot(rt, "economy-lootbox-collected.png");
+}
+
+}  // namespace
+}  // namespace live
