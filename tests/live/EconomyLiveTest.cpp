@@ -14,6 +14,7 @@
 #include "economy/lootbox/LootBoxViewController.h"
 #include "economy/player/PlayerDataManager.h"
 #include "economy/products/BrimbleProductsDatabase.h"
+#include "economy/purchase/CharacterPresentationWindow.h"
 #include "economy/purchase/SoftCurrencyPurchases.h"
 #include "server/LocalServer.h"
 #include "server/backend/BackendRoutes.h"
@@ -128,6 +129,34 @@ TEST_F(EconomyLive, OpeningTheLootBoxShowsItsPrizeAndTheWalletEndsAtTheConfirmed
         << "the pop-up or the badge stayed";
     Run(rt, 20);
     Screenshot(rt, "economy-lootbox-collected.png");
+}
+
+TEST_F(EconomyLive, ABoughtCharacterIsPresentedWornAndTheEquipButtonClosesThePresentation) {
+    Run(rt, 10);
+    auto* manager = vg::BrimbleCloudsManager::Instance();
+    auto* player = vg::PlayerDataManager::Instance();
+    auto* products = vg::BrimbleProductsDatabase::Instance();
+    ASSERT_TRUE(manager && player && products);
+    manager->OnSessionTokenCreated(token);
+    ASSERT_TRUE(StepUntil(3000, [&] { return player->GetWallet().GetCoinsBalance() == 150 &&
+                                            products->GetCharacterPrice("initial_flyer_01") == 300; }));
+    database->Transaction([](vg::store::Connection& c) { c.Exec("UPDATE wallets SET balance = 320 WHERE account_id = 1"); });
+    const auto* flyer = products->RetrieveCharacterProductByCharacterId("initial_flyer_01");
+    ASSERT_NE(flyer, nullptr);
+    ASSERT_TRUE(vg::SoftCurrencyPurchases::BuyCharacter(*flyer));
+    vg::CharacterPresentationWindowController* window = nullptr;
+    ASSERT_TRUE(StepUntil(3000, [&] { return (window = Shown<vg::CharacterPresentationWindowController>()) != nullptr; }))
+        << "no presentation of the bought character";
+    EXPECT_EQ(window->_buttonText->text, "Equip");
+    EXPECT_EQ(player->GetEquippedCharacter(), "initial_flyer_01");
+    EXPECT_EQ(economy.equipped, std::vector<std::string>{"initial_flyer_01"});
+    ASSERT_TRUE(StepUntil(600, [&] { return player->GetWallet().GetCoinsBalance() == 20; }));
+    EXPECT_EQ(ServerCoins(), 20);
+    Run(rt, 20);
+    Screenshot(rt, "economy-character-presented.png");
+    Tap(rt, ScreenCentre(*window->_actionButton.Get()));
+    EXPECT_TRUE(StepUntil(300, [&] { return Shown<vg::CharacterPresentationWindowController>() == nullptr; }))
+        << "the equip button left the presentation open";
 }
 
 }  // namespace
