@@ -1,9 +1,7 @@
 #include "economy/lootbox/LootBoxPopup.h"
 
-#include <fmt/format.h>
-
 #include "app/navigation/NavigationManager.h"
-#include "assets/localization/LocationProvider.h"
+#include "economy/products/LocalizedText.h"
 #include "backend/manager/BrimbleCloudsManager.h"
 #include "economy/player/PlayerDataManager.h"
 #include "economy/products/CharacterDatabase.h"
@@ -14,11 +12,6 @@
 namespace vg {
 
 namespace {
-
-std::string Text(const std::string& key) {
-    auto* provider = LocationProvider::Instance();
-    return provider ? provider->GetLocalizedString(key) : key;
-}
 
 void Back() {
     if (auto* navigation = NavigationManager::Instance()) navigation->Back();
@@ -54,13 +47,8 @@ void LootBoxPopupController::SetPrizeSprite(std::size_t index) {
 }
 
 void LootBoxPopupController::ConfigureCoins(const BrimbleCloudsLootBoxPrize& prize) {
-    std::string description = Text("LootBoxPopupDescriptionCoinsKey");
-    try {
-        description = fmt::format(fmt::runtime(description), prize.coinAmount);
-    } catch (const fmt::format_error&) {
-        // A translation with a broken placeholder is shown as it stands.
-    }
-    if (auto* title = _title.Get()) title->text = Text("LootBoxPopupTitleKey") + " " + description;
+    const std::string description = LocalizedText("LootBoxPopupDescriptionCoinsKey", prize.coinAmount);
+    if (auto* title = _title.Get()) title->text = LocalizedText("LootBoxPopupTitleKey") + " " + description;
     SetPrizeSprite(0);
     const int32_t amount = prize.coinAmount;
     if (auto* button = _confirmationButton.Get()) {
@@ -76,7 +64,7 @@ void LootBoxPopupController::ConfigureCoins(const BrimbleCloudsLootBoxPrize& pri
 
 void LootBoxPopupController::ConfigureCharacter(const BrimbleCloudsLootBoxPrize& prize) {
     if (auto* title = _title.Get())
-        title->text = Text("LootBoxPopupTitleKey") + " " + Text("LootBoxPopupDescriptionSkinKey");
+        title->text = LocalizedText("LootBoxPopupTitleKey") + " " + LocalizedText("LootBoxPopupDescriptionSkinKey");
     SetPrizeSprite(1);
     const std::string characterId = prize.itemId;
     if (auto* button = _confirmationButton.Get()) {
@@ -93,7 +81,7 @@ void LootBoxPopupController::ConfigureCharacter(const BrimbleCloudsLootBoxPrize&
             if (auto* navigation = NavigationManager::Instance())
                 navigation->NavigateToNextView(
                     std::make_shared<CharacterPresentationWindowIntent>(config->GetModelTemplate(), config->CanFly(),
-                                                                        Text("DailyPopupCollectButtonKey"), [] {}),
+                                                                        LocalizedText("DailyPopupCollectButtonKey"), [] {}),
                     false, false);
         });
     }

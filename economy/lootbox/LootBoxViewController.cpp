@@ -1,7 +1,7 @@
 #include "economy/lootbox/LootBoxViewController.h"
 
 #include "app/windows/ErrorHandlerController.h"
-#include "assets/localization/LocationProvider.h"
+#include "economy/products/LocalizedText.h"
 #include "economy/player/PlayerDataManager.h"
 #include "services/notifications/NotificationManager.h"
 #include "vocabulary/bus/MessageBroadcaster.h"
@@ -45,10 +45,8 @@ void LootBoxViewController::OnButtonClicked() {
     if (!player) return;
     const int closed = player->GetNumberOfClosedLootBoxes();
     player->TryToOpenNextClosedLootBox([] {
-        auto* errors = ErrorHandlerController::Instance();
-        auto* texts = LocationProvider::Instance();
-        const std::string key = "LootBoxPopupEmptyTitleKey";
-        if (errors) errors->ShowSimpleErrorMessage(texts ? texts->GetLocalizedString(key) : key);
+        if (auto* errors = ErrorHandlerController::Instance())
+            errors->ShowSimpleErrorMessage(LocalizedText("LootBoxPopupEmptyTitleKey"));
     });
     if (closed > 0) NotificationManager::RescheduleLootNotification();
     // Opened here: the count drops at once, before the backend's refreshed profile.

@@ -1,24 +1,15 @@
 #include "economy/products/BrimbleProduct.h"
 
-#include "assets/localization/LocationProvider.h"
+#include "economy/products/LocalizedText.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Sprite.h"
 
 namespace vg {
 
-namespace {
+std::string BrimbleProduct::LocalizedName() const { return LocalizedText(_nameLocalizationKey); }
 
-std::string Localized(const std::string& key) {
-    auto* provider = LocationProvider::Instance();
-    return provider ? provider->GetLocalizedString(key) : key;
-}
-
-}  // namespace
-
-std::string BrimbleProduct::LocalizedName() const { return Localized(_nameLocalizationKey); }
-
-std::string BrimbleProduct::LocalizedDescription() const { return Localized(_descriptionLocalizationKey); }
+std::string BrimbleProduct::LocalizedDescription() const { return LocalizedText(_descriptionLocalizationKey); }
 
 std::shared_ptr<engine::Sprite> BrimbleProduct::GetProductThumb() const {
     if (_thumbAsset.IsEmpty()) return _thumbSprite;

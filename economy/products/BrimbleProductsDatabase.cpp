@@ -17,6 +17,16 @@ const StoreItem* First(const std::vector<StoreItem>& list, const std::string& id
     return it == list.end() ? nullptr : &*it;
 }
 
+// The products `find` gives for the board's entries, in board order, each once.
+template <class Find>
+auto InBoardOrder(const std::vector<StoreItem>& entries, Find find) {
+    std::vector<decltype(find(std::string()))> list;
+    for (const StoreItem& entry : entries)
+        if (const auto* product = find(entry.Id()); product && std::find(list.begin(), list.end(), product) == list.end())
+            list.push_back(product);
+    return list;
+}
+
 }  // namespace
 
 void BrimbleProductsDatabase::OnCreate() {
@@ -102,25 +112,15 @@ const BlocksPackSoftCurrencyProduct* BrimbleProductsDatabase::RetrieveBlocksPack
 }
 
 std::vector<const ToolsSoftCurrencyProduct*> BrimbleProductsDatabase::GetFilteredToolsInAppProducts() const {
-    std::vector<const ToolsSoftCurrencyProduct*> list;
     const auto board = ManagerBoard();
-    if (!board) return list;
-    for (const StoreItem& entry : board->Tools)
-        if (const auto* product = RetrieveToolsProductById(entry.Id());
-            product && std::find(list.begin(), list.end(), product) == list.end())
-            list.push_back(product);
-    return list;
+    return InBoardOrder(board ? board->Tools : std::vector<StoreItem>(),
+                        [this](const std::string& id) { return RetrieveToolsProductById(id); });
 }
 
 std::vector<const BlocksPackSoftCurrencyProduct*> BrimbleProductsDatabase::GetFilteredBlocksPackInAppProducts() const {
-    std::vector<const BlocksPackSoftCurrencyProduct*> list;
     const auto board = ManagerBoard();
-    if (!board) return list;
-    for (const StoreItem& entry : board->BlocksPacks)
-        if (const auto* product = RetrieveBlocksPackProductById(entry.Id());
-            product && std::find(list.begin(), list.end(), product) == list.end())
-            list.push_back(product);
-    return list;
+    return InBoardOrder(board ? board->BlocksPacks : std::vector<StoreItem>(),
+                        [this](const std::string& id) { return RetrieveBlocksPackProductById(id); });
 }
 
 bool BrimbleProductsDatabase::GetIfBlocksPackIsOwned(const std::string& offerId) const {

@@ -1,10 +1,8 @@
 #include "economy/purchase/PurchaseSuccessHandler.h"
 
-#include <fmt/format.h>
-
 #include "app/navigation/NavigationManager.h"
 #include "app/navigation/intents/GenericModalIntent.h"
-#include "assets/localization/LocationProvider.h"
+#include "economy/products/LocalizedText.h"
 #include "economy/purchase/CharacterPresentationWindow.h"
 #include "engine/core/Log.h"
 #include "gameplay/character/CharacterConfigData.h"
@@ -13,11 +11,6 @@
 namespace vg {
 
 namespace {
-
-std::string Text(const std::string& key) {
-    auto* provider = LocationProvider::Instance();
-    return provider ? provider->GetLocalizedString(key) : key;
-}
 
 void Open(std::shared_ptr<NavigationIntent> intent) {
     if (auto* navigation = NavigationManager::Instance()) navigation->NavigateToNextView(std::move(intent), false, false);
@@ -31,7 +24,7 @@ void Popup(const std::string& title, const std::string& text, std::shared_ptr<en
     };
     std::optional<AlertIcon::AlertType> iconType;
     if (icon) iconType = AlertIcon::AlertType::CUSTOM;
-    Open(std::make_shared<GenericModalIntent>(title, text, Text("ContinueButtonKey"), close, iconType,
+    Open(std::make_shared<GenericModalIntent>(title, text, LocalizedText("ContinueButtonKey"), close, iconType,
                                               GenericModalIntent::Action{}, std::string(), GenericModalIntent::Action{},
                                               std::move(icon), MappedUiSounds::NoSound));
 }
@@ -69,24 +62,19 @@ bool PurchaseSuccessHandler::ShowCharacterPresentationWindow(const CharacterSoft
         return false;
     }
     Open(std::make_shared<CharacterPresentationWindowIntent>(config->GetModelTemplate(), config->CanFly(),
-                                                             Text("ShopEquipButtonKey"), std::move(callback)));
+                                                             LocalizedText("ShopEquipButtonKey"), std::move(callback)));
     return true;
 }
 
 void PurchaseSuccessHandler::ShowToolPurchasedPopup(const ToolsSoftCurrencyProduct& tool, std::function<void()> callback) {
-    Popup(Text("BuyToolSuccesPopupTitleKey"), Text("BuyToolSuccesPopupDescriptionKey"), tool.GetProductThumb(),
+    Popup(LocalizedText("BuyToolSuccesPopupTitleKey"), LocalizedText("BuyToolSuccesPopupDescriptionKey"), tool.GetProductThumb(),
           std::move(callback));
 }
 
 void PurchaseSuccessHandler::ShowBlockPackPurchasedPopup(const BlocksPackSoftCurrencyProduct& pack,
                                                          std::function<void()> callback) {
-    std::string text = Text("BuyBlocksPackSuccessPopupDescriptionKey");
-    try {
-        text = fmt::format(fmt::runtime(text), pack.LocalizedName());
-    } catch (const fmt::format_error&) {
-        // A translation with a broken placeholder is shown as it stands.
-    }
-    Popup(Text("BuyBlocksPackSuccessPopupTitleKey"), text, pack.GetProductThumb(), std::move(callback));
+    const std::string text = LocalizedText("BuyBlocksPackSuccessPopupDescriptionKey", pack.LocalizedName());
+    Popup(LocalizedText("BuyBlocksPackSuccessPopupTitleKey"), text, pack.GetProductThumb(), std::move(callback));
 }
 
 }  // namespace vg

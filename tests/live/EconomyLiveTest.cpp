@@ -3,10 +3,6 @@
 // counts the coins up at once and then shows the balance the service confirms. A tool bought
 // on the way is celebrated with its pop-up.
 
-#include <chrono>
-#include <memory>
-#include <thread>
-
 #include "app/windows/GenericModalController.h"
 #include "app/windows/LoadingWindowController.h"
 #include "backend/manager/BrimbleCloudsManager.h"
@@ -16,38 +12,17 @@
 #include "economy/products/BrimbleProductsDatabase.h"
 #include "economy/purchase/CharacterPresentationWindow.h"
 #include "economy/purchase/SoftCurrencyPurchases.h"
-#include "server/LocalServer.h"
-#include "server/backend/BackendRoutes.h"
-#include "server/store/Database.h"
-#include "server/store/UserTokens.h"
 #include "tests/economy/EconomyBus.h"
-#include "tests/live/LiveGame.h"
+#include "tests/live/LiveBackendGame.h"
 
 namespace live {
 namespace {
 
-class EconomyLive : public vgtest::GameFixture<> {
+class EconomyLive : public LiveBackendGame {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        database = std::make_unique<vg::store::Database>(backendFolder / "service.db");
-        vg::BackendRoutes::Mount(server, *database,
-                                 vg::BackendCatalogue::Load(std::string(VG_TEST_EMBEDDED_DIR) + "/backend/catalogue.json"));
-        ASSERT_TRUE(server.Start());
-        token = database->Transaction([](vg::store::Connection& c) { return vg::store::UserTokens::Issue(c, 1); });
-        vg::BrimbleCloudsManager::ConfiguredRoot() = server.BaseUrl();
-        // No world: the game stays on its start scene.
-        Start(rt, "");
-    }
-    void TearDown() override {
-        Stop(rt);
-        vg::BrimbleCloudsManager::ConfiguredRoot().clear();
-        server.Stop();
-        GameFixture::TearDown();
-    }
-    bool StepUntil(int frames, const std::function<bool()>& done) {
-        return GameFixture::StepUntil(rt, frames, done, [] { std::this_thread::sleep_for(std::chrono::milliseconds(2)); });
-    }
+    // No world: the game stays on its start scene.
+    std::string WorldId() const override { return ""; }
+
     int64_t ServerCoins() {
         return database->Transaction([](vg::store::Connection& c) {
             auto q = c.Prepare("SELECT balance FROM wallets WHERE account_id = 1");
@@ -60,11 +35,6 @@ protected:
         return found && found->GetEntity().ActiveInHierarchy() ? found : nullptr;
     }
 
-    vgtest::TempFolder backendFolder{"live-economy"};
-    std::unique_ptr<vg::store::Database> database;
-    vg::LocalServer server;
-    std::string token;
-    engine::Runtime rt;
     vgtest::EconomyBus economy;
 };
 
