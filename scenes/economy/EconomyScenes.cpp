@@ -1,7 +1,10 @@
 #include "scenes/economy/EconomyScenes.h"
 
 #include "app/windows/ShellTexts.h"
+#include "backend/AccountManager.h"
 #include "backend/manager/BrimbleCloudsManager.h"
+#include "backend/windows/LoginWindowController.h"
+#include "economy/player/PlayerDataManager.h"
 #include "economy/lootbox/LootBoxPopup.h"
 #include "economy/lootbox/LootBoxSuccessOpenUiController.h"
 #include "economy/lootbox/LootBoxViewController.h"
@@ -126,6 +129,27 @@ void EconomyScenes::BuildManagers() {
     prizes->DontDestroyOnLoad();
     // What a confirmed coin purchase does in the game: wear, register and celebrate the good.
     if (auto* backend = BrimbleCloudsManager::Instance()) backend->_onOfferPurchased = SoftCurrencyPurchases::ProcessPurchasedOffer;
+    InstallSignInReset();
+}
+
+void EconomyScenes::InstallSignInReset() {
+    auto& hook = LoginWindowController::ResetAfterSignIn();
+    // After what others reset for a new account: the player data of the account left behind
+    // goes, the backend's cache is emptied and the new account's profile fetched, and the
+    // starting character is worn.
+    hook = [before = hook] {
+        if (before) before();
+        auto* player = PlayerDataManager::Instance();
+        if (player) player->SignOut();
+        if (auto* backend = BrimbleCloudsManager::Instance()) {
+            backend->ClearCache();
+            // The new account's session token.
+            if (auto* accounts = AccountManager::Instance(); accounts && backend->Api())
+                backend->Api()->UpdateVelkoToken(accounts->UserToken());
+            backend->ForceFetchAll();
+        }
+        if (player) player->EquipDefaultCharacter();
+    };
 }
 
 }  // namespace vg

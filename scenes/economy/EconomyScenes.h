@@ -24,6 +24,8 @@ struct EconomyScenes {
     static std::vector<WindowData> WindowRows();
     // The long-lived managers, made beside the backend manager and the player data.
     static void BuildManagers();
+    // What a sign-in into another account resets of the economy (the login window runs it).
+    static void InstallSignInReset();
 };
 
 // The configured goods of the coin store, matching the local service's catalogue.
