@@ -5,6 +5,7 @@
 
 #include "app/windows/GenericModalController.h"
 #include "app/windows/LoadingWindowController.h"
+#include "app/windows/SimpleErrorController.h"
 #include "backend/manager/BrimbleCloudsManager.h"
 #include "economy/lootbox/LootBoxPopup.h"
 #include "economy/lootbox/LootBoxViewController.h"
@@ -99,6 +100,16 @@ TEST_F(EconomyLive, OpeningTheLootBoxShowsItsPrizeAndTheWalletEndsAtTheConfirmed
         << "the pop-up or the badge stayed";
     Run(rt, 20);
     Screenshot(rt, "economy-lootbox-collected.png");
+
+    // With no box left a tap only says so.
+    auto* banner = rt.FindObjectOfType<vg::SimpleErrorController>(true);
+    ASSERT_NE(banner, nullptr);
+    server.ClearRequests();
+    Tap(rt, ScreenCentre(*button->_button.Get()));
+    ASSERT_TRUE(StepUntil(60, [&] { return banner->GetEntity().ActiveInHierarchy(); })) << "no word of the empty box";
+    EXPECT_EQ(banner->_message->text, "No loot box to open right now");
+    Run(rt, 10);
+    for (const auto& request : server.Requests()) EXPECT_EQ(request.path.find("/lootBox/"), std::string::npos) << request.path;
 }
 
 TEST_F(EconomyLive, ABoughtCharacterIsPresentedWornAndTheEquipButtonClosesThePresentation) {
@@ -110,7 +121,7 @@ TEST_F(EconomyLive, ABoughtCharacterIsPresentedWornAndTheEquipButtonClosesThePre
     manager->OnSessionTokenCreated(token);
     ASSERT_TRUE(StepUntil(3000, [&] { return player->GetWallet().GetCoinsBalance() == 150 &&
                                             products->GetCharacterPrice("initial_flyer_01") == 300; }));
-    database->Transaction([](vg::store::Connection& c) { c.Exec("UPDATE wallets SET balance = 320 WHERE account_id = 1"); });
+    database->Transaction([](vg::store::Connection& c) { c.Exec("UPDATE wallets SET balance = 420 WHERE account_id = 1"); });
     const auto* flyer = products->RetrieveCharacterProductByCharacterId("initial_flyer_01");
     ASSERT_NE(flyer, nullptr);
     ASSERT_TRUE(vg::SoftCurrencyPurchases::BuyCharacter(*flyer));
@@ -120,13 +131,26 @@ TEST_F(EconomyLive, ABoughtCharacterIsPresentedWornAndTheEquipButtonClosesThePre
     EXPECT_EQ(window->_buttonText->text, "Equip");
     EXPECT_EQ(player->GetEquippedCharacter(), "initial_flyer_01");
     EXPECT_EQ(economy.equipped, std::vector<std::string>{"initial_flyer_01"});
-    ASSERT_TRUE(StepUntil(600, [&] { return player->GetWallet().GetCoinsBalance() == 20; }));
-    EXPECT_EQ(ServerCoins(), 20);
+    ASSERT_TRUE(StepUntil(600, [&] { return player->GetWallet().GetCoinsBalance() == 120; }));
+    EXPECT_EQ(ServerCoins(), 120);
     Run(rt, 20);
     Screenshot(rt, "economy-character-presented.png");
     Tap(rt, ScreenCentre(*window->_actionButton.Get()));
     EXPECT_TRUE(StepUntil(300, [&] { return Shown<vg::CharacterPresentationWindowController>() == nullptr; }))
         << "the equip button left the presentation open";
+
+    // A block pack next: its pop-up names the pack, and its blocks lead the premium list.
+    ASSERT_TRUE(vg::SoftCurrencyPurchases::BuyBlocksPack(*products->RetrieveBlocksPackProductById("block_pack_01")));
+    vg::GenericModalController* modal = nullptr;
+    ASSERT_TRUE(StepUntil(3000, [&] { return (modal = Shown<vg::GenericModalController>()) != nullptr; }));
+    EXPECT_EQ(modal->_text->text, "The blocks of Castle Pack are yours to build with.");
+    EXPECT_EQ(player->PremiumBlocksListController().PremiumBlocksList(),
+              (std::vector<std::string>{"PremiumBlock_0", "PremiumBlock_1", "PremiumBlock_2", "PremiumBlock_3"}));
+    EXPECT_EQ(ServerCoins(), 20);
+    Run(rt, 20);
+    Screenshot(rt, "economy-pack-bought.png");
+    Tap(rt, ScreenCentre(*modal->_firstButton.Get()));
+    EXPECT_TRUE(StepUntil(300, [&] { return Shown<vg::GenericModalController>() == nullptr; }));
 }
 
 }  // namespace
