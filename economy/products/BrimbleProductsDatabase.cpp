@@ -5,6 +5,7 @@
 
 #include "backend/manager/BrimbleCloudsManager.h"
 #include "economy/player/PlayerDataManager.h"
+#include "engine/core/Log.h"
 #include "vocabulary/bus/MessageBroadcaster.h"
 #include "vocabulary/messages/StoreNeedsUpdateMessage.h"
 
@@ -65,8 +66,15 @@ void BrimbleProductsDatabase::OnMessageReceived(const BrimbleCloudsItemBoardUpda
 
 void BrimbleProductsDatabase::OnFetchItemBoardFinished() {
     std::vector<const CharacterSoftCurrencyProduct*> list;
+    // A character the game has no configuration for cannot be drawn: it is not offered.
     auto listed = [&list](const CharacterSoftCurrencyProduct* product) {
-        return std::find(list.begin(), list.end(), product) != list.end();
+        if (std::find(list.begin(), list.end(), product) != list.end()) return true;
+        if (product && !product->GetCharacterConfigData()) {
+            engine::Log::Warning("[BrimbleProductsDatabase] The character " + product->Id() +
+                                 " has no configuration; it is not offered");
+            return true;
+        }
+        return false;
     };
     if (_storeItems && !_storeItems->Characters.empty()) {
         for (const StoreItem& entry : _storeItems->Characters)

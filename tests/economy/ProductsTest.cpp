@@ -36,6 +36,10 @@ public:
     vg::BrimbleProductsDatabase& Configured(const std::vector<std::string>& ids) {
         Settle();  // the database has started (on the fixture's configuration)
         products->_characterInAppProducts.Clear();
+        // Every configured character can be drawn (as the walker) unless its id says otherwise.
+        const auto walker = characters->RetrieveConfigById("initial_male_01");
+        for (const auto& id : ids)
+            if (id.find("ghost") == std::string::npos) characters->_characterConfigsList.push_back({id, walker});
         for (const auto& id : ids) {
             vg::CharacterSoftCurrencyProduct product;
             product._id = id;
@@ -58,12 +62,12 @@ public:
 };
 
 TEST_F(Products, TheCharacterListFollowsTheBoardKeepsFirstsAndIgnoresABoardWithoutCharacters) {
-    auto& database = Configured({"c1", "c2", "c3", "c1"});
+    auto& database = Configured({"c1", "c2", "c3", "c1", "ghost"});
     vg::GetItemBoardResponse board;
-    board.characters = {Entry("c3", 30), Entry("c9", 90), Entry("c1", 10), Entry("c3", 33)};
+    board.characters = {Entry("c3", 30), Entry("c9", 90), Entry("ghost", 5), Entry("c1", 10), Entry("c3", 33)};
     SendBoard(board);
     EXPECT_EQ(Ids(database.GetFilteredCharactersList()), (std::vector<std::string>{"c3*", "c1*"}))
-        << "board order; unknown and repeated entries left out; the first c1 configured wins";
+        << "board order; unknown, undrawable and repeated entries left out; the first c1 configured wins";
     EXPECT_EQ(economy.storeUpdates, 1);
     EXPECT_EQ(database.GetCharacterPrice("c3"), 30) << "the first entry of an id prices it";
     EXPECT_EQ(database.GetCharacterPriceAsString("c1"), "10");
@@ -76,8 +80,8 @@ TEST_F(Products, TheCharacterListFollowsTheBoardKeepsFirstsAndIgnoresABoardWitho
 }
 
 TEST_F(Products, WithoutBoardCharactersTheOwnedConfiguredCharactersAreListed) {
-    auto& database = Configured({"c1", "c2", "c3", "c2"});
-    vg::MessageBroadcaster::Instance().BroadcastMessage(vg::BrimbleCloudsInventoryCharactersUpdated({"c2", "zz"}));
+    auto& database = Configured({"c1", "c2", "c3", "c2", "ghost"});
+    vg::MessageBroadcaster::Instance().BroadcastMessage(vg::BrimbleCloudsInventoryCharactersUpdated({"c2", "zz", "ghost"}));
     Settle();
     database.AcceptLastBoard();  // the manager's cached board lists no characters yet
     EXPECT_EQ(Ids(database.GetFilteredCharactersList()), (std::vector<std::string>{"c2*"}));
