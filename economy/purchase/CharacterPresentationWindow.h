@@ -8,6 +8,7 @@
 #include "app/navigation/WindowController.h"
 #include "app/navigation/WindowNavigationIntent.h"
 #include "engine/anim/Animator.h"
+#include "engine/math/Math.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "gameplay/character/CharacterPreviewController.h"
@@ -45,12 +46,24 @@ public:
     engine::Ref<engine::Button> _actionButton;
     engine::Ref<engine::Text> _buttonText;
     engine::Ref<engine::Entity> _characterPreviewModelView;
+    // The stage the character stands on, far below any world, seen by a camera of its own
+    // through the window's transparent middle: its layer and background.
+    int _stageLayer = 12;
+    engine::Vector4 _stageBackground{0.47f, 0.35f, 0.78f, 1};
 
     WindowId Id() const override { return WindowId::CharacterPresentation; }
     void Setup(std::shared_ptr<WindowNavigationIntent> intent) override;
     void OnTransitionInFinished() override;
     void ChangeUpdateLight(float ambient);
     void OnActionButtonClicked();
+    void OnDestroy() override;
+
+    engine::Entity* Stage() const { return _stage.Get(); }
+
+private:
+    void BuildStage();
+
+    engine::Ref<engine::Entity> _stage;
 };
 
 }  // namespace vg

@@ -45,21 +45,16 @@ engine::Image* Icon(const std::string& name, Entity* parent, engine::Vector2 pos
 
 void BuildCharacterPresentation(Entity& root) {
     b::StretchOver(root.UseTransform<engine::RectTransform>());
-    root.AddComponent<engine::Image>()->color = Color32{120, 90, 200, 255};
+    // See-through: the character's stage camera fills the screen behind the window.
+    root.AddComponent<engine::Image>()->color = Color32{0, 0, 0, 0};
     auto* controller = root.AddComponent<CharacterPresentationWindowController>();
     auto* title = b::Label("Title", &root, ShellTexts::Get("CharacterPresentationTitleKey"), {0, 260}, {900, 80}, 48,
                            Color32{255, 255, 255, 255});
     title->fontStyle = engine::Text::FontStyle::Bold;
-    // The turntable the character stands on, in front of the window.
-    Entity* view = Entity::Create("CharacterPreviewModelView", &root);
-    Entity* turntable = Entity::Create("Turntable", view);
-    turntable->GetTransform().SetLocalPosition({0, -120, -200});
-    turntable->GetTransform().SetLocalScale(engine::Vector3(120));
-    auto* preview = view->AddComponent<CharacterPreviewController>();
-    preview->_characterPreviewParent = turntable;
-    preview->_characterHolder = turntable;
-    controller->_characterPreviewController = preview;
-    controller->_characterPreviewModelView = view;
+    // Dragging across the window turns the character on its stage.
+    auto& dragArea = b::Rect("CharacterPreview", &root, {0, 0}, {700, 420});
+    dragArea.GetEntity().AddComponent<engine::Image>()->color = Color32{0, 0, 0, 0};
+    controller->_characterPreviewController = dragArea.GetEntity().AddComponent<CharacterPreviewController>();
     controller->_actionButton =
         b::LabeledButton("ActionButton", &root, "", {0, -280}, {360, 90}, Color32{90, 190, 110, 255});
     controller->_buttonText = controller->_actionButton->GetEntity().Find("Text")->GetComponent<engine::Text>();

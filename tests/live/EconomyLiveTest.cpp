@@ -129,6 +129,10 @@ TEST_F(EconomyLive, ABoughtCharacterIsPresentedWornAndTheEquipButtonClosesThePre
     ASSERT_TRUE(StepUntil(3000, [&] { return (window = Shown<vg::CharacterPresentationWindowController>()) != nullptr; }))
         << "no presentation of the bought character";
     EXPECT_EQ(window->_buttonText->text, "Equip");
+    engine::Ref<engine::Entity> stage = window->Stage();
+    ASSERT_NE(stage.Get(), nullptr) << "the character has no stage to stand on";
+    ASSERT_NE(stage->GetComponentInChildren<engine::Camera>(), nullptr);
+    EXPECT_NE(window->_characterPreviewController->CharacterModel(), nullptr) << "no character on the stage";
     EXPECT_EQ(player->GetEquippedCharacter(), "initial_flyer_01");
     EXPECT_EQ(economy.equipped, std::vector<std::string>{"initial_flyer_01"});
     ASSERT_TRUE(StepUntil(600, [&] { return player->GetWallet().GetCoinsBalance() == 120; }));
@@ -138,6 +142,7 @@ TEST_F(EconomyLive, ABoughtCharacterIsPresentedWornAndTheEquipButtonClosesThePre
     Tap(rt, ScreenCentre(*window->_actionButton.Get()));
     EXPECT_TRUE(StepUntil(300, [&] { return Shown<vg::CharacterPresentationWindowController>() == nullptr; }))
         << "the equip button left the presentation open";
+    EXPECT_EQ(stage.Get(), nullptr) << "the stage outlived its window";
 
     // A block pack next: its pop-up names the pack, and its blocks lead the premium list.
     ASSERT_TRUE(vg::SoftCurrencyPurchases::BuyBlocksPack(*products->RetrieveBlocksPackProductById("block_pack_01")));
