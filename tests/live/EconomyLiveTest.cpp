@@ -158,5 +158,40 @@ TEST_F(EconomyLive, ABoughtCharacterIsPresentedWornAndTheEquipButtonClosesThePre
     EXPECT_TRUE(StepUntil(300, [&] { return Shown<vg::GenericModalController>() == nullptr; }));
 }
 
+TEST_F(EconomyLive, ACharacterPrizeIsShownInThePopUpAndThenPresented) {
+    Run(rt, 10);
+    auto* manager = vg::BrimbleCloudsManager::Instance();
+    auto* player = vg::PlayerDataManager::Instance();
+    auto* button = rt.FindObjectOfType<vg::LootBoxViewController>();
+    ASSERT_TRUE(manager && player && button);
+    manager->OnSessionTokenCreated(token);
+    ASSERT_TRUE(StepUntil(3000, [&] { return player->GetNumberOfClosedLootBoxes() == 1; }));
+    // The starting box holds the flying character this time.
+    database->Transaction([](vg::store::Connection& c) {
+        c.Exec(R"(UPDATE loot_boxes SET prize = '{"itemId":"initial_flyer_01","itemType":"CHARACTER","coinAmount":0,"type":"ITEM"}')");
+    });
+    Tap(rt, ScreenCentre(*button->_button.Get()));
+    vg::LootBoxPopupController* popup = nullptr;
+    ASSERT_TRUE(StepUntil(3000, [&] { return (popup = Shown<vg::LootBoxPopupController>()) != nullptr; }));
+    EXPECT_EQ(popup->_title->text, "You won a new character!");
+    Tap(rt, {640, 360});
+    ASSERT_EQ(popup->State(), vg::LootBoxPopupController::PopupState::OpenLootBox);
+    Run(rt, 5);  // the prize's layout is placed
+    Tap(rt, ScreenCentre(*popup->_confirmationButton.Get()));
+    vg::CharacterPresentationWindowController* window = nullptr;
+    ASSERT_TRUE(StepUntil(600, [&] { return (window = Shown<vg::CharacterPresentationWindowController>()) != nullptr; }))
+        << "the prize character is not presented";
+    EXPECT_EQ(window->_buttonText->text, "Collect");
+    EXPECT_EQ(Shown<vg::LootBoxPopupController>(), nullptr);
+    ASSERT_TRUE(StepUntil(600, [&] {
+        return player->GetInventory().IsItemOwned("initial_flyer_01", vg::InventoryController::InventoryItemType::Character);
+    })) << "the inventory never learnt of the prize";
+    Run(rt, 20);
+    Screenshot(rt, "economy-lootbox-character.png");
+    Tap(rt, ScreenCentre(*window->_actionButton.Get()));
+    EXPECT_TRUE(StepUntil(300, [&] { return Shown<vg::CharacterPresentationWindowController>() == nullptr; }));
+    EXPECT_EQ(ServerCoins(), 150) << "a character prize costs nothing";
+}
+
 }  // namespace
 }  // namespace live
