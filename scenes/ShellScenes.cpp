@@ -17,6 +17,7 @@
 #include "scenes/ShellIcons.h"
 #include "scenes/UiBuild.h"
 #include "scenes/account/AccountWindows.h"
+#include "scenes/economy/EconomyScenes.h"
 #include "scenes/shell/MenuScenes.h"
 
 namespace vg {
@@ -202,7 +203,7 @@ void BuildMoreApps(Entity& root) {
 }  // namespace
 
 std::vector<WindowData> ShellScenes::WindowTable() {
-    std::vector<WindowData> table{
+    std::vector<WindowData> rows{
         Row(WindowId::TestWindow, "TestWindow", false),
         Row(WindowId::TestWindowModal, "TestWindowModal", false),
         Row(WindowId::InGameResetConfirmation, "InGameResetConfirmation", false),
@@ -213,8 +214,10 @@ std::vector<WindowData> ShellScenes::WindowTable() {
         Row(WindowId::AskForReview, "AskForReview", false),
         Row(WindowId::MoreApps, "MoreApps", false),
     };
-    for (WindowData& row : MenuScenes::WindowRows()) table.push_back(row);
-    return table;
+    // Each family of windows lists its own rows beside its builders.
+    for (auto family : {MenuScenes::WindowRows, EconomyScenes::WindowRows})
+        for (WindowData& row : family()) rows.push_back(std::move(row));
+    return rows;
 }
 
 void ShellScenes::Register(engine::Runtime& runtime) {
@@ -228,6 +231,7 @@ void ShellScenes::Register(engine::Runtime& runtime) {
     runtime.RegisterTemplate("InGameResetConfirmation", BuildResetConfirmation);
     runtime.RegisterTemplate("FriendlyPopup", BuildGenericModal);
     AccountWindows::Register(runtime);
+    EconomyScenes::Register(runtime);
     runtime.RegisterTemplate("AskForReview", BuildAskForReview);
     runtime.RegisterTemplate("MoreApps", BuildMoreApps);
     MenuScenes::Register(runtime);

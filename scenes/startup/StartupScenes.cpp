@@ -20,6 +20,7 @@
 #include "engine/ui/EventSystem.h"
 #include "scenes/ShellScenes.h"
 #include "scenes/UiBuild.h"
+#include "scenes/economy/EconomyScenes.h"
 #include "scenes/player/PlayerScene.h"
 #include "scenes/player/PlayerSceneWiring.h"
 #include "scenes/startup/AdsSetup.h"
@@ -81,6 +82,7 @@ void BuildShellManagers() {
 
     // The player's wallet, inventory and equipment, started from the backend's cache.
     Entity::Create("PlayerDataManager")->AddComponent<PlayerDataManager>()->Setup();
+    EconomyScenes::BuildManagers();
 }
 
 // The shipped texts, read before any bundle is loaded, so the first windows already speak the
@@ -115,6 +117,7 @@ void BuildStartup(engine::Scene&) {
 
 void BuildGameStart(engine::Scene&) {
     Entity::Create("GameStartScene")->AddComponent<DevWorldLauncher>();
+    engine::Runtime::Get().Instantiate(EconomyScenes::LootBoxButtonTemplate);
     PlayerSceneWiring::BuildInterfaceSounds();
 }
 
