@@ -1,0 +1,93 @@
+#pragma once
+// One world of the selection screen: the world's icon, a look that follows its state, and a tap
+// (after the tap animation) that enters the world, opens the promoted app or the season scene.
+// A state the rule never gives is logged and shown locked; its tap does nothing.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/windows/ButtonWithAnimatedTap.h"
+#include "engine/core/Entity.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "gameplay/interface/worldselection/WorldSelectionCellData.h"
+#include "ui/layout/grid/IGridCell.h"
+
+namespace vg {
+
+// The sprite of an icon name; the builders install it. None leaves the image as it is.
+using IconSource = std::function<std::shared_ptr<engine::Sprite>(const std::string& iconName)>;
+
+class WorldSelectionCell : public ButtonWithAnimatedTap, public IGridCell {
+public:
+    static constexpr const char* FromAppAndroidIntentKey = "FROM_APP";
+    static constexpr const char* HighlightedVideoOrigin = "selection_cell";
+    static constexpr const char* Tag = "[WorldSelectionCell]";
+
+    // Configured.
+    engine::Ref<engine::Image> _iconImage;
+    engine::Ref<engine::Entity> _crossAppOverlay;
+    engine::Ref<engine::Entity> _adTag;
+    engine::Ref<engine::Entity> _unlockedPremium;
+    engine::Ref<engine::Entity> _normalOutline;
+    engine::Ref<engine::Entity> _lockedOverlay;  // a state the screen does not know
+    IconSource iconSource;
+
+    std::shared_ptr<IGridCellData> CellData() const override { return _cellData; }
+    void SetCellData(std::shared_ptr<IGridCellData> data) override;
+    engine::Transform& Transform() override { return GetEntity().GetTransform(); }
+    void UpdateCell(std::shared_ptr<IGridCellData> cellData) override;
+    void UpdateCell(std::shared_ptr<IGridCellData> cellData, std::function<void()> onEnter,
+                    std::function<void()> onExit);
+
+    // The refresh routine: its work is done in its first step.
+    engine::Routine UpdateCellRoutine();
+    void Refresh();
+    // The look of one state; false (and the locked look) for a state the screen does not know.
+    bool ApplyState(WorldSelectionConfig::WorldState state);
+    // What a tap does once the animation has ended; false when it did nothing.
+    bool Enter();
+
+    void OnApplicationPause(bool paused) override;
+
+protected:
+    engine::Routine ExecuteAfterButtonAnimation() override;
+
+private:
+    std::shared_ptr<WorldSelectionCellData> _cellData;
+    std::function<void()> _onEnterCallback;
+    std::function<void()> _onExitCallback;
+    engine::RoutineHandle _updateRoutine;
+    std::string _shownIcon;
+};
+
+// The cell that opens the season scene's social side.
+class SocialSelectionCellController : public ButtonWithAnimatedTap, public IGridCell {
+public:
+    engine::Ref<engine::Image> _iconImage;
+    IconSource iconSource;
+
+    std::shared_ptr<IGridCellData> CellData() const override { return _cellData; }
+    void SetCellData(std::shared_ptr<IGridCellData> data) override;
+    engine::Transform& Transform() override { return GetEntity().GetTransform(); }
+    void UpdateCell(std::shared_ptr<IGridCellData> cellData) override;
+    void UpdateCell(std::shared_ptr<IGridCellData> cellData, std::function<void()> onEnter,
+                    std::function<void()> onExit);
+    void OnApplicationPause(bool paused) override;
+
+protected:
+    engine::Routine ExecuteAfterButtonAnimation() override;
+
+private:
+    engine::Routine UpdateCellRoutine();
+
+    std::shared_ptr<SocialCellData> _cellData;
+    std::function<void()> _onEnterCallback;
+    std::function<void()> _onExitCallback;
+    engine::RoutineHandle _updateRoutine;
+    std::string _shownIcon;
+};
+
+}  // namespace vg
