@@ -211,6 +211,7 @@ std::vector<WindowData> ShellScenes::WindowTable() {
         Row(WindowId::PasswordRecover, AccountWindows::RecoverTemplate, false),
         Row(WindowId::AskForReview, "AskForReview", false),
         Row(WindowId::MoreApps, "MoreApps", false),
+        Row(WindowId::WelcomeAvatarSelection, "WelcomeAvatarSelection", false),
     };
 }
 

@@ -24,6 +24,8 @@
 #include "scenes/startup/AdsSetup.h"
 #include "scenes/startup/BackKeyNavigator.h"
 #include "scenes/startup/DevWorldLauncher.h"
+#include "scenes/start/StartPlayerData.h"
+#include "scenes/start/StartScenes.h"
 
 namespace vg {
 namespace {
@@ -43,7 +45,7 @@ void BuildShellManagers() {
 
     Entity* back = Entity::Create("AndroidBackButtonListener");
     auto* listener = back->AddComponent<AndroidBackButtonListener>();
-    for (const char* scene : {StartupScenes::GameStartScene, PlayerScene::SceneName})
+    for (const char* scene : {StartupScenes::GameStartScene, StartScenes::WorldSelectorScene, PlayerScene::SceneName})
         listener->scenes.push_back(BackButtonAvailableInSceneData{scene, true});
     back->AddComponent<BackKeyNavigator>();
 
@@ -105,12 +107,15 @@ void BuildStartup(engine::Scene&) {
     engine::Runtime::Get().Instantiate(ShellScenes::NavigationRoot);
     BuildShellManagers();
     Entity::Create("AccountManager")->AddComponent<AccountManager>();
+    StartScenes::BuildWelcomeChoice();
+    StartPlayerData::InstallMapOwnership();
     AdsSetup::Build();
     Entity::Create("ApplicationManager")->AddComponent<ApplicationManager>();
 }
 
-void BuildGameStart(engine::Scene&) {
-    Entity::Create("GameStartScene")->AddComponent<DevWorldLauncher>();
+// Beside the title screen: the development shortcut into a world, and the interface sounds.
+void BuildGameStartExtras() {
+    Entity::Create("DevWorldLauncher")->AddComponent<DevWorldLauncher>();
     PlayerSceneWiring::BuildInterfaceSounds();
 }
 
@@ -138,7 +143,7 @@ void BuildGameStart(engine::Scene&) {
 
 void StartupScenes::Register(engine::Runtime& runtime) {
     runtime.RegisterScene(StartupScene, BuildStartup);
-    runtime.RegisterScene(GameStartScene, BuildGameStart);
+    StartScenes::Register(runtime, BuildGameStartExtras);
     if constexpr (HasBackendTestScene) runtime.RegisterScene(BackendTestScene, BuildBackendTests);
     ApplicationManager::MuteSink() = [](bool music, bool sfx) {
         if (AudioManager* manager = AudioManager::Instance()) {

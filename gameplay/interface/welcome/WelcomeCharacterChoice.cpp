@@ -48,8 +48,9 @@ bool WelcomeCharacterChoice::TryComplete() {
         return false;
     }
     if (!worn) Logger::Log(Tag, "Character " + chosen + " is not owned: the equipped character stays");
-    if (playerData.redeemWelcomeMission) playerData.redeemWelcomeMission();
+    // The flag first: the welcome mission is granted only to a player who has passed the screen.
     if (playerData.setPlayerHasPassedWelcomeScreen) playerData.setPlayerHasPassedWelcomeScreen();
+    if (playerData.redeemWelcomeMission) playerData.redeemWelcomeMission();
     engine::Settings::DeleteKey(PendingChoiceKey);
     engine::Settings::Save();
     return true;

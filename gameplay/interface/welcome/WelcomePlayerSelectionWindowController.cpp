@@ -4,6 +4,7 @@
 
 #include "app/navigation/NavigationManager.h"
 #include "engine/core/Entity.h"
+#include "engine/core/Runtime.h"
 #include "engine/render/Shader.h"
 #include "engine/ui/Toggle.h"
 #include "gameplay/interface/welcome/WelcomeCharacterChoice.h"
@@ -25,11 +26,15 @@ void WelcomePlayerSelectionWindowController::Setup(std::shared_ptr<WindowNavigat
 void WelcomePlayerSelectionWindowController::OnTransitionInFinished() {
     TypedWindowController::OnTransitionInFinished();
     if (auto* group = _charactersToggleGroup.Get()) group->GetEntity().SetActive(true);
+    if (coverScene) coverScene(true);
     SetupCharacters();
 }
 
 void WelcomePlayerSelectionWindowController::OnDestroy() {
     engine::Shader::SetGlobalFloat(MaximumLodGlobal, _lastLod.value_or(0));
+    for (auto& stage : _previewStages)
+        if (auto* entity = stage.Get()) engine::Runtime::Get().Destroy(entity);
+    if (coverScene) coverScene(false);
 }
 
 void WelcomePlayerSelectionWindowController::SetupCharacters() {

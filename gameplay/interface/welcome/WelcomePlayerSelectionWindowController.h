@@ -2,6 +2,7 @@
 // The welcome character selection: the starting characters as rotating previews, one toggle
 // each; confirming equips the chosen one (through WelcomeCharacterChoice) and closes the window.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,6 +40,10 @@ public:
     engine::Ref<engine::ToggleGroup> _charactersToggleGroup;
     std::vector<std::shared_ptr<const CharacterConfigData>> _charactersConfigList;
     std::vector<engine::Ref<CharacterPreviewController>> _charactersPreviewList;
+    // The models' turntables outside the window, removed with it.
+    std::vector<engine::Ref<engine::Entity>> _previewStages;
+    // Installed by the builder: hides (true) and shows again the scene's picture under the window.
+    std::function<void(bool covered)> coverScene;
 
     WindowId Id() const override { return WindowId::WelcomeAvatarSelection; }
     void Setup(std::shared_ptr<WindowNavigationIntent> intent) override;

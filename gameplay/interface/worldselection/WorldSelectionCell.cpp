@@ -63,6 +63,10 @@ void WorldSelectionCell::Refresh() {
         ShowIcon(_iconImage.Get(), iconSource, cross->WorldListSprite, _shownIcon);
     else
         ShowIcon(_iconImage.Get(), iconSource, _cellData->IconTexture(), _shownIcon);
+    if (auto* label = _nameLabel.Get()) {
+        const std::string& level = _cellData->WorldSelectionConfig()->LevelName;
+        label->text = nameSource ? nameSource(level) : level;
+    }
     ApplyState(_cellData->WorldSelectionConfig()->CurrentWorldState());
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 #include "gameplay/interface/worldselection/WorldSelectionCellData.h"
 #include "ui/layout/grid/IGridCell.h"
 
@@ -33,7 +34,10 @@ public:
     engine::Ref<engine::Entity> _unlockedPremium;
     engine::Ref<engine::Entity> _normalOutline;
     engine::Ref<engine::Entity> _lockedOverlay;  // a state the screen does not know
+    engine::Ref<engine::Text> _nameLabel;
     IconSource iconSource;
+    // The shown name of a level name; none shows the level name itself.
+    std::function<std::string(const std::string& levelName)> nameSource;
 
     std::shared_ptr<IGridCellData> CellData() const override { return _cellData; }
     void SetCellData(std::shared_ptr<IGridCellData> data) override;
