@@ -1,10 +1,8 @@
 #include "scenes/start/StartPlayerData.h"
 
-#include <algorithm>
 
 #include "backend/manager/BrimbleCloudsManager.h"
-#include "economy/PlayerDataManager.h"
-#include "engine/storage/Settings.h"
+#include "economy/player/PlayerDataManager.h"
 #include "vocabulary/Logger.h"
 #include "vocabulary/WorldSelectionConfig.h"
 
@@ -36,21 +34,30 @@ void RedeemWelcomeMission() {
 
 WorldSelectionPlayerData StartPlayerData::ForWorldSelection() {
     WorldSelectionPlayerData data;
-    data.getEquippedCharacter = [] { return PlayerDataManager::GetEquippedCharacter(); };
-    data.equipDefaultCharacter = [] {};
-    data.hasPassedWelcomeScreen = [] { return engine::Settings::GetInt("PlayerDataManager_HasPassedWelcomeScreen") == 1; };
+    data.getEquippedCharacter = [] { return PlayerDataManager::EquippedCharacterOfPlayer(); };
+    data.equipDefaultCharacter = [] {
+        if (PlayerDataManager* player = PlayerDataManager::Instance()) player->EquipDefaultCharacter();
+    };
+    data.hasPassedWelcomeScreen = [] {
+        PlayerDataManager* player = PlayerDataManager::Instance();
+        return player && player->HasPassedWelcomeScreen();
+    };
     return data;
 }
 
 WelcomePlayerData StartPlayerData::ForWelcome() {
     WelcomePlayerData data;
-    data.updateEquippedCharacter = [](const std::string&) {};
-    data.getEquippedCharacter = [] { return PlayerDataManager::GetEquippedCharacter(); };
-    data.ownsCharacter = [](const std::string&) { return false; };
-    data.hasPassedWelcomeScreen = [] { return engine::Settings::GetInt("PlayerDataManager_HasPassedWelcomeScreen") == 1; };
+    data.updateEquippedCharacter = [](const std::string& id) {
+        if (PlayerDataManager* player = PlayerDataManager::Instance()) player->UpdateEquippedCharacter(id);
+    };
+    data.getEquippedCharacter = [] { return PlayerDataManager::EquippedCharacterOfPlayer(); };
+    data.ownsCharacter = [](const std::string& id) {
+        PlayerDataManager* player = PlayerDataManager::Instance();
+        return player && player->GetInventory().IsItemOwned(id, InventoryController::InventoryItemType::Character);
+    };
+    data.hasPassedWelcomeScreen = ForWorldSelection().hasPassedWelcomeScreen;
     data.setPlayerHasPassedWelcomeScreen = [] {
-        engine::Settings::SetInt("PlayerDataManager_HasPassedWelcomeScreen", 1);
-        engine::Settings::Save();
+        if (PlayerDataManager* player = PlayerDataManager::Instance()) player->SetPlayerHasPassedWelcomeScreen();
     };
     data.redeemWelcomeMission = RedeemWelcomeMission;
     return data;
@@ -64,10 +71,8 @@ std::function<void()> StartPlayerData::FetchAllEvents() {
 
 void StartPlayerData::InstallMapOwnership() {
     WorldSelectionConfig::MapOwned() = [](const std::string& id) {
-        BrimbleCloudsManager* backend = BrimbleCloudsManager::Instance();
-        if (!backend) return false;
-        const auto& maps = backend->GetLastUpdatedInventory().Maps;
-        return maps && std::find(maps->begin(), maps->end(), id) != maps->end();
+        PlayerDataManager* player = PlayerDataManager::Instance();
+        return player && player->GetInventory().IsItemOwned(id, InventoryController::InventoryItemType::Map);
     };
 }
 
