@@ -26,6 +26,7 @@ using engine::Entity;
 namespace b = ui_build;
 
 constexpr engine::Vector2 kCellSize{270, 210};
+constexpr float kGridWidth = 4 * 270 + 3 * 22;
 
 std::shared_ptr<WorldSelectionList> LoadWorldList() {
     std::shared_ptr<WorldSelectionList> list;
@@ -100,16 +101,26 @@ void StartScenes::BuildWorldSelection() {
                            Color32{255, 255, 255, 255});
     title->fontStyle = engine::Text::FontStyle::Bold;
 
-    auto& content = b::Rect("Content", &root, {-20, -10}, {1160, 470});
-    auto& anchor = b::Rect("CellAnchor", &content.GetEntity(), {0, 0}, {1160, 450});
+    // The content runs from the screen's left edge to 86 units past the grid; the grid hangs
+    // from its upper-left corner.
+    auto& content = b::Rect("Content", &root);
+    content.anchorMin = {0, 0};
+    content.anchorMax = {0, 1};
+    content.pivot = {0, 0.5f};
+    content.SetOffsetMin({(1280 - kGridWidth) / 2, 100});
+    content.SetOffsetMax({kGridWidth, 0});
+    auto& anchor = b::Rect("CellAnchor", &content.GetEntity(), {0, 0}, {kGridWidth, 450});
+    anchor.anchorMin = anchor.anchorMax = {0, 1};
+    anchor.pivot = {0, 1};
+    anchor.SetAnchoredPosition({0, -60});
     auto* grid = anchor.GetEntity().AddComponent<engine::GridLayoutGroup>();
     grid->cellSize = kCellSize;
     grid->spacing = {22, 30};
     grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
     grid->constraintCount = 4;
-    grid->childAlignment = engine::TextAnchor::UpperCenter;
+    grid->childAlignment = engine::TextAnchor::UpperLeft;
 
-    engine::Image* floorTile = b::Panel("BottomTile", &root, {0, -330}, {1160, 60}, Color32{96, 170, 70, 255});
+    engine::Image* floorTile = b::Panel("BottomTile", &root, {0, -330}, {kGridWidth, 60}, Color32{96, 170, 70, 255});
     floorTile->raycastTarget = false;
     auto* floor = root.AddComponent<BottomFloorSizeController>();
     floor->_bottomTile = &static_cast<engine::RectTransform&>(floorTile->GetEntity().GetTransform());
