@@ -1,7 +1,6 @@
 #include "scenes/start/StartScenes.h"
 
 #include "app/windows/ShellTexts.h"
-#include "assets/AssetTypeRegistry.h"
 #include "assets/audio/AudioDataCollection.h"
 #include "assets/loading/Resources.h"
 #include "engine/audio/AudioClip.h"
@@ -107,8 +106,7 @@ void StartScenes::BuildTitleScreen() {
 }
 
 void StartScenes::Register(engine::Runtime& runtime, std::function<void()> extraTitleBuild) {
-    AssetTypeRegistry::Register<WorldSelectionList>(
-        "WorldSelectionList", [](const nlohmann::json& j, WorldSelectionList& list) { from_json(j, list); });
+    WorldSelectionList::RegisterAssetType();
     runtime.RegisterScene(GameStartScene, [extraTitleBuild](engine::Scene&) {
         BuildTitleScreen();
         if (extraTitleBuild) extraTitleBuild();

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -150,6 +152,17 @@ TEST_F(MainRoad, FromTheTitleScreenThroughTheWelcomeAndTheWorldListIntoAFreeWorl
         EXPECT_EQ(Shown(cell->_adTag), row.state == State::CrossApp) << row.level;
     }
     Screenshot(rt, "03-worlds.png");
+
+    // The cross-promotion cell opens the promoted app, telling it where the player came from.
+    Tap(rt, ScreenCentre(*CellOf("Tavimo")->_parentAnimator->GetComponent<engine::Image>()));
+    const std::string opened = _dir + "/opened_urls.jsonl";
+    ASSERT_TRUE(WaitFor([&] {
+        std::ifstream file(opened);
+        std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        return text.find("com.orvane.tavimo") != std::string::npos && text.find("FROM_APP") != std::string::npos;
+    })) << "the promoted app was not opened";
+    ASSERT_TRUE(WaitFor([&] { return Idle(); }));
+    EXPECT_EQ(Scene(), vg::StartScenes::WorldSelectorScene);
 
     // A tap on the free meadow: the loading screen's bar moves on while the world is built.
     Tap(rt, ScreenCentre(*CellOf("Meadow")->_parentAnimator->GetComponent<engine::Image>()));

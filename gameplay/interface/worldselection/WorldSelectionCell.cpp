@@ -35,21 +35,30 @@ void OpenSeasonScene() {
 
 }  // namespace
 
-void WorldSelectionCell::SetCellData(std::shared_ptr<IGridCellData> data) {
-    _cellData = std::dynamic_pointer_cast<WorldSelectionCellData>(data);
-}
-
-void WorldSelectionCell::UpdateCell(std::shared_ptr<IGridCellData> cellData) {
+void SelectionCellBase::UpdateCell(std::shared_ptr<IGridCellData> cellData) {
     SetCellData(std::move(cellData));
-    if (_cellData) _updateRoutine = StartRoutine(UpdateCellRoutine());
+    if (HasData()) _updateRoutine = StartRoutine(UpdateCellRoutine());
 }
 
-void WorldSelectionCell::UpdateCell(std::shared_ptr<IGridCellData> cellData, std::function<void()> onEnter,
-                                    std::function<void()> onExit) {
+void SelectionCellBase::UpdateCell(std::shared_ptr<IGridCellData> cellData, std::function<void()> onEnter,
+                                   std::function<void()> onExit) {
     _onEnterCallback = std::move(onEnter);
     _onExitCallback = std::move(onExit);
     UpdateCell(std::move(cellData));
 }
+
+void SelectionCellBase::OnApplicationPause(bool paused) {
+    if (paused) {
+        if (_onExitCallback) _onExitCallback();
+    } else if (_onEnterCallback) {
+        _onEnterCallback();
+    }
+}
+
+void WorldSelectionCell::SetCellData(std::shared_ptr<IGridCellData> data) {
+    _cellData = std::dynamic_pointer_cast<WorldSelectionCellData>(data);
+}
+
 
 engine::Routine WorldSelectionCell::UpdateCellRoutine() {
     Refresh();
@@ -135,29 +144,10 @@ engine::Routine WorldSelectionCell::ExecuteAfterButtonAnimation() {
     co_return;
 }
 
-void WorldSelectionCell::OnApplicationPause(bool paused) {
-    if (paused) {
-        if (_onExitCallback) _onExitCallback();
-    } else if (_onEnterCallback) {
-        _onEnterCallback();
-    }
-}
-
 void SocialSelectionCellController::SetCellData(std::shared_ptr<IGridCellData> data) {
     _cellData = std::dynamic_pointer_cast<SocialCellData>(data);
 }
 
-void SocialSelectionCellController::UpdateCell(std::shared_ptr<IGridCellData> cellData) {
-    SetCellData(std::move(cellData));
-    if (_cellData) _updateRoutine = StartRoutine(UpdateCellRoutine());
-}
-
-void SocialSelectionCellController::UpdateCell(std::shared_ptr<IGridCellData> cellData,
-                                               std::function<void()> onEnter, std::function<void()> onExit) {
-    _onEnterCallback = std::move(onEnter);
-    _onExitCallback = std::move(onExit);
-    UpdateCell(std::move(cellData));
-}
 
 engine::Routine SocialSelectionCellController::UpdateCellRoutine() {
     if (_cellData) ShowIcon(_iconImage.Get(), iconSource, _cellData->IconTexture, _shownIcon);
@@ -168,14 +158,6 @@ engine::Routine SocialSelectionCellController::ExecuteAfterButtonAnimation() {
     if (_onEnterCallback) _onEnterCallback();
     OpenSeasonScene();
     co_return;
-}
-
-void SocialSelectionCellController::OnApplicationPause(bool paused) {
-    if (paused) {
-        if (_onExitCallback) _onExitCallback();
-    } else if (_onEnterCallback) {
-        _onEnterCallback();
-    }
 }
 
 }  // namespace vg

@@ -21,7 +21,28 @@ namespace vg {
 // The sprite of an icon name; the builders install it. None leaves the image as it is.
 using IconSource = std::function<std::shared_ptr<engine::Sprite>(const std::string& iconName)>;
 
-class WorldSelectionCell : public ButtonWithAnimatedTap, public IGridCell {
+// What both kinds of selection cell share: the enter and exit actions, run on entering and on
+// pause and resume, and the two ways of filling the cell.
+class SelectionCellBase : public ButtonWithAnimatedTap, public IGridCell {
+public:
+    engine::Transform& Transform() override { return GetEntity().GetTransform(); }
+    void UpdateCell(std::shared_ptr<IGridCellData> cellData) override;
+    void UpdateCell(std::shared_ptr<IGridCellData> cellData, std::function<void()> onEnter,
+                    std::function<void()> onExit);
+    void OnApplicationPause(bool paused) override;
+
+protected:
+    // Starts the cell's refresh routine when it has data.
+    virtual bool HasData() const = 0;
+    virtual engine::Routine UpdateCellRoutine() = 0;
+
+    std::function<void()> _onEnterCallback;
+    std::function<void()> _onExitCallback;
+    engine::RoutineHandle _updateRoutine;
+    std::string _shownIcon;
+};
+
+class WorldSelectionCell : public SelectionCellBase {
 public:
     static constexpr const char* FromAppAndroidIntentKey = "FROM_APP";
     static constexpr const char* HighlightedVideoOrigin = "selection_cell";
@@ -41,57 +62,39 @@ public:
 
     std::shared_ptr<IGridCellData> CellData() const override { return _cellData; }
     void SetCellData(std::shared_ptr<IGridCellData> data) override;
-    engine::Transform& Transform() override { return GetEntity().GetTransform(); }
-    void UpdateCell(std::shared_ptr<IGridCellData> cellData) override;
-    void UpdateCell(std::shared_ptr<IGridCellData> cellData, std::function<void()> onEnter,
-                    std::function<void()> onExit);
 
     // The refresh routine: its work is done in its first step.
-    engine::Routine UpdateCellRoutine();
+    engine::Routine UpdateCellRoutine() override;
     void Refresh();
     // The look of one state; false (and the locked look) for a state the screen does not know.
     bool ApplyState(WorldSelectionConfig::WorldState state);
     // What a tap does once the animation has ended; false when it did nothing.
     bool Enter();
 
-    void OnApplicationPause(bool paused) override;
-
 protected:
+    bool HasData() const override { return _cellData != nullptr; }
     engine::Routine ExecuteAfterButtonAnimation() override;
 
 private:
     std::shared_ptr<WorldSelectionCellData> _cellData;
-    std::function<void()> _onEnterCallback;
-    std::function<void()> _onExitCallback;
-    engine::RoutineHandle _updateRoutine;
-    std::string _shownIcon;
 };
 
 // The cell that opens the season scene's social side.
-class SocialSelectionCellController : public ButtonWithAnimatedTap, public IGridCell {
+class SocialSelectionCellController : public SelectionCellBase {
 public:
     engine::Ref<engine::Image> _iconImage;
     IconSource iconSource;
 
     std::shared_ptr<IGridCellData> CellData() const override { return _cellData; }
     void SetCellData(std::shared_ptr<IGridCellData> data) override;
-    engine::Transform& Transform() override { return GetEntity().GetTransform(); }
-    void UpdateCell(std::shared_ptr<IGridCellData> cellData) override;
-    void UpdateCell(std::shared_ptr<IGridCellData> cellData, std::function<void()> onEnter,
-                    std::function<void()> onExit);
-    void OnApplicationPause(bool paused) override;
 
 protected:
+    bool HasData() const override { return _cellData != nullptr; }
+    engine::Routine UpdateCellRoutine() override;
     engine::Routine ExecuteAfterButtonAnimation() override;
 
 private:
-    engine::Routine UpdateCellRoutine();
-
     std::shared_ptr<SocialCellData> _cellData;
-    std::function<void()> _onEnterCallback;
-    std::function<void()> _onExitCallback;
-    engine::RoutineHandle _updateRoutine;
-    std::string _shownIcon;
 };
 
 }  // namespace vg

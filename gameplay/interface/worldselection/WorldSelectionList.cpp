@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "assets/AssetTypeRegistry.h"
 #include "assets/loading/Resources.h"
 #include "services/promotion/CrossAppPromotion.h"
 #include "vocabulary/Logger.h"
@@ -52,6 +53,11 @@ void from_json(const nlohmann::json& j, WorldSelectionList& list) {
         list._worldDataRefs.push_back(RefOf(entry, "_worldData"));
         list._configs.push_back(std::move(config));
     }
+}
+
+void WorldSelectionList::RegisterAssetType() {
+    AssetTypeRegistry::Register<WorldSelectionList>(
+        "WorldSelectionList", [](const nlohmann::json& j, WorldSelectionList& list) { from_json(j, list); });
 }
 
 void WorldSelectionList::ResolveWorlds() {

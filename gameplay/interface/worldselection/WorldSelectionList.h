@@ -28,6 +28,9 @@ public:
     // Fills every entry's world data from its record; an entry whose record is missing keeps
     // none and is logged (its cell still shows, a tap on it opens nothing).
     void ResolveWorlds();
+
+    // Lets bundles hold the list ("$type": "WorldSelectionList").
+    static void RegisterAssetType();
 };
 
 void from_json(const nlohmann::json& j, WorldSelectionList& list);
