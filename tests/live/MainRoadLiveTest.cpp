@@ -153,13 +153,13 @@ TEST_F(MainRoad, FromTheTitleScreenThroughTheWelcomeAndTheWorldListIntoAFreeWorl
     }
     Screenshot(rt, "03-worlds.png");
 
-    // The cross-promotion cell opens the promoted app, telling it where the player came from.
+    // The cross-promotion cell opens the promoted app (not installed here: its store page).
     Tap(rt, ScreenCentre(*CellOf("Tavimo")->_parentAnimator->GetComponent<engine::Image>()));
     const std::string opened = _dir + "/opened_urls.jsonl";
     ASSERT_TRUE(WaitFor([&] {
         std::ifstream file(opened);
         std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        return text.find("com.orvane.tavimo") != std::string::npos && text.find("FROM_APP") != std::string::npos;
+        return text.find("details?id=com.orvane.tavimo") != std::string::npos;
     })) << "the promoted app was not opened";
     ASSERT_TRUE(WaitFor([&] { return Idle(); }));
     EXPECT_EQ(Scene(), vg::StartScenes::WorldSelectorScene);
