@@ -10,6 +10,7 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "gameplay/interface/welcome/WelcomeCharacterChoice.h"
 #include "gameplay/interface/welcome/WelcomePlayerSelectionWindowIntent.h"
 #include "services/AdManager.h"
 #include "services/analytics/AnalyticsLoggers.h"
@@ -75,9 +76,14 @@ void WorldSelectionController::PlayerHasCharacterEquipped() {
 void WorldSelectionController::ShowWelcomeMission() {
     if (LoadingWindowController* loading = LoadingWindowController::Instance()) loading->Hide();
     PlayerHasCharacterEquipped();
-    if (playerData.hasPassedWelcomeScreen && !playerData.hasPassedWelcomeScreen())
-        if (NavigationManager* navigation = NavigationManager::Instance())
-            navigation->NavigateToNextView(std::make_shared<WelcomePlayerSelectionWindowIntent>(), true, false);
+    if (!playerData.hasPassedWelcomeScreen || playerData.hasPassedWelcomeScreen()) return;
+    // A choice made while the inventory had not arrived is tried again rather than asked again.
+    if (WelcomeCharacterChoice::HasPendingChoice()) {
+        if (WelcomeCharacterChoice* choice = WelcomeCharacterChoice::Instance()) choice->TryComplete();
+        return;
+    }
+    if (NavigationManager* navigation = NavigationManager::Instance())
+        navigation->NavigateToNextView(std::make_shared<WelcomePlayerSelectionWindowIntent>(), true, false);
 }
 
 void WorldSelectionController::OpenStoreIfNeeded() {

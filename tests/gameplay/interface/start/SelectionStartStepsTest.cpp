@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/navigation/WindowController.h"
@@ -11,7 +12,10 @@
 #include "app/navigation/intents/WorldSelectorIntent.h"
 #include "gameplay/interface/welcome/WelcomePlayerSelectionWindowIntent.h"
 #include "gameplay/interface/worldselection/WorldSelectionController.h"
+#include "engine/storage/Settings.h"
+#include "gameplay/interface/welcome/WelcomeCharacterChoice.h"
 #include "tests/app/navigation/NavigationFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -92,6 +96,7 @@ protected:
         return intent;
     }
     bool passed = false;
+    vgtest::TempFolder folder{"selection-steps"};
 };
 
 TEST_F(SelectionStartSteps, TheWelcomeOpensOnEveryVisitUntilItIsPassed) {
@@ -107,6 +112,19 @@ TEST_F(SelectionStartSteps, TheWelcomeOpensOnEveryVisitUntilItIsPassed) {
     Settle();
     EXPECT_EQ(RecordingWelcome::Opened(), 2) << "passed: never again";
     EXPECT_TRUE(RecordingStore::Opened().empty());
+}
+
+TEST_F(SelectionStartSteps, AChoiceKeptFromAnOfflineStartIsTriedAgainInsteadOfAskingAgain) {
+    engine::Settings::UseFolder(folder.Path());
+    auto* keeper = engine::Entity::Create("Choice")->AddComponent<vg::WelcomeCharacterChoice>();
+    std::vector<std::string> equipped;
+    keeper->playerData.updateEquippedCharacter = [&](const std::string& id) { equipped.push_back(id); };
+    keeper->playerData.getEquippedCharacter = [] { return std::string("initial_male_01"); };
+    EXPECT_FALSE(keeper->Choose("initial_flyer_01"));
+    Enter(false, StoreWindowIntent::TabType::Characters);
+    EXPECT_EQ(RecordingWelcome::Opened(), 0) << "the player was asked again";
+    EXPECT_EQ(equipped, (std::vector<std::string>{"initial_flyer_01", "initial_flyer_01"}));
+    engine::Settings::UseFolder("");
 }
 
 TEST_F(SelectionStartSteps, TheStoreOpensOnceOnTheTabOfTheIntentThatAskedForIt) {
