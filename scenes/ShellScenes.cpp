@@ -17,6 +17,7 @@
 #include "scenes/ShellIcons.h"
 #include "scenes/UiBuild.h"
 #include "scenes/account/AccountWindows.h"
+#include "scenes/shell/MenuScenes.h"
 
 namespace vg {
 
@@ -201,7 +202,7 @@ void BuildMoreApps(Entity& root) {
 }  // namespace
 
 std::vector<WindowData> ShellScenes::WindowTable() {
-    return {
+    std::vector<WindowData> table{
         Row(WindowId::TestWindow, "TestWindow", false),
         Row(WindowId::TestWindowModal, "TestWindowModal", false),
         Row(WindowId::InGameResetConfirmation, "InGameResetConfirmation", false),
@@ -213,6 +214,8 @@ std::vector<WindowData> ShellScenes::WindowTable() {
         Row(WindowId::MoreApps, "MoreApps", false),
         Row(WindowId::WelcomeAvatarSelection, "WelcomeAvatarSelection", false),
     };
+    for (WindowData& row : MenuScenes::WindowRows()) table.push_back(row);
+    return table;
 }
 
 void ShellScenes::Register(engine::Runtime& runtime) {
@@ -228,6 +231,7 @@ void ShellScenes::Register(engine::Runtime& runtime) {
     AccountWindows::Register(runtime);
     runtime.RegisterTemplate("AskForReview", BuildAskForReview);
     runtime.RegisterTemplate("MoreApps", BuildMoreApps);
+    MenuScenes::Register(runtime);
     runtime.RegisterScene("TestScene", BuildTestScene);
     // Almost empty on purpose: loading it unloads the scene being left.
     runtime.RegisterScene("TransitionScene", [](engine::Scene&) { Entity::Create("TransitionScene"); });

@@ -145,12 +145,18 @@ engine::Routine WorldSelectionCell::ExecuteAfterButtonAnimation() {
 }
 
 void SocialSelectionCellController::SetCellData(std::shared_ptr<IGridCellData> data) {
-    _cellData = std::dynamic_pointer_cast<SocialCellData>(data);
+    _cellData = std::dynamic_pointer_cast<SocialSelectionCellData>(data);
 }
 
 
 engine::Routine SocialSelectionCellController::UpdateCellRoutine() {
-    if (_cellData) ShowIcon(_iconImage.Get(), iconSource, _cellData->IconTexture, _shownIcon);
+    // The picture is assigned only when it is not the one shown.
+    auto* image = _iconImage.Get();
+    auto texture = _cellData && _cellData->Social ? _cellData->Social->IconTexture : nullptr;
+    if (image && texture && texture != _shownTexture) {
+        image->sprite = engine::Sprite::Create(texture);
+        _shownTexture = texture;
+    }
     co_await engine::NextFrame{};
 }
 

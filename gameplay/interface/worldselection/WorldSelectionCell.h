@@ -83,7 +83,6 @@ private:
 class SocialSelectionCellController : public SelectionCellBase {
 public:
     engine::Ref<engine::Image> _iconImage;
-    IconSource iconSource;
 
     std::shared_ptr<IGridCellData> CellData() const override { return _cellData; }
     void SetCellData(std::shared_ptr<IGridCellData> data) override;
@@ -94,7 +93,8 @@ protected:
     engine::Routine ExecuteAfterButtonAnimation() override;
 
 private:
-    std::shared_ptr<SocialCellData> _cellData;
+    std::shared_ptr<SocialSelectionCellData> _cellData;
+    std::shared_ptr<engine::Texture2D> _shownTexture;
 };
 
 }  // namespace vg

@@ -1,9 +1,10 @@
 #pragma once
-// The data of one world selection cell: its entry, and the social cell's scene and icon.
+// The data of one world selection cell (its entry) and of one social cell.
 
 #include <memory>
 #include <string>
 
+#include "app/season/SocialCellData.h"
 #include "ui/layout/grid/IGridCellData.h"
 #include "vocabulary/WorldSelectionConfig.h"
 
@@ -21,12 +22,11 @@ private:
     std::shared_ptr<vg::WorldSelectionConfig> _config;
 };
 
-class SocialCellData : public IGridCellData {
+// The social cell's grid data: the shell's social cell data (a scene name and a picture).
+class SocialSelectionCellData : public IGridCellData {
 public:
-    SocialCellData(std::string sceneName, std::string iconTexture)
-        : SceneName(std::move(sceneName)), IconTexture(std::move(iconTexture)) {}
-    std::string SceneName;
-    std::string IconTexture;
+    explicit SocialSelectionCellData(std::shared_ptr<const SocialCellData> social) : Social(std::move(social)) {}
+    std::shared_ptr<const SocialCellData> Social;
 };
 
 }  // namespace vg
