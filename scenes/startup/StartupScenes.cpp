@@ -25,6 +25,7 @@
 #include "scenes/startup/AdsSetup.h"
 #include "scenes/startup/BackKeyNavigator.h"
 #include "scenes/startup/DevWorldLauncher.h"
+#include "scenes/shell/SeasonScenes.h"
 #include "scenes/start/StartPlayerData.h"
 #include "scenes/start/StartScenes.h"
 
@@ -46,7 +47,8 @@ void BuildShellManagers() {
 
     Entity* back = Entity::Create("AndroidBackButtonListener");
     auto* listener = back->AddComponent<AndroidBackButtonListener>();
-    for (const char* scene : {StartupScenes::GameStartScene, StartScenes::WorldSelectorScene, PlayerScene::SceneName})
+    for (const char* scene : {StartupScenes::GameStartScene, StartScenes::WorldSelectorScene, PlayerScene::SceneName,
+                              SeasonScenes::SeasonScene, SeasonScenes::SocialGalleryScene})
         listener->scenes.push_back(BackButtonAvailableInSceneData{scene, true});
     back->AddComponent<BackKeyNavigator>();
 

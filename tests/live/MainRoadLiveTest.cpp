@@ -98,6 +98,15 @@ TEST_F(MainRoad, FromTheTitleScreenThroughTheWelcomeAndTheWorldListIntoAFreeWorl
     EXPECT_EQ(service->Accounts(), 0);
     Screenshot(rt, "01-title.png");
 
+    // Settings opens the settings window over the title; the back key closes it.
+    auto* nav = vg::NavigationManager::Instance();
+    Tap(rt, ScreenCentre(*title->_settingsButton));
+    ASSERT_TRUE(WaitFor([&] { return nav->GetCurrentWindowIntentId() == vg::WindowId::Settings && Idle(); }))
+        << "the settings window did not open";
+    Run(rt, 5);
+    PressBack();
+    ASSERT_TRUE(WaitFor([&] { return !nav->HasSomeWindowOnStack() && Idle(); })) << "the settings stayed open";
+
     // Play, twice in a row: one anonymous sign-up, and the world selection.
     const engine::Vector2 play = ScreenCentre(*title->_playGameButton);
     Tap(rt, play);
@@ -163,6 +172,15 @@ TEST_F(MainRoad, FromTheTitleScreenThroughTheWelcomeAndTheWorldListIntoAFreeWorl
     })) << "the promoted app was not opened";
     ASSERT_TRUE(WaitFor([&] { return Idle(); }));
     EXPECT_EQ(Scene(), vg::StartScenes::WorldSelectorScene);
+
+    // The season entry opens the season scene; the back key comes back to the world list.
+    Tap(rt, ScreenCentre(*CellOf("Season")->_parentAnimator->GetComponent<engine::Image>()));
+    ASSERT_TRUE(WaitFor([&] { return Scene() == "ExampleSeasonScene" && Idle(); })) << "no season scene";
+    PressBack();
+    ASSERT_TRUE(WaitFor([&] {
+        return Scene() == vg::StartScenes::WorldSelectorScene && Idle() && CellOf("Meadow") != nullptr;
+    })) << "back from the season scene did not reach the world list";
+    Run(rt, 5);
 
     // A tap on the free meadow: the loading screen's bar moves on while the world is built.
     Tap(rt, ScreenCentre(*CellOf("Meadow")->_parentAnimator->GetComponent<engine::Image>()));
