@@ -213,6 +213,7 @@ std::vector<WindowData> ShellScenes::WindowTable() {
         Row(WindowId::PasswordRecover, AccountWindows::RecoverTemplate, false),
         Row(WindowId::AskForReview, "AskForReview", false),
         Row(WindowId::MoreApps, "MoreApps", false),
+        Row(WindowId::WelcomeAvatarSelection, "WelcomeAvatarSelection", false),
     };
     // Each family of windows lists its own rows beside its builders.
     for (auto family : {MenuScenes::WindowRows, EconomyScenes::WindowRows})
