@@ -38,6 +38,10 @@ using engine::Vector2;
 constexpr Color32 kClear{255, 255, 255, 0};
 constexpr Color32 kWhite{255, 255, 255, 255};
 constexpr float kButton = 100;
+// The block panel across the top between the coin display and the perspective button, the
+// group button at its left end.
+constexpr float kPanelWidth = 640;
+constexpr float kGroupWidth = 110;
 
 std::shared_ptr<engine::Sprite> SpriteOf(const std::string& file, const std::string& bundle) {
     if (file.empty() || !AssetBundleCache::AssetBundleHasAsset(bundle, file)) return nullptr;
@@ -152,15 +156,15 @@ ToolSelectionUiController* BuildToolPanel(Entity& root) {
 }
 
 BlockSelectionListController* BuildBlockList(Entity& panel, const std::string& name, BlockGroup group, bool premium) {
-    auto& viewport = b::Rect(name, &panel, {60, 0}, {560, 100});
+    auto& viewport = b::Rect(name, &panel, {kGroupWidth / 2, 0}, {kPanelWidth - kGroupWidth - 20, 100});
     viewport.GetEntity().AddComponent<engine::RectMask2D>();
     BlockSelectionListController* list = premium ? viewport.GetEntity().AddComponent<PremiumBlockSelectionListController>()
                                                  : viewport.GetEntity().AddComponent<BlockSelectionListController>();
-    auto& content = b::Rect("Content", &viewport.GetEntity(), {0, 0}, {560, 100});
+    auto& content = b::Rect("Content", &viewport.GetEntity(), {0, 0}, {kPanelWidth - kGroupWidth - 20, 100});
     content.anchorMin = {0, 0};
     content.anchorMax = {0, 1};
     content.pivot = {0, 0.5f};
-    content.sizeDelta = {560, 0};
+    content.sizeDelta = {kPanelWidth - kGroupWidth - 20, 0};
     content.SetAnchoredPosition({0, 0});
     auto* layout = content.GetEntity().AddComponent<engine::HorizontalLayoutGroup>();
     layout->spacing = 10;
@@ -186,13 +190,13 @@ BlockSelectionListController* BuildBlockList(Entity& panel, const std::string& n
 
 BlockSelectionUiController* BuildBlockPanel(Entity& root) {
     constexpr float height = 110;
-    auto& rect = b::Rect("BlockPanel", &root, {0, 0}, {700, height});
+    auto& rect = b::Rect("BlockPanel", &root, {0, 0}, {kPanelWidth, height});
     // Shown, its lower edge sits `height` + 20 below the top of the screen; hidden it is above it.
     rect.anchorMin = rect.anchorMax = {0.5f, (720 - height - 20) / 720};
     rect.pivot = {0.5f, 0};
     rect.SetAnchoredPosition({0, 0});
     Entity& entity = rect.GetEntity();
-    b::Panel("Background", &entity, {0, 0}, {700, height}, Color32{20, 40, 70, 170})->raycastTarget = false;
+    b::Panel("Background", &entity, {0, 0}, {kPanelWidth, height}, Color32{20, 40, 70, 170})->raycastTarget = false;
     auto* panel = entity.AddComponent<BlockSelectionUiController>();
     panel->_blockSelectionRectTransform = &rect;
 
@@ -204,7 +208,7 @@ BlockSelectionUiController* BuildBlockPanel(Entity& root) {
                                            panel->_furnitureBlockSelectionListController,
                                            panel->_premiumBlockSelectionListController};
 
-    Entity& groupsEntity = b::Rect("BlockGroups", &entity, {-295, 0}, {kButton, kButton}).GetEntity();
+    Entity& groupsEntity = b::Rect("BlockGroups", &entity, {-kPanelWidth / 2 + kGroupWidth / 2, 0}, {kButton, kButton}).GetEntity();
     auto* groups = groupsEntity.AddComponent<BlockTypeSelectionListController>();
     engine::Button* arrow = nullptr;
     BuildMenuButton(*groups, groupsEntity, {0.5f, 0.5f}, {0, 0}, "PanelGroupBase", arrow);
@@ -249,25 +253,25 @@ void BuildBlockCell(Entity& root) {
 }
 
 CoinsValueHolderController* BuildCoinDisplay(Entity& root) {
-    Entity& entity = Anchored("CoinDisplay", &root, {1, 1}, {-330, -70}, {220, 70}).GetEntity();
-    b::Panel("Background", &entity, {0, 0}, {220, 70}, Color32{20, 40, 70, 190})->raycastTarget = false;
+    Entity& entity = Anchored("CoinDisplay", &root, {0, 1}, {250, -80}, {200, 70}).GetEntity();
+    b::Panel("Background", &entity, {0, 0}, {200, 70}, Color32{20, 40, 70, 190})->raycastTarget = false;
     Picture("Coin", &entity, {56, 56}, "PanelCoin", Color32{250, 200, 50, 255})
         ->GetEntity()
         .GetTransform()
-        .SetLocalPosition({-72, 0, 0});
+        .SetLocalPosition({-64, 0, 0});
     auto* display = entity.AddComponent<CoinsValueHolderController>();
-    display->_coinsValue = b::Label("Value", &entity, "0", {30, 0}, {150, 60}, 36, kWhite);
+    display->_coinsValue = b::Label("Value", &entity, "0", {30, 0}, {130, 60}, 36, kWhite);
     display->_backendBalance = InGameInterfaceSources::BackendBalance;
     display->_walletBalance = InGameInterfaceSources::WalletBalance;
 
     Entity& effectRoot = b::Stretch("EarnCoins", &entity).GetEntity();
     auto* effect = effectRoot.AddComponent<EarnCoinsUIController>();
     Entity& flying = b::Stretch("Coins", &effectRoot).GetEntity();
-    Entity& end = b::Rect("End", &flying, {-72, 0}, {10, 10}).GetEntity();
+    Entity& end = b::Rect("End", &flying, {-64, 0}, {10, 10}).GetEntity();
     for (int i = 0; i < 6; ++i) {
         engine::Image* coin = Picture("FlyingCoin" + std::to_string(i), &flying, {40, 40}, "PanelCoin",
                                       Color32{250, 200, 50, 255});
-        coin->GetEntity().GetTransform().SetLocalPosition({-300.0f + 40 * i, -250.0f + 20 * (i % 3), 0});
+        coin->GetEntity().GetTransform().SetLocalPosition({200.0f + 40 * i, -260.0f + 20 * (i % 3), 0});
         auto* single = coin->GetEntity().AddComponent<SingleCoinUIController>();
         single->end = &end;
         effect->_coins.emplace_back(single);
