@@ -40,7 +40,7 @@ constexpr Color32 kWhite{255, 255, 255, 255};
 constexpr float kButton = 100;
 // The block panel across the top between the coin display and the perspective button, the
 // group button at its left end.
-constexpr float kPanelWidth = 640;
+constexpr float kPanelWidth = 600;
 constexpr float kGroupWidth = 110;
 
 std::shared_ptr<engine::Sprite> SpriteOf(const std::string& file, const std::string& bundle) {
@@ -253,21 +253,21 @@ void BuildBlockCell(Entity& root) {
 }
 
 CoinsValueHolderController* BuildCoinDisplay(Entity& root) {
-    Entity& entity = Anchored("CoinDisplay", &root, {0, 1}, {250, -80}, {200, 70}).GetEntity();
-    b::Panel("Background", &entity, {0, 0}, {200, 70}, Color32{20, 40, 70, 190})->raycastTarget = false;
+    Entity& entity = Anchored("CoinDisplay", &root, {0, 1}, {240, -80}, {180, 70}).GetEntity();
+    b::Panel("Background", &entity, {0, 0}, {180, 70}, Color32{20, 40, 70, 190})->raycastTarget = false;
     Picture("Coin", &entity, {56, 56}, "PanelCoin", Color32{250, 200, 50, 255})
         ->GetEntity()
         .GetTransform()
-        .SetLocalPosition({-64, 0, 0});
+        .SetLocalPosition({-56, 0, 0});
     auto* display = entity.AddComponent<CoinsValueHolderController>();
-    display->_coinsValue = b::Label("Value", &entity, "0", {30, 0}, {130, 60}, 36, kWhite);
+    display->_coinsValue = b::Label("Value", &entity, "0", {28, 0}, {120, 60}, 36, kWhite);
     display->_backendBalance = InGameInterfaceSources::BackendBalance;
     display->_walletBalance = InGameInterfaceSources::WalletBalance;
 
     Entity& effectRoot = b::Stretch("EarnCoins", &entity).GetEntity();
     auto* effect = effectRoot.AddComponent<EarnCoinsUIController>();
     Entity& flying = b::Stretch("Coins", &effectRoot).GetEntity();
-    Entity& end = b::Rect("End", &flying, {-64, 0}, {10, 10}).GetEntity();
+    Entity& end = b::Rect("End", &flying, {-56, 0}, {10, 10}).GetEntity();
     for (int i = 0; i < 6; ++i) {
         engine::Image* coin = Picture("FlyingCoin" + std::to_string(i), &flying, {40, 40}, "PanelCoin",
                                       Color32{250, 200, 50, 255});
