@@ -12,6 +12,11 @@ void EarnCoinsUIController::OnCreate() {
     if (_effect) _effect->SetActive(false);
 }
 
+// An effect given its object after creation is hidden too, unless it already plays.
+void EarnCoinsUIController::OnStart() {
+    if (!_timeline.IsRunning()) Effect()->SetActive(false);
+}
+
 bool EarnCoinsUIController::Playing() const { return Effect()->ActiveSelf(); }
 
 void EarnCoinsUIController::ShowCoinsAnimation() {

@@ -27,6 +27,7 @@ public:
     float _soundTime = 0.3f;
 
     void OnCreate() override;
+    void OnStart() override;
     void ShowCoinsAnimation();
     void PlayCoinsAudio();
     void OnAnimationFinished();
