@@ -339,6 +339,10 @@ UiController* InGameInterface::Build(Entity& hudRoot, VoxelWorldController& cont
 
     BuildCountdown(root);
     BuildCoinDisplay(root);
+    // The block panel holds the top of the screen; the two-step tools' confirm and cancel buttons
+    // and their hint go below the tool row.
+    if (Entity* twoStep = hudRoot.Find("ToolTwoStep"))
+        if (auto* rect = dynamic_cast<engine::RectTransform*>(&twoStep->GetTransform())) rect->SetAnchoredPosition({0, 20});
     controller._uiController = ui;
     return ui;
 }
