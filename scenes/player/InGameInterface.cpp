@@ -126,7 +126,7 @@ engine::CanvasGroup* ListGroup(Entity& entity) {
 }
 
 ToolSelectionUiController* BuildToolPanel(Entity& root) {
-    Entity& entity = Anchored("ToolPanel", &root, {0, 1}, {80, -210}, {kButton, kButton}).GetEntity();
+    Entity& entity = Anchored("ToolPanel", &root, {0, 1}, {80, -190}, {kButton, kButton}).GetEntity();
     auto* panel = entity.AddComponent<ToolSelectionUiController>();
     engine::Button* arrow = nullptr;
     BuildMenuButton(*panel, entity, {0.5f, 0.5f}, {0, 0}, "PanelToolPickaxe", arrow);
@@ -239,17 +239,20 @@ void BuildBlockCell(Entity& root) {
     auto& rect = root.UseTransform<engine::RectTransform>();
     rect.sizeDelta = {90, 90};
     auto* cell = root.AddComponent<BlockUiCell>();
-    Entity& holder = b::Rect("Holder", &root, {0, 0}, {90, 90}).GetEntity();
+    // The button's picture is the cell's frame; the block's icon sits in it.
+    engine::Image* frame = b::Panel("Holder", &root, {0, 0}, {90, 90}, Color32{120, 130, 145, 255});
+    frame->sprite = PanelSprite("PanelSlot");
+    if (frame->sprite) frame->color = kWhite;
+    Entity& holder = frame->GetEntity();
     engine::Image* outline = b::Panel("Outline", &holder, {0, 0}, {90, 90}, Color32{255, 230, 80, 255});
     outline->raycastTarget = false;
     outline->GetEntity().SetActive(false);
-    engine::Image* image = b::Panel("Icon", &holder, {0, 0}, {78, 78}, kWhite);
+    engine::Image* image = b::Panel("Icon", &holder, {0, 0}, {70, 70}, kWhite);
+    image->raycastTarget = false;
     cell->_cellHolder = &holder;
     cell->_blockImage = image;
     cell->_blockOutline = outline;
     cell->_button = holder.AddComponent<engine::Button>();
-    // The outline sits behind the icon, a yellow frame round the current block.
-    outline->sprite = nullptr;
 }
 
 CoinsValueHolderController* BuildCoinDisplay(Entity& root) {
@@ -286,13 +289,15 @@ TrialButtonController* BuildCountdown(Entity& root) {
     Entity& entity = Anchored("Countdown", &root, {0.5f, 1}, {0, -210}, {120, 120}).GetEntity();
     auto* countdown = entity.AddComponent<TrialButtonController>();
     Entity& holder = b::Stretch("Holder", &entity).GetEntity();
-    b::Panel("Back", &holder, {0, 0}, {120, 120}, Color32{20, 40, 70, 200});
+    // The widget's button is its backdrop.
+    engine::Image* back = Picture("Back", &holder, {120, 120}, "PanelSlot", Color32{20, 40, 70, 200});
+    back->raycastTarget = true;
     engine::Image* ring = b::Panel("Counter", &holder, {0, 0}, {110, 110}, Color32{250, 200, 50, 255});
     ring->type = engine::Image::Type::Filled;
     ring->raycastTarget = false;
     countdown->_counter = ring;
     countdown->_timer = b::Label("Timer", &holder, "", {0, 0}, {110, 50}, 30, kWhite);
-    countdown->_timerButton = holder.AddComponent<engine::Button>();
+    countdown->_timerButton = back->GetEntity().AddComponent<engine::Button>();
     countdown->_holder = &holder;
     holder.SetActive(false);
     return countdown;

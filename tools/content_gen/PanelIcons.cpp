@@ -20,6 +20,8 @@ const Rgba kDark{60, 60, 70, 255};
 Canvas Tile(Rgba fill, const std::function<void(Canvas&)>& mark) {
     Canvas c(kSize, kSize);
     c.RoundedBox(2, 2, kSize - 4, kSize - 4, 22, fill, kRim, 6);
+    // A gloss along the top: every tile has light and dark parts, so it shows on snow and grass.
+    c.Fill(24, 12, kSize - 48, 6, {245, 248, 255, 255});
     mark(c);
     return c;
 }
@@ -60,8 +62,8 @@ void Blocks(Canvas& c) {
 }
 
 void Hand(Canvas& c) {
-    c.Fill(42, 60, 44, 40, {190, 200, 215, 255});
-    for (int i = 0; i < 4; ++i) c.Fill(42 + i * 12, 30, 8, 32, {190, 200, 215, 255});
+    c.Fill(42, 60, 44, 40, {225, 232, 242, 255});
+    for (int i = 0; i < 4; ++i) c.Fill(42 + i * 12, 30, 8, 32, {225, 232, 242, 255});
 }
 
 void Cube(Canvas& c, Rgba top, Rgba side) {
