@@ -1,12 +1,10 @@
 #include "gameplay/interface/panels/BlockSelectionUiController.h"
 
-#include <cmath>
 #include <stdexcept>
 
-#include "engine/core/Time.h"
-#include "engine/math/AnimationCurve.h"
 #include "engine/math/Mathf.h"
 #include "gameplay/ToolData.h"
+#include "gameplay/interface/panels/RetractableAnimation.h"
 #include "gameplay/interface/panels/RetractableListUiController.h"
 #include "vocabulary/bus/MessageBroadcaster.h"
 #include "vocabulary/messages/ChangeBlockMessage.h"
@@ -93,21 +91,8 @@ void BlockSelectionUiController::UpdateUiAccordingToState(State nextState) {
 }
 
 engine::Routine BlockSelectionUiController::Animate(float from, float to, State then) {
-    const float length = std::abs(to - from) * AnimationTime;
-    const engine::AnimationCurve curve = engine::AnimationCurve::EaseInOut(0, from, length, to);
-    auto at = [&](float t) { return t >= length ? to : curve.Evaluate(t); };
-    float t = 0;
-    SetAnimationClip(at(0));
-    co_await engine::NextFrame{};
-    while (true) {
-        t += engine::Time::DeltaTime();
-        if (t >= AnimationTime) {
-            TryChangingToNextState(then);
-            co_return;
-        }
-        SetAnimationClip(at(t));
-        co_await engine::NextFrame{};
-    }
+    return PlayRetractableAnimation(AnimationTime, from, to, [this](float p) { SetAnimationClip(p); },
+                                    [this, then] { TryChangingToNextState(then); });
 }
 
 void BlockSelectionUiController::SetAnimationClip(float percentage) {

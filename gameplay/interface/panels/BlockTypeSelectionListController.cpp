@@ -77,30 +77,7 @@ std::vector<RetractableListCell<BlockGroup>*> BlockTypeSelectionListController::
     return cells;
 }
 
-void BlockTypeSelectionListController::OnHiddenToShownState() {
-    MessageBroadcaster::Instance().BroadcastMessage(OnBlockGroupListOpenedMessage{});
-    SetButtonInteractable(_toolSelectionArrowButton.Get(), false);
-    RetractableListUiController::OnHiddenToShownState();
-}
-
-void BlockTypeSelectionListController::OnShownState() {
-    SetButtonInteractable(_toolSelectionArrowButton.Get(), false);
-    RetractableListUiController::OnShownState();
-}
-
-void BlockTypeSelectionListController::OnShownToHiddenState() {
-    SetButtonInteractable(_toolSelectionArrowButton.Get(), false);
-    RetractableListUiController::OnShownToHiddenState();
-}
-
-void BlockTypeSelectionListController::OnHiddenState() {
-    SetButtonInteractable(_toolSelectionArrowButton.Get(), true);
-    RetractableListUiController::OnHiddenState();
-}
-
-void BlockTypeSelectionListController::SetAnimationClip(float percentage) {
-    RetractableListUiController::SetAnimationClip(percentage);
-    FadeButton(_toolSelectionArrowButton.Get(), percentage);
-}
+// The other group list closes when it hears of this one opening.
+void BlockTypeSelectionListController::OnOpening() { MessageBroadcaster::Instance().BroadcastMessage(OnBlockGroupListOpenedMessage{}); }
 
 }  // namespace vg

@@ -60,11 +60,8 @@ public:
 
 protected:
     std::vector<RetractableListCell<BlockGroup>*> RetractableListCells() const override;
-    void OnHiddenToShownState() override;
-    void OnShownState() override;
-    void OnShownToHiddenState() override;
-    void OnHiddenState() override;
-    void SetAnimationClip(float percentage) override;
+    engine::Button* LockedMenuButton() const override { return _toolSelectionArrowButton.Get(); }
+    void OnOpening() override;
 
 private:
     std::function<void(BlockGroup)> _onBlockTypeSelected;

@@ -3,19 +3,17 @@
 // machine whose transitions play a 0.2 s eased animation in which the cells fly from the menu
 // button into their slots (and back) while the list fades in (or out).
 
-#include <cmath>
 #include <functional>
 #include <vector>
 
 #include "engine/core/Entity.h"
 #include "engine/core/Routine.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "gameplay/interface/panels/RetractableAnimation.h"
 #include "gameplay/interface/panels/RetractableListCell.h"
 #include "gameplay/interface/panels/RetractableListUiState.h"
 #include "ui/state/UiStateController.h"
@@ -64,21 +62,8 @@ public:
     // AnimationTime whatever the distance and ends by running `onFinish` without applying a last
     // value.
     engine::Routine AnimateToolSelectionUi(float fromPercentage, float toPercentage, std::function<void()> onFinish) {
-        const float length = std::abs(toPercentage - fromPercentage) * AnimationTime;
-        const engine::AnimationCurve curve = engine::AnimationCurve::EaseInOut(0, fromPercentage, length, toPercentage);
-        auto at = [&](float t) { return t >= length ? toPercentage : curve.Evaluate(t); };
-        float t = 0;
-        SetAnimationClip(at(0));
-        co_await engine::NextFrame{};
-        while (true) {
-            t += engine::Time::DeltaTime();
-            if (t >= AnimationTime) {
-                if (onFinish) onFinish();
-                co_return;
-            }
-            SetAnimationClip(at(t));
-            co_await engine::NextFrame{};
-        }
+        return PlayRetractableAnimation(AnimationTime, fromPercentage, toPercentage,
+                                        [this](float p) { SetAnimationClip(p); }, std::move(onFinish));
     }
 
     // Also a test's way in: the table of allowed steps.
@@ -119,20 +104,31 @@ protected:
     virtual std::vector<RetractableListCell<TEnum>*> RetractableListCells() const = 0;
     virtual void OnButtonClicked(TEnum cellType) = 0;
 
+    // An owner's menu button that locks while the list is open or moving and fades out as the
+    // list opens; none by default.
+    virtual engine::Button* LockedMenuButton() const { return nullptr; }
+    // Runs first when the list starts to open (an owner announces it there).
+    virtual void OnOpening() {}
+
     virtual void OnShownState() {
+        SetButtonInteractable(LockedMenuButton(), false);
         SetListTouchable(true);
         SetAnimationClip(1);
     }
     virtual void OnHiddenState() {
+        SetButtonInteractable(LockedMenuButton(), true);
         SetListTouchable(false);
         SetAnimationClip(0);
     }
     virtual void OnShownToHiddenState() {
+        SetButtonInteractable(LockedMenuButton(), false);
         SetListTouchable(false, false);
         StartRoutine(AnimateToolSelectionUi(_currentAnimationPercentage, 0,
                                             [this] { TryChangingToNextState(State::Hidden); }));
     }
     virtual void OnHiddenToShownState() {
+        OnOpening();
+        SetButtonInteractable(LockedMenuButton(), false);
         SetListTouchable(false, false);
         StartRoutine(AnimateToolSelectionUi(_currentAnimationPercentage, 1,
                                             [this] { TryChangingToNextState(State::Shown); }));
@@ -146,6 +142,7 @@ protected:
         if (auto* image = _closeMenuImage.Get())
             image->color = engine::Color::LerpUnclamped(WhiteClearColor, white, percentage).ToColor32();
         if (auto* group = _toolsCanvasGroup.Get()) group->alpha = percentage;
+        FadeButton(LockedMenuButton(), percentage);
         engine::Entity* menu = _selectionMenuTransform.Get();
         if (!menu) return;
         const engine::Vector3 from = menu->GetTransform().Position();

@@ -75,30 +75,7 @@ std::vector<RetractableListCell<ToolKind>*> ToolSelectionUiController::Retractab
     return cells;
 }
 
-void ToolSelectionUiController::OnHiddenToShownState() {
-    MessageBroadcaster::Instance().BroadcastMessage(OnToolGroupListOpenedMessage{});
-    RetractableListUiController::OnHiddenToShownState();
-    SetButtonInteractable(_toolSelectionArrowButton.Get(), false);
-}
-
-void ToolSelectionUiController::OnShownState() {
-    SetButtonInteractable(_toolSelectionArrowButton.Get(), false);
-    RetractableListUiController::OnShownState();
-}
-
-void ToolSelectionUiController::OnShownToHiddenState() {
-    SetButtonInteractable(_toolSelectionArrowButton.Get(), false);
-    RetractableListUiController::OnShownToHiddenState();
-}
-
-void ToolSelectionUiController::OnHiddenState() {
-    SetButtonInteractable(_toolSelectionArrowButton.Get(), true);
-    RetractableListUiController::OnHiddenState();
-}
-
-void ToolSelectionUiController::SetAnimationClip(float percentage) {
-    RetractableListUiController::SetAnimationClip(percentage);
-    FadeButton(_toolSelectionArrowButton.Get(), percentage);
-}
+// The other group list closes when it hears of this one opening.
+void ToolSelectionUiController::OnOpening() { MessageBroadcaster::Instance().BroadcastMessage(OnToolGroupListOpenedMessage{}); }
 
 }  // namespace vg

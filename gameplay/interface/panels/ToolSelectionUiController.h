@@ -52,11 +52,8 @@ public:
 
 protected:
     std::vector<RetractableListCell<ToolKind>*> RetractableListCells() const override;
-    void OnHiddenToShownState() override;
-    void OnShownState() override;
-    void OnShownToHiddenState() override;
-    void OnHiddenState() override;
-    void SetAnimationClip(float percentage) override;
+    engine::Button* LockedMenuButton() const override { return _toolSelectionArrowButton.Get(); }
+    void OnOpening() override;
 
 private:
     ToolKind ToolToTry() const;
