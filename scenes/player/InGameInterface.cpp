@@ -269,6 +269,8 @@ CoinsValueHolderController* BuildCoinDisplay(Entity& root) {
 
     Entity& effectRoot = b::Stretch("EarnCoins", &entity).GetEntity();
     auto* effect = effectRoot.AddComponent<EarnCoinsUIController>();
+    // The earned-coins sound of the interface sounds the scene registers.
+    effect->_coinsAudioClipId = "EarnedCoinsSound";
     Entity& flying = b::Stretch("Coins", &effectRoot).GetEntity();
     Entity& end = b::Rect("End", &flying, {-56, 0}, {10, 10}).GetEntity();
     for (int i = 0; i < 6; ++i) {
