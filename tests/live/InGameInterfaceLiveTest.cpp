@@ -9,6 +9,7 @@
 
 #include "app/navigation/NavigationManager.h"
 #include "app/navigation/intents/BrimvalePlayerSceneIntent.h"
+#include "assets/audio/AudioManager.h"
 #include "backend/AccountManager.h"
 #include "backend/manager/BrimbleCloudsManager.h"
 #include "economy/player/PlayerDataManager.h"
@@ -171,6 +172,27 @@ TEST_F(LiveInGameInterface, TheCoinDisplayShowsTheServicesBalance) {
         << "shows " << display->_coinsValue->text << ", the service holds " << balance;
     EXPECT_EQ(vg::PlayerDataManager::Instance()->GetWallet().GetCoinsBalance(), balance);
     Screenshot(rt, "ingame-coins.png");
+
+    // Coins granted in the game: the coins fly with their sound, and after the pause the number
+    // counts up to the new balance.
+    auto* effect = display->_earnCoinsUIController.Get();
+    ASSERT_NE(effect, nullptr);
+    vg::PlayerDataManager::Instance()->GetWallet().ForceLocalCoinsEarnedValue(25, true);
+    ASSERT_TRUE(StepUntil(rt, 5, [&] { return effect->Playing(); })) << "the coins never flew";
+    vg::AudioManager* audio = vg::AudioManager::Instance();
+    ASSERT_NE(audio, nullptr);
+    EXPECT_TRUE(StepUntil(rt, Frames(1), [&] { return audio->SoundPlaying("EarnedCoinsSound"); }))
+        << "the coins flew without their sound";
+    Screenshot(rt, "ingame-coins-earned.png");
+    EXPECT_EQ(display->_coinsValue->text, std::to_string(balance)) << "the number waits while the coins fly";
+    bool between = false;
+    ASSERT_TRUE(StepUntil(rt, Frames(3), [&] {
+        const int shown = std::stoi(display->_coinsValue->text);
+        between = between || (shown > balance && shown < balance + 25);
+        return shown == balance + 25;
+    }));
+    EXPECT_TRUE(between) << "counted through the values in between";
+    EXPECT_FALSE(effect->Playing());
 }
 
 TEST_F(LiveInGameInterface, ThePerspectiveAndStoreButtonsAnswerATap) {
