@@ -1,5 +1,7 @@
 #include "gameplay/interface/ingame/UiController.h"
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
 
 #include "app/navigation/NavigationManager.h"
@@ -46,7 +48,21 @@ void UiController::RemoveStarBlockFromSelection(BlockBaseList& blockBaseList) {
 }
 
 void UiController::CheckIfQuestIsAvailable() {
-    const bool available = _isQuestAvailable && _isQuestAvailable(_worldId);
+    bool available = false;
+    if (_currentQuests) {
+        const auto now = _utcNow ? _utcNow() : std::chrono::system_clock::now();
+        const std::chrono::sys_seconds today = std::chrono::floor<std::chrono::days>(now);
+        auto sameName = [](const std::string& a, const std::string& b) {
+            return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+                       return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+                   });
+        };
+        for (const QuestOfDay& quest : _currentQuests())
+            if (sameName(quest.MapId, _worldId) && quest.Date == today) {
+                available = !quest.Redeemed;  // only the first match counts
+                break;
+            }
+    }
     if (auto* widget = _inGameDailyQuestController.Get()) widget->SetActive(available);
 }
 

@@ -4,8 +4,10 @@
 // try-outs and event maps), the event-map panel, the daily quest widget's place, and the star
 // block kept out of the block lists.
 
+#include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Entity.h"
@@ -25,9 +27,18 @@ public:
     engine::Ref<engine::Button> _trialProductBackButton;
     engine::Ref<engine::Entity> _gameplayMapUI;
 
-    // Whether a daily quest for the world of this id is due today and not yet redeemed; the
-    // missions subsystem fills it. Empty: the widget stays hidden.
-    std::function<bool(const std::string& worldId)> _isQuestAvailable;
+    // A daily quest as the widget's rule reads it: its world, its day (a UTC date with no time
+    // of day) and whether it was redeemed.
+    struct QuestOfDay {
+        std::string MapId;
+        std::chrono::sys_seconds Date;
+        bool Redeemed = false;
+    };
+    // The daily quest controller's current quests; the missions subsystem fills it. Empty: the
+    // widget stays hidden.
+    std::function<std::vector<QuestOfDay>()> _currentQuests;
+    // The current UTC time; empty source: the system clock.
+    std::function<std::chrono::system_clock::time_point()> _utcNow;
     // Opens the event's leave confirmation; the events subsystem fills it.
     std::function<void()> _openEventBackConfirmation;
 
@@ -36,6 +47,8 @@ public:
 
     void SetupGameplayMap(bool isGameplay, BlockBaseList& blockBaseList);
     static void RemoveStarBlockFromSelection(BlockBaseList& blockBaseList);
+    // Shows the widget when the first quest of this world (map id compared ignoring case) dated
+    // today in UTC exists and is not redeemed.
     void CheckIfQuestIsAvailable();
     void OnBackButtonClicked();
     void GamePlayEventBack();

@@ -92,16 +92,37 @@ TEST_F(InGameInterface, TheStarLeavesThePanelsAndAListWithoutItIsUnchanged) {
     EXPECT_EQ(plain.list[0].icon, "icon.png");
 }
 
-TEST_F(InGameInterface, TheQuestWidgetShowsOnlyWhenAQuestOfThisWorldIsDue) {
-    for (bool due : {false, true}) {
+TEST_F(InGameInterface, TheQuestWidgetShowsForTheFirstQuestOfThisWorldDueTodayInUtc) {
+    using namespace std::chrono;
+    using Q = vg::UiController::QuestOfDay;
+    // 23:30 UTC on 31 December: a local clock ahead of UTC would already read the next day.
+    const sys_seconds today = sys_days{year{2026} / 12 / 31};
+    const sys_seconds yesterday = sys_days{year{2026} / 12 / 30};
+    const struct {
+        const char* name;
+        std::vector<Q> quests;
+        bool shown;
+    } cases[] = {
+        {"due today", {{"meadow", today, false}}, true},
+        {"the map id ignores case", {{"MeAdOw", today, false}}, true},
+        {"dated yesterday", {{"meadow", yesterday, false}}, false},
+        {"already redeemed", {{"meadow", today, true}}, false},
+        {"a date with a time of day", {{"meadow", today + hours(1), false}}, false},
+        {"another world's", {{"isles", today, false}}, false},
+        {"only the first match counts", {{"meadow", today, true}, {"meadow", today, false}}, false},
+        {"an earlier non-match is passed over", {{"isles", today, false}, {"meadow", today, false}}, true},
+        {"no quests", {}, false},
+    };
+    for (const auto& c : cases) {
         vg::UiController* ui = Make();
-        std::string asked;
-        ui->_isQuestAvailable = [&](const std::string& world) {
-            asked = world;
-            return due;
-        };
-        ui->Setup(WithStar(), Selection(false), [] { return false; });
-        EXPECT_EQ(ui->_inGameDailyQuestController->ActiveSelf(), due);
+        ui->_currentQuests = [&] { return c.quests; };
+        ui->_utcNow = [&] { return system_clock::time_point(today + hours(23) + minutes(30)); };
+        vg::WorldSelection selection = Selection(false);
+        auto data = std::make_shared<vg::WorldData>();
+        data->_worldId = "meadow";
+        selection.Data = data;
+        ui->Setup(WithStar(), selection, [] { return false; });
+        EXPECT_EQ(ui->_inGameDailyQuestController->ActiveSelf(), c.shown) << c.name;
         rt.Destroy(&ui->GetEntity());
     }
     vg::UiController* ui = Make();
