@@ -195,6 +195,37 @@ TEST_F(LiveInGameInterface, TheCoinDisplayShowsTheServicesBalance) {
     EXPECT_FALSE(effect->Playing());
 }
 
+TEST_F(LiveInGameInterface, ABlockPackBoughtWhileTheWorldIsOpenFillsThePremiumList) {
+    auto* premium = blocks->_premiumBlockSelectionListController.Get();
+    auto* groups = blocks->_blockTypeSelectionListController.Get();
+    ASSERT_TRUE(premium && groups);
+    vg::BlockTypeListCell* premiumGroup = nullptr;
+    for (auto& c : groups->_toolSelectionList)
+        if (c->CellType() == vg::BlockGroup::PremiumBlocks) premiumGroup = c.Get();
+    ASSERT_NE(premiumGroup, nullptr);
+    EXPECT_TRUE(premium->Cells().empty()) << "a new player owns no premium block";
+    EXPECT_FALSE(premiumGroup->GetEntity().ActiveSelf()) << "no inventory fetched yet: no premium group";
+
+    vg::AccountManager::Instance()->Authenticate({});
+    auto* backend = vg::BrimbleCloudsManager::Instance();
+    ASSERT_TRUE(vgtest::WaitFor(rt, kStep, [&] { return backend->GetLastUpdatedInventory().HasLists(); }));
+    const BlockType inHand = skills->CurrentBlockSelected();
+    bool bought = false;
+    backend->PurchaseSoftCurrencyOffer("block_pack_01", [&](const auto&) { bought = true; });
+    ASSERT_TRUE(vgtest::WaitFor(rt, kStep, [&] { return bought; })) << "the pack was not bought";
+    ASSERT_TRUE(StepUntil(rt, 30, [&] { return premium->Cells().size() == 4; }))
+        << "the premium list has " << premium->Cells().size() << " cells";
+    EXPECT_EQ(premium->Cells()[0]->UiBlockType(), BlockType::PremiumBlock_0);
+    EXPECT_TRUE(premiumGroup->GetEntity().ActiveSelf()) << "the premium group shows";
+    Run(rt, 5);
+    EXPECT_EQ(skills->CurrentBlockSelected(), inHand) << "the rebuild leaves the block in hand";
+    // Choosing the premium group takes its first block.
+    blocks->OnBlockTypeSelected(vg::BlockGroup::PremiumBlocks);
+    ASSERT_TRUE(StepUntil(rt, 30, [&] { return skills->CurrentBlockSelected() == BlockType::PremiumBlock_0; }));
+    Run(rt, 10);
+    Screenshot(rt, "ingame-premium.png");
+}
+
 TEST_F(LiveInGameInterface, ThePerspectiveAndStoreButtonsAnswerATap) {
     auto* player = rt.FindObjectOfType<vg::PlayerController>();
     auto* panel = rt.FindObjectOfType<vg::GamePanelUiController>();
