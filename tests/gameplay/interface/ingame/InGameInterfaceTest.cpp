@@ -223,3 +223,19 @@ TEST_F(InGameInterface, ResetReplacesTheMenuByItsConfirmation) {
 
 }  // namespace
 }  // namespace ingametest
+
+namespace ingametest {
+namespace {
+
+TEST_F(InGameInterface, SettingsOpensOverTheMenu) {
+    nav->NavigateToNextView(std::make_shared<vg::InGameMenuIntent>(), true, false);
+    Settle();
+    rt.FindObjectOfType<vg::InGameMenuController>()->_settingsButton->Press();
+    Settle();
+    const auto& windows = nav->SceneStack().back()->WindowNavigationIntents();
+    ASSERT_EQ(windows.size(), 2u) << "the menu stays under the settings";
+    EXPECT_EQ(windows.back()->Id(), vg::WindowId::Settings);
+}
+
+}  // namespace
+}  // namespace ingametest
