@@ -18,6 +18,7 @@
 #include "scenes/UiBuild.h"
 #include "scenes/account/AccountWindows.h"
 #include "scenes/economy/EconomyScenes.h"
+#include "scenes/player/InGameInterfaceWindows.h"
 #include "scenes/shell/MenuScenes.h"
 
 namespace vg {
@@ -216,7 +217,7 @@ std::vector<WindowData> ShellScenes::WindowTable() {
         Row(WindowId::WelcomeAvatarSelection, "WelcomeAvatarSelection", false),
     };
     // Each family of windows lists its own rows beside its builders.
-    for (auto family : {MenuScenes::WindowRows, EconomyScenes::WindowRows})
+    for (auto family : {MenuScenes::WindowRows, EconomyScenes::WindowRows, InGameInterfaceWindows::Rows})
         for (WindowData& row : family()) rows.push_back(std::move(row));
     return rows;
 }
@@ -233,6 +234,7 @@ void ShellScenes::Register(engine::Runtime& runtime) {
     runtime.RegisterTemplate("FriendlyPopup", BuildGenericModal);
     AccountWindows::Register(runtime);
     EconomyScenes::Register(runtime);
+    InGameInterfaceWindows::Register(runtime);
     runtime.RegisterTemplate("AskForReview", BuildAskForReview);
     runtime.RegisterTemplate("MoreApps", BuildMoreApps);
     MenuScenes::Register(runtime);

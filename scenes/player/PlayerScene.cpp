@@ -46,6 +46,7 @@
 #include "gameplay/skills/CharacterSkills.h"
 #include "gameplay/tools/ToolContent.h"
 #include "scenes/UiBuild.h"
+#include "scenes/player/InGameInterface.h"
 #include "scenes/player/LimitedFlightIndicator.h"
 #include "scenes/player/PlayerSceneWiring.h"
 #include "scenes/player/SceneTerrainGenerators.h"
@@ -376,6 +377,7 @@ void BuildPlayerScene(engine::Scene&) {
         controller->_limitedFlightIndicator =
             PlayerSceneWiring::BuildPlayerEffects(*player.controller, *character, *hud.root);
     PlayerSceneWiring::BuildInterfaceSounds();
+    InGameInterface::Build(*hud.root, *controller, hud.perspective);
     // The notice of what is new, after the first world has loaded; the HUD steps aside for it.
     Entity::Create("WhatsNewChecker")->AddComponent<WhatsNewChecker>()->_deactivateWhilePopupIsShown =
         hud.root;
@@ -413,6 +415,7 @@ void PlayerScene::Register(engine::Runtime& runtime) {
     PlayerSceneContent::Register(runtime);
     runtime.RegisterTemplate(ChunkTemplate, BuildChunk);
     PlayerSceneWiring::Register(runtime);
+    InGameInterface::Register(runtime);
     runtime.RegisterScene(SceneName, BuildPlayerScene);
     VoxelWorldController::SelectionSource() = SelectionFromNavigation;
 }
