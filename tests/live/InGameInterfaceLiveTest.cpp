@@ -22,6 +22,7 @@
 #include "gameplay/interface/panels/ToolSelectionUiController.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/skills/CharacterSkills.h"
+#include "tests/live/InGameTouches.h"
 #include "tests/live/LiveGame.h"
 #include "tests/support/InProcessService.h"
 #include "world/Block.h"
@@ -59,30 +60,12 @@ protected:
         GameFixture::TearDown();
     }
 
-    static Vector2 At(engine::Entity& entity) {
-        return static_cast<engine::RectTransform&>(entity.GetTransform()).WorldRect().Center();
-    }
-    static Vector2 At(engine::Component& c) { return At(c.GetEntity()); }
     void TapOn(engine::Component& c) {
         Tap(rt, At(c));
         Run(rt, 2);
     }
-    vg::ToolListCell* ToolCell(ToolKind kind) {
-        for (auto& c : tools->_toolSelectionList)
-            if (c->CellType() == kind) return c.Get();
-        return nullptr;
-    }
-    // Opens the tool list with the menu button (a chosen tool leaves it open) and taps the tool's cell.
-    void ChooseTool(ToolKind kind) {
-        if (tools->CurrentState() != State::Shown) TapOn(*tools->_toolSelectionArrowButton);
-        ASSERT_TRUE(StepUntil(rt, 30, [&] { return tools->CurrentState() == State::Shown; })) << "the tool list opens";
-        vg::ToolListCell* cell = ToolCell(kind);
-        ASSERT_NE(cell, nullptr);
-        Tap(rt, At(*cell->CellTransform()));
-        ASSERT_TRUE(StepUntil(rt, 30, [&] { return skills->CurrentToolSelected() == kind; }))
-            << "the character takes the tool";
-        Run(rt, 10);
-    }
+    vg::ToolListCell* ToolCell(ToolKind kind) { return live::ToolCell(*tools, kind); }
+    void ChooseTool(ToolKind kind) { live::ChooseTool(rt, *tools, *skills, kind); }
 
     engine::Runtime rt;
     std::unique_ptr<vgtest::InProcessService> service;
@@ -136,22 +119,10 @@ TEST_F(LiveInGameInterface, TheBlockPanelChangesTheBlockThatATapPlaces) {
     EXPECT_TRUE(chosen->_blockOutline->GetEntity().ActiveSelf()) << "the cell shows it is current";
     Screenshot(rt, "ingame-block-chosen.png");
 
-    const Vector3 feet = rt.FindObjectOfType<engine::KinematicCharacterMotor>()->TransientPosition();
-    vg::Vector3i placed{};
-    std::optional<Vector2> target;
-    for (float y = 340; y >= 200 && !target; y -= 10)
-        for (float x : {640.f, 600.f, 680.f}) {
-            engine::RaycastHit hit;
-            vg::Block block = skills->GetBlock(hit, {x, y}, true, true);
-            const Vector3 c = block.Center();
-            if (block.GetChunk() && !vg::Block::IsSolid(block.Type()) && std::hypot(c.x - feet.x, c.z - feet.z) > 1.6f) {
-                placed = block.Position();
-                target = Vector2(x, y);
-                break;
-            }
-        }
+    const std::optional<PlaceTarget> target = OpenCellInFront(rt, *skills);
     ASSERT_TRUE(target) << "no open cell in reach";
-    Tap(rt, *target);
+    const vg::Vector3i placed = target->cell;
+    Tap(rt, target->screen);
     vg::World& world = *controller->GetWorld();
     ASSERT_TRUE(StepUntil(rt, 30, [&] { return vg::Block::IsSolid(world.Get(placed.x, placed.y, placed.z).Type()); }));
     EXPECT_EQ(world.Get(placed.x, placed.y, placed.z).Type(), kind) << "the placed block is of the chosen kind";
