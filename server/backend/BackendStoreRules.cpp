@@ -225,14 +225,6 @@ bool Offered(const Json& option, const std::string& claim) {
     return false;
 }
 
-Json DailyQuestConfiguration(Connection& db) {
-    Json config = Setting(db, "mission.DAILY_QUEST");
-    if (!config.is_object()) return config;
-    const std::string today = DateText(std::time(nullptr));
-    for (auto& quest : config["quests"]) quest["date"] = today;
-    return config;
-}
-
 // The star hunt edition that covers `day`, written to the table when first asked for.
 std::optional<Json> Edition(Connection& db, int64_t day) {
     const Json hunt = Setting(db, "starHunt");

@@ -71,8 +71,6 @@ int64_t CoinsOf(const Json& rewards, const std::string& claim);
 
 bool Offered(const Json& option, const std::string& claim);
 
-Json DailyQuestConfiguration(Connection& db);
-
 // The star hunt edition that covers `day`, written to the table when first asked for.
 std::optional<Json> Edition(Connection& db, int64_t day);
 
