@@ -29,9 +29,15 @@ void Log(const std::string& line) { Logger::Log("DailyQuest", line); }
 
 }  // namespace
 
+std::function<std::string()>& BaseQuestControl::CurrentWorldId() {
+    static std::function<std::string()> source;
+    return source;
+}
+
 bool BaseQuestControl::IsQuestValid(const DailyQuest& quest) {
     if (quest._target._id.empty()) return false;
-    if (!quest._mapId.empty() && Lower(quest._mapId) != Lower(VoxelWorldController::WorldId())) return false;
+    const std::string world = CurrentWorldId() ? CurrentWorldId()() : VoxelWorldController::WorldId();
+    if (!quest._mapId.empty() && Lower(quest._mapId) != Lower(world)) return false;
     if (quest._characterId.empty()) return true;
     return Lower(quest._characterId) == Lower(PlayerDataManager::GetEquippedCharacter());
 }

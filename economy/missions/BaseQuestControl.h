@@ -3,6 +3,7 @@
 // quest's progress record. Stopping it (or destroying it) ends its listening.
 
 #include <functional>
+#include <string>
 
 #include "economy/missions/DailyQuest.h"
 #include "gameplay/skills/OnBlockCreatedMessage.h"
@@ -22,6 +23,8 @@ public:
     // The quest counts here: it has a target, is of this world (or of any) and, when it names
     // a character, that character is equipped (all compared in lower case).
     static bool IsQuestValid(const DailyQuest& quest);
+    // The world being played; the world controller's unless a test sets its own.
+    static std::function<std::string()>& CurrentWorldId();
 
 protected:
     BaseQuestControl(QuestRecord data, ProgressChanged onProgressChanged)

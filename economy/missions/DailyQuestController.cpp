@@ -33,6 +33,12 @@ void DailyQuestController::FetchConfig() {
 
 void DailyQuestController::SetMission(std::optional<DailyQuestMission> mission) {
     _mission = std::move(mission);
+    // Quests of a day gone by: the new day's are asked for, and the boards told when they come.
+    if (_questConfig && !_questConfig->DailyQuests.empty() &&
+        MissionDates::Day(_questConfig->DailyQuests.front().Date()) < MissionDates::Day(MissionDates::Now())) {
+        _questConfig.reset();
+        _needToFetchAgain = true;
+    }
     BroadcastIfDailyQuestIsPrepared();
 }
 
