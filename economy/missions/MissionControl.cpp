@@ -1,6 +1,7 @@
 #include "economy/missions/MissionControl.h"
 
 #include "backend/manager/BrimbleCloudsManager.h"
+#include "engine/core/Dispatcher.h"
 #include "engine/core/Routine.h"
 #include "engine/storage/Settings.h"
 #include "vocabulary/bus/MessageBroadcaster.h"
@@ -11,7 +12,8 @@ namespace {
 
 engine::Routine After(float seconds, std::function<void()> then) {
     co_await engine::WaitForSeconds(seconds);
-    then();
+    // Out of the routine: the call it makes outlives this routine.
+    engine::Dispatcher::Main().Post(std::move(then));
 }
 
 }  // namespace

@@ -58,6 +58,7 @@ public:
     // Clears the status and the configuration, and fetches the configuration again.
     void ResetSignUpInfo();
     int FailedAttempts() const { return _failures; }
+    bool IsRedeeming() const { return _running; }
 
 private:
     void Attempt();
