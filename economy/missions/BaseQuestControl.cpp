@@ -4,7 +4,7 @@
 #include <cctype>
 #include <exception>
 
-#include "economy/PlayerDataManager.h"
+#include "economy/player/PlayerDataManager.h"
 #include "vocabulary/Logger.h"
 #include "vocabulary/bus/MessageBroadcaster.h"
 #include "world/BlockBase.h"
@@ -39,7 +39,7 @@ bool BaseQuestControl::IsQuestValid(const DailyQuest& quest) {
     const std::string world = CurrentWorldId() ? CurrentWorldId()() : VoxelWorldController::WorldId();
     if (!quest._mapId.empty() && Lower(quest._mapId) != Lower(world)) return false;
     if (quest._characterId.empty()) return true;
-    return Lower(quest._characterId) == Lower(PlayerDataManager::GetEquippedCharacter());
+    return Lower(quest._characterId) == Lower(PlayerDataManager::EquippedCharacterOfPlayer());
 }
 
 bool BaseQuestControl::Accepts() {

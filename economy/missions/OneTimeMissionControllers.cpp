@@ -3,6 +3,7 @@
 #include "backend/AccountManager.h"
 #include "backend/manager/BrimbleCloudsManager.h"
 #include "economy/missions/MissionMapper.h"
+#include "economy/player/PlayerDataManager.h"
 #include "vocabulary/bus/MessageBroadcaster.h"
 #include "vocabulary/messages/StoreNeedsUpdateMessage.h"
 
@@ -30,7 +31,9 @@ void WelcomeMissionController::SetMission(std::optional<WelcomeMission> mission)
 
 void WelcomeMissionController::SetupWelcomeMission() {
     if (HasCompletedWelcomeMission(_mission) || _redeemed) return;
-    if (!HasPassedWelcomeScreen() || !HasPassedWelcomeScreen()()) return;
+    const bool passed = HasPassedWelcomeScreen() ? HasPassedWelcomeScreen()()
+                                                 : PlayerDataManager::Instance() && PlayerDataManager::Instance()->HasPassedWelcomeScreen();
+    if (!passed) return;
     Redeem(true);
 }
 

@@ -12,7 +12,7 @@ namespace vg {
 
 class WelcomeMissionController {
 public:
-    // Whether the player has passed the welcome screen; the builders install the player data's.
+    // Whether the player has passed the welcome screen; the player data's unless a test sets one.
     static std::function<bool()>& HasPassedWelcomeScreen();
 
     WelcomeMissionController();

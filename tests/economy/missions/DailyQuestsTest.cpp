@@ -2,7 +2,6 @@
 // progress with placed and removed blocks and NPC taps in their world, complete, are redeemed
 // once, and the next UTC day brings new ones.
 
-#include "economy/PlayerDataManager.h"
 #include "economy/missions/DailyQuestPersistenceController.h"
 #include "gameplay/skills/OnBlockCreatedMessage.h"
 #include "gameplay/skills/OnBlockDestroyedMessage.h"
@@ -119,9 +118,9 @@ TEST_F(DailyQuests, ControlsFollowTheirQuestsRules) {
     EXPECT_EQ(Record("any_world")->_actionProgress, 1) << "no map: every world";
     EXPECT_EQ(Record("flyer_only")->_actionProgress, 0);
     world = "meadow";
-    vg::PlayerDataManager::EquippedSource() = [] { return std::string("initial_flyer_01"); };
+    player->ForceUpdateEquippedCharacterAfterSuccessBuy("initial_flyer_01");
     Broadcast(vg::OnBlockCreatedMessage(BlockType::Block_001));
-    vg::PlayerDataManager::EquippedSource() = nullptr;
+    player->EquipDefaultCharacter();
     EXPECT_TRUE(Record("flyer_only")->_isCompleted) << "with its character equipped, in any case";
 
     Broadcast(vg::OnBlockDestroyedMessage({{BlockType::Block_002, 3}}));

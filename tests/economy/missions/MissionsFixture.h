@@ -7,6 +7,7 @@
 
 #include "economy/missions/BaseQuestControl.h"
 #include "economy/missions/MissionControl.h"
+#include "economy/player/PlayerDataManager.h"
 #include "engine/core/Time.h"
 #include "server/backend/MissionsStore.h"
 #include "tests/backend/BackendFixture.h"
@@ -47,6 +48,10 @@ public:
 
     // Starts mission control and waits for the first board and the quests.
     void StartMissions() {
+        if (!player) {
+            player = engine::Entity::Create("PlayerDataManager")->AddComponent<vg::PlayerDataManager>();
+            player->Setup();
+        }
         control = engine::Entity::Create("MissionControl")->AddComponent<vg::MissionControl>();
         rt.Step(1 / 60.f);
         ASSERT_NE(control->DailyQuestController(), nullptr);
@@ -68,6 +73,7 @@ public:
     std::time_t now = kNewYearsEve + 10 * 3600;
     std::string world = "meadow";
     vg::MissionControl* control = nullptr;
+    vg::PlayerDataManager* player = nullptr;
 };
 
 }  // namespace vgtest
