@@ -1,0 +1,63 @@
+#include "economy/missions/ui/DailyQuestButtonController.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "app/navigation/NavigationManager.h"
+#include "economy/missions/MissionControl.h"
+#include "economy/missions/ui/DailyQuestBoardIntent.h"
+#include "services/events/GameEvents.h"
+
+namespace vg {
+
+namespace {
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+DailyQuestController* Quests() {
+    auto* control = MissionControl::Instance();
+    return control ? control->DailyQuestController() : nullptr;
+}
+
+}  // namespace
+
+void DailyQuestButtonController::OnStart() {
+    if (_badge) _badge->SetActive(false);
+    if (_button) _click = _button->onClick.AddListener([this] { OpenDailyBoard(); });
+    if (auto* quests = Quests()) _preparedListener = quests->AddDailyIsPreparedListener([this] { DailyQuestEnabled(); });
+}
+
+void DailyQuestButtonController::DailyQuestEnabled() {
+    auto* quests = Quests();
+    bool waiting = false;
+    if (quests)
+        for (const QuestRecord& r : quests->GetCurrentQuestsAvailable()) {
+            const DailyQuest& q = r->_questInfo;
+            if (r->_isAlreadyRedeemed || q._actionType == ActionTypeEnum::Interact) continue;
+            const bool known = std::any_of(_worldConfigs.begin(), _worldConfigs.end(), [&](const auto& config) {
+                return config && Lower(config->WorldData.WorldId) == Lower(q._mapId);
+            });
+            if (known) waiting = true;
+        }
+    if (_badge) _badge->SetActive(waiting);
+}
+
+void DailyQuestButtonController::OpenDailyBoard() {
+    DailyQuestBoardOpenAnalyticsEvent().Send();
+    if (auto* nav = NavigationManager::Instance())
+        nav->NavigateToNextView(std::make_shared<DailyQuestBoardIntent>([this, alive = std::weak_ptr<bool>(_alive)] {
+                                    if (!alive.expired()) DailyQuestEnabled();
+                                }),
+                                false, false);
+}
+
+void DailyQuestButtonController::OnDestroy() {
+    *_alive = false;
+    if (_button && _click) _button->onClick.RemoveListener(_click);
+    if (auto* quests = Quests(); quests && _preparedListener) quests->RemoveIsPreparedListener(_preparedListener);
+}
+
+}  // namespace vg
