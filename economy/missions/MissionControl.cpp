@@ -21,7 +21,11 @@ engine::Routine After(float seconds, std::function<void()> then) {
 void MissionControl::OnStart() {
     if (IsDuplicate() || _started) return;
     _started = true;
-    MessageBroadcaster::Instance().Subscribe<BrimbleCloudsMissionBoardReceived>(this);
+    auto& bus = MessageBroadcaster::Instance();
+    bus.Subscribe<BrimbleCloudsMissionBoardReceived>(this);
+    bus.Subscribe<SessionTokenCreatedMessage>(this);
+    bus.Subscribe<UserLoggedInMessage>(this);
+    bus.Subscribe<UserLoggedOutMessage>(this);
     _dailyReward = std::make_unique<vg::DailyRewardMissionController>();
     _dailyQuest = std::make_unique<vg::DailyQuestController>();
     _welcome = std::make_unique<vg::WelcomeMissionController>();
@@ -30,7 +34,13 @@ void MissionControl::OnStart() {
 }
 
 void MissionControl::OnDestroy() {
-    if (!IsDuplicate()) MessageBroadcaster::Instance().Unsubscribe<BrimbleCloudsMissionBoardReceived>(this);
+    if (!IsDuplicate() && _started) {
+        auto& bus = MessageBroadcaster::Instance();
+        bus.Unsubscribe<BrimbleCloudsMissionBoardReceived>(this);
+        bus.Unsubscribe<SessionTokenCreatedMessage>(this);
+        bus.Unsubscribe<UserLoggedInMessage>(this);
+        bus.Unsubscribe<UserLoggedOutMessage>(this);
+    }
     SceneSingleton::OnDestroy();
 }
 
@@ -61,6 +71,14 @@ void MissionControl::MissionBoardSuccess(const std::vector<BrimbleCloudsMissionS
         _dailyReward->SetMission(none);
     }
     if (!quests && !_dailyQuest->Mission()) _dailyQuest->SetMission(std::nullopt);
+}
+
+void MissionControl::FetchMissingConfigurations() {
+    if (!_started) return;
+    if (!_dailyReward->Config) _dailyReward->FetchDailyConfig();
+    if (!_dailyQuest->QuestConfig()) _dailyQuest->FetchConfig();
+    if (!_signUp->Config()) _signUp->FetchConfig();
+    _welcome->SetupWelcomeMission();
 }
 
 void MissionControl::UpdateMissionBoard() {

@@ -12,11 +12,15 @@
 #include "economy/missions/OneTimeMissionControllers.h"
 #include "engine/core/SceneSingleton.h"
 #include "vocabulary/bus/IMessageSubscriber.h"
+#include "vocabulary/messages/AccountMessages.h"
 
 namespace vg {
 
 class MissionControl : public SceneSingleton<MissionControl>,
-                       public IMessageSubscriber<BrimbleCloudsMissionBoardReceived> {
+                       public IMessageSubscriber<BrimbleCloudsMissionBoardReceived>,
+                       public IMessageSubscriber<SessionTokenCreatedMessage>,
+                       public IMessageSubscriber<UserLoggedInMessage>,
+                       public IMessageSubscriber<UserLoggedOutMessage> {
 public:
     static constexpr std::string_view kTypeName = "Brimvale.Missions.MissionControl";
     static constexpr const char* HasOpenedStoreKey = "com.orvane.tavimo.voxel_mission_control_has_opened_store_tools_3";
@@ -30,6 +34,12 @@ public:
     void OnMessageReceived(const BrimbleCloudsMissionBoardReceived& message) override {
         MissionBoardSuccess(message.Missions);
     }
+    // A new session: the configurations that could not be fetched without one are asked again.
+    void OnMessageReceived(const SessionTokenCreatedMessage&) override { FetchMissingConfigurations(); }
+    // Another account, or none: its missions are forgotten.
+    void OnMessageReceived(const UserLoggedInMessage&) override { SignOut(); }
+    void OnMessageReceived(const UserLoggedOutMessage&) override { SignOut(); }
+    void FetchMissingConfigurations();
     void MissionBoardSuccess(const std::vector<BrimbleCloudsMissionStatus>& missions);
     void UpdateMissionBoard();
     void RedeemWelcomeMission();

@@ -20,6 +20,7 @@
 #include "engine/ui/EventSystem.h"
 #include "scenes/ShellScenes.h"
 #include "scenes/UiBuild.h"
+#include "scenes/missions/MissionWindows.h"
 #include "scenes/player/PlayerScene.h"
 #include "scenes/player/PlayerSceneWiring.h"
 #include "scenes/startup/AdsSetup.h"
@@ -108,13 +109,14 @@ void BuildStartup(engine::Scene&) {
     audio->AddComponent<AudioManager>();
     engine::Runtime::Get().Instantiate(ShellScenes::NavigationRoot);
     BuildShellManagers();
-    Entity::Create("AccountManager")->AddComponent<AccountManager>();
+    MissionWindows::BuildMissionControl(Entity::Create("AccountManager")->AddComponent<AccountManager>());
     AdsSetup::Build();
     Entity::Create("ApplicationManager")->AddComponent<ApplicationManager>();
 }
 
 void BuildGameStart(engine::Scene&) {
     Entity::Create("GameStartScene")->AddComponent<DevWorldLauncher>();
+    MissionWindows::PlaceMenuButtons();
     PlayerSceneWiring::BuildInterfaceSounds();
 }
 

@@ -66,9 +66,11 @@ void DailyQuestBoardUiInGameBaseController::SetupQuest() {
             break;
         }
     if (!QuestData || QuestData->_questInfo._actionType == ActionTypeEnum::Interact) {
-        GetEntity().SetActive(false);
+        (_panelRoot ? *_panelRoot : GetEntity()).SetActive(false);
         return;
     }
+    // A quest of this world for today: the panel shows (as the in-game interface shows it).
+    if (_panelRoot && !_panelRoot->ActiveSelf()) _panelRoot->SetActive(true);
     ShowStatus();
     SetupFinished();
 }

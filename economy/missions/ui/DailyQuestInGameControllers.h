@@ -28,6 +28,8 @@ public:
     engine::Image* _boardBackground = nullptr;
     engine::Color32 _commonBackground{255, 255, 255, 230}, _completedBackground{240, 225, 255, 230};
     engine::Image* _sliderBackground = nullptr;
+    // What hides when there is no quest to show here: the whole panel (this object when unset).
+    engine::Entity* _panelRoot = nullptr;
 
     QuestRecord QuestData;
 
