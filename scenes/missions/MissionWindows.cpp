@@ -43,15 +43,17 @@ engine::Slider* ProgressBar(Entity* parent, Vector2 position, Vector2 size, engi
     return slider;
 }
 
-std::array<engine::Text*, 4> Objective(Entity* parent, Vector2 at, engine::Entity** plus) {
+// The objective's labels in a row from `at`, `step` apart: action, target, world, then the
+// plus sign and the character (shown only for a quest that names one).
+std::array<engine::Text*, 4> Objective(Entity* parent, Vector2 at, float step, engine::Entity** plus) {
     std::array<engine::Text*, 4> labels{};
     const char* names[] = {"CharacterIcon", "ActionIcon", "TargetIcon", "WorldIcon"};
-    const float xs[] = {-30, -150, -30, 90};
+    const float slots[] = {1.7f, -1.5f, -0.5f, 0.5f};
     for (int i = 0; i < 4; ++i) {
-        labels[i] = b::Label(names[i], parent, "", {at.x + xs[i] + (i == 0 ? 240 : 0), at.y}, {115, 36}, 22, kInk);
+        labels[i] = b::Label(names[i], parent, "", {at.x + slots[i] * step, at.y}, {step, 36}, 22, kInk);
         labels[i]->raycastTarget = false;
     }
-    engine::Text* sign = b::Label("PlusSign", parent, "+", {at.x + 150, at.y}, {30, 36}, 26, kInk);
+    engine::Text* sign = b::Label("PlusSign", parent, "+", {at.x + 1.1f * step, at.y}, {30, 36}, 26, kInk);
     *plus = &sign->GetEntity();
     return labels;
 }
@@ -64,7 +66,7 @@ void BuildCard(Entity& root) {
     auto* card = root.AddComponent<DailyQuestCardController>();
     card->_background = root.AddComponent<engine::Image>();
     card->_background->color = card->_commonBackground;
-    card->_objectiveIcons = Objective(&root, {-200, 30}, &card->_plusSign);
+    card->_objectiveIcons = Objective(&root, {-190, 30}, 125, &card->_plusSign);
     card->_progressSlider = ProgressBar(&root, {-170, -25}, {380, 30}, nullptr);
     card->_progressText = b::Label("ProgressText", &card->_progressSlider->GetEntity(), "", {0, 0}, {380, 30}, 22, kWhite);
     card->_prizeShadow = b::Label("PrizeShadow", &root, "", {122, -2}, {120, 50}, 34, Color32{0, 0, 0, 120});
@@ -162,7 +164,7 @@ void MissionWindows::PlaceQuestPanel(Entity& hud) {
     b::Label("Title", &open->_boardPanel->GetEntity(), T("QuestPopupTitleKey"), {0, 0}, {360, 26}, 20, kWhite)->raycastTarget = false;
     Entity& icons = b::Rect("Icons", &opened->GetEntity(), {0, 22}, {380, 40}).GetEntity();
     open->_iconsHolder = &icons;
-    open->_objectiveIcons = Objective(&icons, {-40, 0}, &open->_plusSign);
+    open->_objectiveIcons = Objective(&icons, {-20, 0}, 85, &open->_plusSign);
     Entity& prize = b::Rect("Prize", &opened->GetEntity(), {140, -20}, {100, 40}).GetEntity();
     open->_prizeHolder = &prize;
     open->_prizeShadow = b::Label("PrizeShadow", &prize, "", {2, -2}, {100, 40}, 28, Color32{0, 0, 0, 120});

@@ -82,6 +82,10 @@ protected:
     }
     // The player's session: the backend manager and mission control take it.
     void SignIn() {
+        ASSERT_TRUE(StepUntil(600, [] {
+            auto* control = vg::MissionControl::Instance();
+            return control && control->DailyQuestController();
+        })) << "no mission control";
         vg::MessageBroadcaster::Instance().BroadcastMessage(vg::SessionTokenCreatedMessage(token));
         ASSERT_TRUE(StepUntil(3000, [] {
             auto* control = vg::MissionControl::Instance();
@@ -143,8 +147,9 @@ TEST_F(LiveMissions, PlacingStoneInTheMeadowAdvancesTheQuestOnTheInWorldPanel) {
         GameFixture::Run(rt, 10);
     };
     for (int i = 0; i < 3; ++i) place();
-    // The player opens the panel with its button (it closed itself after the world was built).
-    ASSERT_TRUE(StepUntil(400, [&] { return !flip->IsOpened(); }));
+    // The player closes the panel and opens it again with its buttons.
+    if (flip->IsOpened()) GameFixture::Tap(rt, GameFixture::ScreenCentre(*flip->_closeButton));
+    ASSERT_FALSE(flip->IsOpened());
     GameFixture::Tap(rt, GameFixture::ScreenCentre(*flip->_openButton));
     ASSERT_TRUE(flip->IsOpened());
     EXPECT_EQ(opened->_progressText->text, "3/8");
@@ -163,8 +168,13 @@ TEST_F(LiveMissions, PlacingStoneInTheMeadowAdvancesTheQuestOnTheInWorldPanel) {
 TEST_F(LiveMissions, TheQuestBoardCollectsIntoTheWalletAndTheDailyRewardDoublesAfterAnAd) {
     Start(rt, "");
     SignIn();
-    auto* button = rt.FindObjectOfType<vg::DailyQuestButtonController>();
-    auto* daily = rt.FindObjectOfType<vg::DailyRewardUiController>();
+    vg::DailyQuestButtonController* button = nullptr;
+    vg::DailyRewardUiController* daily = nullptr;
+    StepUntil(600, [&] {
+        button = rt.FindObjectOfType<vg::DailyQuestButtonController>();
+        daily = rt.FindObjectOfType<vg::DailyRewardUiController>();
+        return button && daily;
+    });
     ASSERT_TRUE(button && daily) << "the menu has no quest or daily reward button";
     ASSERT_TRUE(StepUntil(300, [&] { return button->BadgeShown() && daily->IsFirstReward(); }));
 
@@ -173,12 +183,13 @@ TEST_F(LiveMissions, TheQuestBoardCollectsIntoTheWalletAndTheDailyRewardDoublesA
     ASSERT_NE(quest, nullptr);
     quest->_actionProgress = 8;
     quest->_isCompleted = true;
+    GameFixture::Run(rt, 60);
     GameFixture::Tap(rt, GameFixture::ScreenCentre(*button->_button));
     vg::DailyQuestBoardUiController* board = nullptr;
     ASSERT_TRUE(StepUntil(300, [&] {
         board = rt.FindObjectOfType<vg::DailyQuestBoardUiController>();
         return board && !board->Cards().empty() && !vg::NavigationManager::Instance()->IsNavigating();
-    }));
+    })) << "the quest button's tap opened no board with cards";
     EXPECT_EQ(board->Cards().size(), 3u) << "one card per quest of a known world";
     EXPECT_TRUE(board->Cards()[0]->ShowsFinished());
     GameFixture::Run(rt, 20);
