@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backend/manager/BrimbleCloudsManager.h"
+#include "economy/missions/MissionCoins.h"
 #include "services/events/GameEvents.h"
 
 namespace vg {
@@ -18,6 +19,11 @@ void DailyQuestController::FetchConfig() {
     _needToFetchAgain = false;
     auto* manager = BrimbleCloudsManager::Instance();
     if (!manager) return;
+    if (!MissionCoins::HasSession()) {
+        // Asked again with the next session; meanwhile the stored quests count.
+        ConfigureOfflineQuests();
+        return;
+    }
     std::weak_ptr<bool> alive = _alive;
     manager->GetDailyQuestConfiguration(
         [this, alive](const GetDailyQuestConfigurationResponse& response) {

@@ -1,6 +1,7 @@
 #include "economy/missions/DailyRewardMissionController.h"
 
 #include "backend/manager/BrimbleCloudsManager.h"
+#include "economy/missions/MissionCoins.h"
 
 namespace vg {
 
@@ -9,7 +10,7 @@ DailyRewardMissionController::DailyRewardMissionController() { FetchDailyConfig(
 void DailyRewardMissionController::FetchDailyConfig() {
     _needToFetchAgain = false;
     auto* manager = BrimbleCloudsManager::Instance();
-    if (!manager) return;
+    if (!manager || !MissionCoins::HasSession()) return;
     std::weak_ptr<bool> alive = _alive;
     manager->GetDailyMissionConfiguration([this, alive](const GetDailyMissionConfigurationResponse& r) {
         if (alive.expired()) return;

@@ -8,6 +8,9 @@ namespace vg {
 
 struct MissionCoins {
     static void Grant(int32_t coins);
+    // Whether the backend manager holds a session token: without one the configurations wait
+    // for the next session instead of asking (and being refused).
+    static bool HasSession();
 };
 
 }  // namespace vg

@@ -2,6 +2,7 @@
 
 #include "backend/AccountManager.h"
 #include "backend/manager/BrimbleCloudsManager.h"
+#include "economy/missions/MissionCoins.h"
 #include "economy/missions/MissionMapper.h"
 #include "economy/player/PlayerDataManager.h"
 #include "vocabulary/bus/MessageBroadcaster.h"
@@ -16,7 +17,7 @@ std::function<bool()>& WelcomeMissionController::HasPassedWelcomeScreen() {
 
 WelcomeMissionController::WelcomeMissionController() {
     auto* manager = BrimbleCloudsManager::Instance();
-    if (!manager) return;
+    if (!manager || !MissionCoins::HasSession()) return;
     std::weak_ptr<bool> alive = _alive;
     manager->GetWelcomeMissionConfiguration([this, alive](const GetWelcomeMissionConfigurationResponse&) {
         if (!alive.expired()) SetupWelcomeMission();
@@ -41,7 +42,7 @@ void WelcomeMissionController::RedeemMission() { Redeem(false); }
 
 void WelcomeMissionController::Redeem(bool announceStore) {
     auto* manager = BrimbleCloudsManager::Instance();
-    if (!manager || _redeeming) return;
+    if (!manager || _redeeming || !MissionCoins::HasSession()) return;
     _redeeming = true;
     std::weak_ptr<bool> alive = _alive;
     manager->GetMissionReward(
@@ -68,7 +69,7 @@ SignUpMissionController::SignUpMissionController(Delay delay) : _delay(std::move
 
 void SignUpMissionController::FetchConfig() {
     auto* manager = BrimbleCloudsManager::Instance();
-    if (!manager) return;
+    if (!manager || !MissionCoins::HasSession()) return;
     std::weak_ptr<bool> alive = _alive;
     manager->GetSignUpMissionConfiguration([this, alive](const GetSignUpMissionConfigurationResponse& response) {
         if (alive.expired()) return;

@@ -1,5 +1,7 @@
 #include "scenes/missions/MissionWindows.h"
 
+#include <cmath>
+
 #include "app/windows/ShellTexts.h"
 #include "backend/AccountManager.h"
 #include "economy/missions/MissionControl.h"
@@ -8,7 +10,9 @@
 #include "economy/missions/ui/DailyQuestCardController.h"
 #include "economy/missions/ui/DailyQuestInGameControllers.h"
 #include "economy/missions/ui/DailyRewardUiController.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 #include "scenes/UiBuild.h"
 #include "scenes/startup/AdsSetup.h"
 #include "scenes/startup/DevWorldLauncher.h"
@@ -27,6 +31,27 @@ const Color32 kWhite{255, 255, 255, 255};
 const Color32 kInk{50, 40, 70, 255};
 
 std::string T(const std::string& key) { return ShellTexts::Get(key); }
+
+// The panel's open and close buttons: a white arrow on a dark square, seen on snow as on grass.
+std::shared_ptr<engine::Sprite> ArrowSprite(bool pointsRight) {
+    constexpr int size = 48;
+    auto texture = std::make_shared<engine::Texture2D>(size, size);
+    for (int py = 0; py < size; ++py)
+        for (int px = 0; px < size; ++px) {
+            const float x = (pointsRight ? 1.f : -1.f) * (static_cast<float>(px) - 23.5f);
+            const float y = std::abs(static_cast<float>(py) - 23.5f);
+            const bool arrow = x > -8 && x < 10 && y < 10 - (x + 8) * 0.55f;
+            texture->SetPixel(px, py, arrow ? Color32{255, 255, 255, 255} : Color32{90, 0, 120, 255});
+        }
+    texture->MarkChanged();
+    return engine::Sprite::Create(texture);
+}
+
+engine::Button* ArrowButton(const std::string& name, Entity* parent, Vector2 at, bool pointsRight) {
+    engine::Button* button = b::LabeledButton(name, parent, "", at, {44, 44}, kWhite);
+    button->GetEntity().GetComponent<engine::Image>()->sprite = ArrowSprite(pointsRight);
+    return button;
+}
 
 // A bar whose fill follows the slider's value.
 engine::Slider* ProgressBar(Entity* parent, Vector2 position, Vector2 size, engine::Image** track) {
@@ -174,7 +199,7 @@ void MissionWindows::PlaceQuestPanel(Entity& hud) {
     open->_completedInformation = &b::Rect("Completed", &opened->GetEntity(), {0, 10}, {360, 40}).GetEntity();
     open->_completedText = b::Label("Text", open->_completedInformation, "", {0, 0}, {360, 40}, 24, kPurple);
     open->_completedInformation->SetActive(false);
-    flip->_closeButton = b::LabeledButton("CloseButton", &opened->GetEntity(), "<", {-165, -52}, {44, 40}, kPurple);
+    flip->_closeButton = ArrowButton("CloseButton", &opened->GetEntity(), {-165, -50}, false);
 
     engine::Image* closed = b::Panel("ClosedBoard", &panel, {-90, 50}, {200, 50}, Color32{255, 255, 255, 230});
     auto* shut = closed->GetEntity().AddComponent<DailyQuestClosedBoardUiInGameController>();
@@ -182,7 +207,7 @@ void MissionWindows::PlaceQuestPanel(Entity& hud) {
     shut->_boardBackground = closed;
     shut->_progressSlider = ProgressBar(&closed->GetEntity(), {-20, 0}, {140, 22}, &shut->_sliderBackground);
     shut->_progressText = b::Label("ProgressText", &shut->_progressSlider->GetEntity(), "", {0, 0}, {140, 22}, 18, kWhite);
-    flip->_openButton = b::LabeledButton("OpenButton", &closed->GetEntity(), ">", {75, 0}, {40, 40}, kPurple);
+    flip->_openButton = ArrowButton("OpenButton", &closed->GetEntity(), {75, 0}, true);
     closed->GetEntity().SetActive(false);
 
     flip->_openedBoard = &opened->GetEntity();
