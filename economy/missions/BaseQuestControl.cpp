@@ -15,14 +15,9 @@ namespace vg {
 
 namespace {
 
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
 std::string BlockName(BlockType type) {
     const BlockBase* base = BlockTypes::Find(type);
-    return base ? Lower(base->Name()) : std::string();
+    return base ? LowerCase(base->Name()) : std::string();
 }
 
 void Log(const std::string& line) { Logger::Log("DailyQuest", line); }
@@ -37,9 +32,9 @@ std::function<std::string()>& BaseQuestControl::CurrentWorldId() {
 bool BaseQuestControl::IsQuestValid(const DailyQuest& quest) {
     if (quest._target._id.empty()) return false;
     const std::string world = CurrentWorldId() ? CurrentWorldId()() : VoxelWorldController::WorldId();
-    if (!quest._mapId.empty() && Lower(quest._mapId) != Lower(world)) return false;
+    if (!quest._mapId.empty() && LowerCase(quest._mapId) != LowerCase(world)) return false;
     if (quest._characterId.empty()) return true;
-    return Lower(quest._characterId) == Lower(PlayerDataManager::EquippedCharacterOfPlayer());
+    return LowerCase(quest._characterId) == LowerCase(PlayerDataManager::EquippedCharacterOfPlayer());
 }
 
 bool BaseQuestControl::Accepts() {
@@ -66,7 +61,7 @@ void DailyQuestInteractControl::StopHandler() { MessageBroadcaster::Instance().U
 
 void DailyQuestInteractControl::OnMessageReceived(const NpcInteractionMessage& message) {
     if (!Accepts()) return;
-    if (_questData->_questInfo._target._id != Lower(message.NpcId)) return;
+    if (_questData->_questInfo._target._id != LowerCase(message.NpcId)) return;
     Log("[Daily Quest] - Interact -  NPC: " + _questData->_questInfo._target._id);
     Add(1);
 }

@@ -1,5 +1,8 @@
 #include "economy/missions/DailyQuest.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace vg {
 
 std::string ActionTypeName(ActionTypeEnum type) {
@@ -9,6 +12,11 @@ std::string ActionTypeName(ActionTypeEnum type) {
         case ActionTypeEnum::Destroy: return "Destroy";
         default: return "None";
     }
+}
+
+std::string LowerCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
 }
 
 ActionTypeEnum DailyQuestConfigMapper::ParseAction(const std::string& text) {

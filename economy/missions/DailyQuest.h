@@ -16,6 +16,8 @@ enum class ObjectTypeEnum : int32_t { None = 0, Npc = 1, Furniture = 2, Block = 
 
 // "Interact", "Build", "Destroy" or "None" (the analytics texts).
 std::string ActionTypeName(ActionTypeEnum type);
+// Ids of quests, worlds, blocks and characters compare in lower case (ASCII).
+std::string LowerCase(std::string text);
 
 struct DailyQuest {
     struct CoinsReward {

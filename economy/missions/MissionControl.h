@@ -46,6 +46,12 @@ public:
     void RedeemSignUpMission();
     void SignOut();
 
+    // The running game's daily quests (none before mission control has started).
+    static vg::DailyQuestController* Quests() {
+        auto* control = Instance();
+        return control ? control->DailyQuestController() : nullptr;
+    }
+
     static bool HasOpenedStoreOnceEver();
     static void SetHasOpenedStoreOnceEver(bool value);
 

@@ -69,18 +69,22 @@ engine::Slider* ProgressBar(Entity* parent, Vector2 position, Vector2 size, engi
 }
 
 // The objective's labels in a row from `at`, `step` apart: action, target, world, then the
-// plus sign and the character (shown only for a quest that names one).
-std::array<engine::Text*, 4> Objective(Entity* parent, Vector2 at, float step, engine::Entity** plus) {
-    std::array<engine::Text*, 4> labels{};
+// plus sign and the character (shown only for a quest that names one); the prize under `prizeParent`.
+QuestObjectiveView Objective(Entity* parent, Vector2 at, float step, Entity* prizeParent, Vector2 prizeAt,
+                             int prizeSize) {
+    QuestObjectiveView view;
+    auto& labels = view.icons;
     const char* names[] = {"CharacterIcon", "ActionIcon", "TargetIcon", "WorldIcon"};
     const float slots[] = {1.7f, -1.5f, -0.5f, 0.5f};
     for (int i = 0; i < 4; ++i) {
         labels[i] = b::Label(names[i], parent, "", {at.x + slots[i] * step, at.y}, {step, 36}, 22, kInk);
         labels[i]->raycastTarget = false;
     }
-    engine::Text* sign = b::Label("PlusSign", parent, "+", {at.x + 1.1f * step, at.y}, {30, 36}, 26, kInk);
-    *plus = &sign->GetEntity();
-    return labels;
+    view.plusSign = &b::Label("PlusSign", parent, "+", {at.x + 1.1f * step, at.y}, {30, 36}, 26, kInk)->GetEntity();
+    const Vector2 box{static_cast<float>(prizeSize) * 3.5f, static_cast<float>(prizeSize) * 1.4f};
+    view.prizeShadow = b::Label("PrizeShadow", prizeParent, "", prizeAt + Vector2(2, -2), box, prizeSize, Color32{0, 0, 0, 120});
+    view.prize = b::Label("PrizeText", prizeParent, "", prizeAt, box, prizeSize, Color32{250, 190, 40, 255});
+    return view;
 }
 
 void BuildCard(Entity& root) {
@@ -91,11 +95,9 @@ void BuildCard(Entity& root) {
     auto* card = root.AddComponent<DailyQuestCardController>();
     card->_background = root.AddComponent<engine::Image>();
     card->_background->color = card->_commonBackground;
-    card->_objectiveIcons = Objective(&root, {-190, 30}, 125, &card->_plusSign);
+    card->_objective = Objective(&root, {-190, 30}, 125, &root, {120, 0}, 34);
     card->_progressSlider = ProgressBar(&root, {-170, -25}, {380, 30}, nullptr);
     card->_progressText = b::Label("ProgressText", &card->_progressSlider->GetEntity(), "", {0, 0}, {380, 30}, 22, kWhite);
-    card->_prizeShadow = b::Label("PrizeShadow", &root, "", {122, -2}, {120, 50}, 34, Color32{0, 0, 0, 120});
-    card->_prizeText = b::Label("PrizeText", &root, "", {120, 0}, {120, 50}, 34, Color32{250, 190, 40, 255});
     card->_actionButton = b::LabeledButton("ActionButton", &root, "", {300, 0}, {180, 80}, card->_commonButton);
     card->_actionButtonImage = card->_actionButton->GetEntity().GetComponent<engine::Image>();
     card->_buttonText = card->_actionButton->GetEntity().Find("Text")->GetComponent<engine::Text>();
@@ -189,11 +191,9 @@ void MissionWindows::PlaceQuestPanel(Entity& hud) {
     b::Label("Title", &open->_boardPanel->GetEntity(), T("QuestPopupTitleKey"), {0, 0}, {360, 26}, 20, kWhite)->raycastTarget = false;
     Entity& icons = b::Rect("Icons", &opened->GetEntity(), {0, 22}, {380, 40}).GetEntity();
     open->_iconsHolder = &icons;
-    open->_objectiveIcons = Objective(&icons, {-20, 0}, 85, &open->_plusSign);
     Entity& prize = b::Rect("Prize", &opened->GetEntity(), {140, -20}, {100, 40}).GetEntity();
     open->_prizeHolder = &prize;
-    open->_prizeShadow = b::Label("PrizeShadow", &prize, "", {2, -2}, {100, 40}, 28, Color32{0, 0, 0, 120});
-    open->_prizeText = b::Label("PrizeText", &prize, "", {0, 0}, {100, 40}, 28, Color32{250, 190, 40, 255});
+    open->_objective = Objective(&icons, {-20, 0}, 85, &prize, {0, 0}, 28);
     open->_progressSlider = ProgressBar(&opened->GetEntity(), {-50, -20}, {250, 26}, &open->_sliderBackground);
     open->_progressText = b::Label("ProgressText", &open->_progressSlider->GetEntity(), "", {0, 0}, {250, 26}, 20, kWhite);
     open->_completedInformation = &b::Rect("Completed", &opened->GetEntity(), {0, 10}, {360, 40}).GetEntity();

@@ -201,7 +201,7 @@ int64_t ClaimCount(Connection& db, int64_t account, const std::string& type, con
 }
 
 void RecordClaim(Connection& db, int64_t account, const std::string& type, const std::string& date,
-                 const std::string& key, const std::string& claim) {
+                 const std::string& key, const std::string& claim, const std::string& performedAt) {
     db.Prepare("INSERT INTO mission_claims (account_id, mission_type, mission_date, quest_id, claim, performed_at) "
                "VALUES (?, ?, ?, ?, ?, ?)")
         .Bind(1, account)
@@ -209,7 +209,7 @@ void RecordClaim(Connection& db, int64_t account, const std::string& type, const
         .Bind(3, date)
         .Bind(4, key)
         .Bind(5, claim)
-        .Bind(6, BackendStore::NowText())
+        .Bind(6, performedAt)
         .Run();
 }
 

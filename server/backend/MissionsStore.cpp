@@ -19,15 +19,7 @@ constexpr int64_t kFirstOfDayGapSeconds = 5 * 3600;
 
 void Record(Connection& db, int64_t account, const std::string& type, const std::string& date, const std::string& key,
             const std::string& claim) {
-    db.Prepare("INSERT INTO mission_claims (account_id, mission_type, mission_date, quest_id, claim, performed_at) "
-               "VALUES (?, ?, ?, ?, ?, ?)")
-        .Bind(1, account)
-        .Bind(2, type)
-        .Bind(3, date)
-        .Bind(4, key)
-        .Bind(5, claim)
-        .Bind(6, TimeText(MissionsStore::Now()))
-        .Run();
+    RecordClaim(db, account, type, date, key, claim, TimeText(MissionsStore::Now()));
 }
 
 std::optional<std::time_t> LastClaim(Connection& db, int64_t account, const std::string& type) {

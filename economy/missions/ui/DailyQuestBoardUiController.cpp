@@ -20,16 +20,6 @@ namespace vg {
 
 namespace {
 
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
-DailyQuestController* Quests() {
-    auto* control = MissionControl::Instance();
-    return control ? control->DailyQuestController() : nullptr;
-}
-
 void Loading(bool show) {
     if (auto* loading = LoadingWindowController::Instance()) show ? loading->Show() : loading->Hide();
 }
@@ -55,7 +45,7 @@ void DailyQuestBoardUiController::Setup(std::shared_ptr<WindowNavigationIntent> 
         _closeButton->onClick.AddListener([this] { CloseWindow(); });
     }
     if (_emptyCard) _emptyCard->SetActive(true);
-    if (auto* quests = Quests()) {
+    if (auto* quests = MissionControl::Quests()) {
         if (_preparedListener) quests->RemoveIsPreparedListener(_preparedListener);
         _preparedListener = quests->AddDailyIsPreparedListener([this] { SetupQuestCards(); });
     }
@@ -73,13 +63,13 @@ void DailyQuestBoardUiController::SetupQuestCards() {
     _cards.clear();
     if (_emptyCard) _emptyCard->SetActive(true);
     ShowCountdown();
-    auto* quests = Quests();
+    auto* quests = MissionControl::Quests();
     if (!quests || !_cardsParent) return;
     for (const QuestRecord& record : quests->GetCurrentQuestsAvailable()) {
         const DailyQuest& q = record->_questInfo;
         if (record->_isAlreadyRedeemed || q._actionType == ActionTypeEnum::Interact) continue;
         auto world = std::find_if(_worldConfigs.begin(), _worldConfigs.end(), [&](const auto& config) {
-            return config && Lower(config->WorldData.WorldId) == Lower(q._mapId);
+            return config && LowerCase(config->WorldData.WorldId) == LowerCase(q._mapId);
         });
         if (world == _worldConfigs.end()) continue;
         engine::Entity* made = engine::Runtime::Get().Instantiate(_cardTemplate, _cardsParent);
@@ -129,7 +119,7 @@ void DailyQuestBoardUiController::FreeChoice() {
     SendRedeem(record->_questInfo, false);
     MissionPopups::Back();
     Loading(true);
-    auto* quests = Quests();
+    auto* quests = MissionControl::Quests();
     if (!quests) return;
     const int32_t amount = record->_questInfo._rewards._free;
     std::weak_ptr<bool> alive = Alive();
@@ -169,7 +159,7 @@ void DailyQuestBoardUiController::GoToVideoReward() {
 
 void DailyQuestBoardUiController::OnAdRewardReceived() {
     const QuestRecord record = _currentClickedQuestData;
-    auto* quests = Quests();
+    auto* quests = MissionControl::Quests();
     if (!record || !quests) return;
     const int32_t amount = record->_questInfo._rewards._adReward;
     std::weak_ptr<bool> alive = Alive();
@@ -205,7 +195,7 @@ void DailyQuestBoardUiController::RedeemError(int status) {
 }
 
 void DailyQuestBoardUiController::OnDestroy() {
-    if (auto* quests = Quests(); quests && _preparedListener) quests->RemoveIsPreparedListener(_preparedListener);
+    if (auto* quests = MissionControl::Quests(); quests && _preparedListener) quests->RemoveIsPreparedListener(_preparedListener);
     _preparedListener = 0;
     if (_closeButton) _closeButton->onClick.RemoveAllListeners();
     *_alive = false;

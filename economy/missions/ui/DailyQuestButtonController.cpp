@@ -10,35 +10,21 @@
 
 namespace vg {
 
-namespace {
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
-DailyQuestController* Quests() {
-    auto* control = MissionControl::Instance();
-    return control ? control->DailyQuestController() : nullptr;
-}
-
-}  // namespace
-
 void DailyQuestButtonController::OnStart() {
     if (_badge) _badge->SetActive(false);
     if (_button) _click = _button->onClick.AddListener([this] { OpenDailyBoard(); });
-    if (auto* quests = Quests()) _preparedListener = quests->AddDailyIsPreparedListener([this] { DailyQuestEnabled(); });
+    if (auto* quests = MissionControl::Quests()) _preparedListener = quests->AddDailyIsPreparedListener([this] { DailyQuestEnabled(); });
 }
 
 void DailyQuestButtonController::DailyQuestEnabled() {
-    auto* quests = Quests();
+    auto* quests = MissionControl::Quests();
     bool waiting = false;
     if (quests)
         for (const QuestRecord& r : quests->GetCurrentQuestsAvailable()) {
             const DailyQuest& q = r->_questInfo;
             if (r->_isAlreadyRedeemed || q._actionType == ActionTypeEnum::Interact) continue;
             const bool known = std::any_of(_worldConfigs.begin(), _worldConfigs.end(), [&](const auto& config) {
-                return config && Lower(config->WorldData.WorldId) == Lower(q._mapId);
+                return config && LowerCase(config->WorldData.WorldId) == LowerCase(q._mapId);
             });
             if (known) waiting = true;
         }
@@ -57,7 +43,7 @@ void DailyQuestButtonController::OpenDailyBoard() {
 void DailyQuestButtonController::OnDestroy() {
     *_alive = false;
     if (_button && _click) _button->onClick.RemoveListener(_click);
-    if (auto* quests = Quests(); quests && _preparedListener) quests->RemoveIsPreparedListener(_preparedListener);
+    if (auto* quests = MissionControl::Quests(); quests && _preparedListener) quests->RemoveIsPreparedListener(_preparedListener);
 }
 
 }  // namespace vg

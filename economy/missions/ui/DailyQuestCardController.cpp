@@ -11,11 +11,6 @@ namespace vg {
 
 namespace {
 
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
 void Set(engine::Text* text, const std::string& value) {
     if (text) text->text = value;
 }
@@ -40,10 +35,7 @@ void DailyQuestCardController::Setup(QuestRecord record, std::shared_ptr<WorldSe
         _progressSlider->SetNormalizedValue(finished ? 1.f : std::min(1.f, static_cast<float>(_record->_actionProgress) / quantity));
     Set(_progressText, finished ? MissionPopups::Text("QuestPopupBarStatusKey ")
                                 : std::to_string(_record->_actionProgress) + "/" + std::to_string(quest._actionQuantity));
-    const std::string prize = "X" + std::to_string(quest._rewards._free);
-    Set(_prizeText, prize);
-    Set(_prizeShadow, prize);
-    SetObjective();
+    _objective.Show(quest, _world ? _world->LevelName : quest._mapId);
     if (_actionButton) {
         _actionButton->onClick.RemoveAllListeners();
         if (finished) {
@@ -58,19 +50,6 @@ void DailyQuestCardController::Setup(QuestRecord record, std::shared_ptr<WorldSe
             });
         }
     }
-}
-
-void DailyQuestCardController::SetObjective() {
-    const DailyQuest& quest = _record->_questInfo;
-    Set(_objectiveIcons[1], Lower(ActionTypeName(quest._actionType)));
-    Set(_objectiveIcons[2], quest._target._id);
-    Set(_objectiveIcons[3], _world ? _world->LevelName : quest._mapId);
-    const bool character = !quest._characterId.empty();
-    if (_objectiveIcons[0]) {
-        _objectiveIcons[0]->text = quest._characterId;
-        _objectiveIcons[0]->GetEntity().SetActive(character);
-    }
-    if (_plusSign) _plusSign->SetActive(character);
 }
 
 void DailyQuestCardController::OnDestroy() {

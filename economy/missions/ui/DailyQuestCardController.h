@@ -2,11 +2,11 @@
 // One card of the quest board: the quest's objective, its progress and prize, and a button
 // that travels to the quest's world or, once the quest is finished, collects the prize.
 
-#include <array>
 #include <functional>
 #include <memory>
 
 #include "economy/missions/DailyQuest.h"
+#include "economy/missions/ui/QuestObjectiveView.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -29,11 +29,7 @@ public:
     engine::Text* _buttonText = nullptr;
     engine::Slider* _progressSlider = nullptr;
     engine::Text* _progressText = nullptr;
-    // Objective labels: 0 character, 1 action, 2 target, 3 world.
-    std::array<engine::Text*, 4> _objectiveIcons{};
-    engine::Text* _prizeText = nullptr;
-    engine::Text* _prizeShadow = nullptr;
-    engine::Entity* _plusSign = nullptr;
+    QuestObjectiveView _objective;
 
     // Travels to the quest's world; the board installs it.
     std::function<void(const WorldSelectionConfig&)> _travel;
@@ -46,8 +42,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void SetObjective();
-
     QuestRecord _record;
     std::shared_ptr<WorldSelectionConfig> _world;
     std::function<void()> _onCollect;

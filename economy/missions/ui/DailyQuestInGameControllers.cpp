@@ -15,16 +15,6 @@ namespace vg {
 
 namespace {
 
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
-DailyQuestController* Quests() {
-    auto* control = MissionControl::Instance();
-    return control ? control->DailyQuestController() : nullptr;
-}
-
 std::string WorldId() {
     auto& hook = BaseQuestControl::CurrentWorldId();
     return hook ? hook() : VoxelWorldController::WorldId();
@@ -42,26 +32,26 @@ engine::Routine CloseLater(DailyQuestInGameOpenCloseController* self, float seco
 }  // namespace
 
 void DailyQuestBoardUiInGameBaseController::OnStart() {
-    if (auto* quests = Quests()) {
+    if (auto* quests = MissionControl::Quests()) {
         _preparedListener = quests->AddDailyIsPreparedListener([this] { SetupQuest(); });
         _realtimeListener = quests->AddDailyRealtimeQuestListener([this](const QuestRecord& r) { RealtimeUpdateQuest(r); });
     }
 }
 
 void DailyQuestBoardUiInGameBaseController::OnDestroy() {
-    if (auto* quests = Quests()) {
+    if (auto* quests = MissionControl::Quests()) {
         if (_preparedListener) quests->RemoveIsPreparedListener(_preparedListener);
         if (_realtimeListener) quests->RemoveRealtimeQuestListener(_realtimeListener);
     }
 }
 
 void DailyQuestBoardUiInGameBaseController::SetupQuest() {
-    auto* quests = Quests();
+    auto* quests = MissionControl::Quests();
     if (!quests) return;
-    const std::string world = Lower(WorldId());
+    const std::string world = LowerCase(WorldId());
     const int64_t today = MissionDates::Day(MissionDates::Now());
     for (const QuestRecord& r : quests->GetCurrentQuestsAvailable())
-        if (Lower(r->_questInfo._mapId) == world && MissionDates::Day(r->_questInfo.Date()) == today) {
+        if (LowerCase(r->_questInfo._mapId) == world && MissionDates::Day(r->_questInfo.Date()) == today) {
             QuestData = r;
             break;
         }
@@ -101,19 +91,7 @@ void DailyQuestBoardUiInGameBaseController::SetStatusDoing() {
 }
 
 void DailyQuestOpenedBoardUiInGameController::SetupFinished() {
-    const DailyQuest& q = QuestData->_questInfo;
-    Set(_objectiveIcons[1], Lower(ActionTypeName(q._actionType)));
-    Set(_objectiveIcons[2], Lower(q._target._id));
-    Set(_objectiveIcons[3], Lower(q._mapId));
-    const bool character = !q._characterId.empty();
-    if (_objectiveIcons[0]) {
-        _objectiveIcons[0]->text = q._characterId;
-        _objectiveIcons[0]->GetEntity().SetActive(character);
-    }
-    if (_plusSign) _plusSign->SetActive(character);
-    const std::string prize = "X" + std::to_string(q._rewards._free);
-    Set(_prizeText, prize);
-    Set(_prizeShadow, prize);
+    _objective.Show(QuestData->_questInfo, LowerCase(QuestData->_questInfo._mapId));
 }
 
 void DailyQuestOpenedBoardUiInGameController::SetStatusDoing() {
@@ -138,7 +116,7 @@ void DailyQuestInGameOpenCloseController::OnStart() {
     _subscribed = true;
     if (_openButton) _openClick = _openButton->onClick.AddListener([this] { OpenBoard(true); });
     if (_closeButton) _closeClick = _closeButton->onClick.AddListener([this] { CloseBoard(true); });
-    if (auto* quests = Quests())
+    if (auto* quests = MissionControl::Quests())
         _realtimeListener = quests->AddDailyRealtimeQuestListener([this](const QuestRecord& r) { RealtimeUpdateQuest(r); });
     OpenBoard(false);
 }
@@ -175,7 +153,7 @@ void DailyQuestInGameOpenCloseController::OnDestroy() {
     if (_subscribed) MessageBroadcaster::Instance().Unsubscribe<WorldCreationFinishedMessage>(this);
     if (_openButton && _openClick) _openButton->onClick.RemoveListener(_openClick);
     if (_closeButton && _closeClick) _closeButton->onClick.RemoveListener(_closeClick);
-    if (auto* quests = Quests(); quests && _realtimeListener) quests->RemoveRealtimeQuestListener(_realtimeListener);
+    if (auto* quests = MissionControl::Quests(); quests && _realtimeListener) quests->RemoveRealtimeQuestListener(_realtimeListener);
 }
 
 }  // namespace vg

@@ -2,10 +2,10 @@
 // The quest panel inside a world: today's quest of this world with its progress, in an opened
 // form (objective, prize) and a closed form (progress only), and the control that flips them.
 
-#include <array>
 #include <memory>
 
 #include "economy/missions/DailyQuest.h"
+#include "economy/missions/ui/QuestObjectiveView.h"
 #include "engine/core/Component.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Routine.h"
@@ -60,11 +60,7 @@ public:
     engine::Entity* _prizeHolder = nullptr;
     engine::Entity* _completedInformation = nullptr;
     engine::Text* _completedText = nullptr;
-    // Objective labels: 0 character, 1 action, 2 target, 3 world.
-    std::array<engine::Text*, 4> _objectiveIcons{};
-    engine::Text* _prizeText = nullptr;
-    engine::Text* _prizeShadow = nullptr;
-    engine::Entity* _plusSign = nullptr;
+    QuestObjectiveView _objective;
 
     void SetupFinished() override;
     void SetStatusCompleted() override;
