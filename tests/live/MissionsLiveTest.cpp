@@ -1,8 +1,8 @@
 // The running game's daily missions against the local game backend, with the game's and the
 // service's clocks on one test time: placed blocks advance the meadow's quest on the in-world
 // panel; on the menu the quest board shows its cards and collects a finished quest's coins into
-// the wallet at once, then the backend's balance; the daily reward pop-up doubles its coins
-// after a scripted rewarded ad.
+// the wallet at once, then the backend's balance, or doubled after a scripted rewarded ad (and
+// nothing when no ad is available); the daily reward pop-up doubles its coins after an ad.
 
 #include <chrono>
 #include <thread>
@@ -208,6 +208,55 @@ TEST_F(LiveMissions, TheQuestBoardCollectsIntoTheWalletAndTheDailyRewardDoublesA
     EXPECT_TRUE(quest->_isAlreadyRedeemed);
     ASSERT_TRUE(StepUntil(300, [&] { return !rt.FindObjectOfType<vg::DailyQuestBoardUiController>(); })) << "the board closes";
 
+    // Another finished quest, doubled: the scripted network first has no ad, then pays one.
+    auto second = Quest("quest_destroy_dirt");
+    ASSERT_NE(second, nullptr);
+    second->_actionProgress = 12;
+    second->_isCompleted = true;
+    auto& network = engine::DesktopAdNetwork::Instance();
+    auto openAndDouble = [&] {
+        ASSERT_TRUE(StepUntil(300, [&] { return !vg::NavigationManager::Instance()->IsNavigating(); }));
+        GameFixture::Tap(rt, GameFixture::ScreenCentre(*button->_button));
+        ASSERT_TRUE(StepUntil(300, [&] {
+            board = rt.FindObjectOfType<vg::DailyQuestBoardUiController>();
+            return board && !board->Cards().empty() && !vg::NavigationManager::Instance()->IsNavigating();
+        }));
+        ASSERT_TRUE(board->Cards()[0]->ShowsFinished());
+        GameFixture::Tap(rt, GameFixture::ScreenCentre(*board->Cards()[0]->_actionButton));
+        ASSERT_TRUE(StepUntil(300, [&] { return Popup() && !vg::NavigationManager::Instance()->IsNavigating() &&
+                                               Popup()->_firstButton.Get()->GetEntity().ActiveInHierarchy(); }));
+        GameFixture::Tap(rt, GameFixture::ScreenCentre(*Popup()->_firstButton.Get()));  // "Double it"
+    };
+    engine::DesktopAdNetwork::Scenario noFill;
+    noFill.defaultLoad = engine::DesktopAdNetwork::LoadOutcome::NoFill;
+    noFill.defaultShow = engine::DesktopAdNetwork::ShowOutcome::Fails;
+    network.SetScenario(noFill);
+    const int64_t beforeAd = ServerCoins();
+    openAndDouble();
+    GameFixture::Run(rt, 120);
+    EXPECT_FALSE(network.FullScreen().has_value());
+    EXPECT_EQ(ServerCoins(), beforeAd) << "no ad, no reward";
+    EXPECT_FALSE(second->_isAlreadyRedeemed);
+    // The board is still open: closed by its button, then tried again with an ad to show.
+    if (auto* open = rt.FindObjectOfType<vg::DailyQuestBoardUiController>()) {
+        ASSERT_TRUE(StepUntil(300, [&] { return !vg::NavigationManager::Instance()->IsNavigating(); }));
+        GameFixture::Tap(rt, GameFixture::ScreenCentre(*open->_closeButton));
+        ASSERT_TRUE(StepUntil(300, [&] { return !rt.FindObjectOfType<vg::DailyQuestBoardUiController>(); }));
+    }
+    network.SetScenario({});
+    wallet.changes.clear();
+    openAndDouble();
+    ASSERT_TRUE(StepUntil(600, [&] { return network.FullScreen().has_value(); })) << "no rewarded ad was shown";
+    network.PressClose();
+    ASSERT_TRUE(StepUntil(3000, [&] { return ServerCoins() == beforeAd + 60; })) << "the quest's ad reward";
+    ASSERT_TRUE(StepUntil(300, [&] { return Popup() && !vg::NavigationManager::Instance()->IsNavigating() &&
+                                           Popup()->_firstButton.Get()->GetEntity().ActiveInHierarchy(); }));
+    GameFixture::Tap(rt, GameFixture::ScreenCentre(*Popup()->_firstButton.Get()));  // "Collect"
+    ASSERT_TRUE(StepUntil(3000, [&] { return wallet.changes.size() >= 2; }));
+    EXPECT_EQ(wallet.changes[0], std::make_pair(static_cast<int32_t>(beforeAd + 60), true));
+    EXPECT_TRUE(second->_isAlreadyRedeemed);
+    ASSERT_TRUE(StepUntil(300, [&] { return !rt.FindObjectOfType<vg::DailyQuestBoardUiController>(); }));
+
     // The day's first reward, doubled after a rewarded ad the scripted network pays.
     GameFixture::Run(rt, 30);
     GameFixture::Tap(rt, GameFixture::ScreenCentre(*daily->_button));
@@ -218,7 +267,6 @@ TEST_F(LiveMissions, TheQuestBoardCollectsIntoTheWalletAndTheDailyRewardDoublesA
     const int64_t beforeDaily = ServerCoins();
     wallet.changes.clear();
     GameFixture::Tap(rt, GameFixture::ScreenCentre(*Popup()->_firstButton.Get()));
-    auto& network = engine::DesktopAdNetwork::Instance();
     ASSERT_TRUE(StepUntil(600, [&] { return network.FullScreen().has_value(); })) << "no rewarded ad was shown";
     network.PressClose();
     ASSERT_TRUE(StepUntil(3000, [&] { return ServerCoins() == beforeDaily + 60; }));
