@@ -17,6 +17,8 @@
 #include "scenes/ShellIcons.h"
 #include "scenes/UiBuild.h"
 #include "scenes/account/AccountWindows.h"
+#include "scenes/economy/EconomyScenes.h"
+#include "scenes/shell/MenuScenes.h"
 #include "scenes/missions/MissionWindows.h"
 
 namespace vg {
@@ -202,7 +204,7 @@ void BuildMoreApps(Entity& root) {
 }  // namespace
 
 std::vector<WindowData> ShellScenes::WindowTable() {
-    return {
+    std::vector<WindowData> rows{
         Row(WindowId::TestWindow, "TestWindow", false),
         Row(WindowId::TestWindowModal, "TestWindowModal", false),
         Row(WindowId::InGameResetConfirmation, "InGameResetConfirmation", false),
@@ -212,8 +214,11 @@ std::vector<WindowData> ShellScenes::WindowTable() {
         Row(WindowId::PasswordRecover, AccountWindows::RecoverTemplate, false),
         Row(WindowId::AskForReview, "AskForReview", false),
         Row(WindowId::MoreApps, "MoreApps", false),
-        Row(WindowId::DailyQuestBoard, MissionWindows::BoardTemplate, false),
     };
+    // Each family of windows lists its own rows beside its builders.
+    for (auto family : {MenuScenes::WindowRows, EconomyScenes::WindowRows, MissionWindows::WindowRows})
+        for (WindowData& row : family()) rows.push_back(std::move(row));
+    return rows;
 }
 
 void ShellScenes::Register(engine::Runtime& runtime) {
@@ -227,9 +232,11 @@ void ShellScenes::Register(engine::Runtime& runtime) {
     runtime.RegisterTemplate("InGameResetConfirmation", BuildResetConfirmation);
     runtime.RegisterTemplate("FriendlyPopup", BuildGenericModal);
     AccountWindows::Register(runtime);
+    EconomyScenes::Register(runtime);
     MissionWindows::Register(runtime);
     runtime.RegisterTemplate("AskForReview", BuildAskForReview);
     runtime.RegisterTemplate("MoreApps", BuildMoreApps);
+    MenuScenes::Register(runtime);
     runtime.RegisterScene("TestScene", BuildTestScene);
     // Almost empty on purpose: loading it unloads the scene being left.
     runtime.RegisterScene("TransitionScene", [](engine::Scene&) { Entity::Create("TransitionScene"); });

@@ -143,6 +143,14 @@ std::vector<std::shared_ptr<WorldSelectionConfig>> MissionWindows::QuestWorlds()
     return worlds;
 }
 
+std::vector<WindowData> MissionWindows::WindowRows() {
+    WindowData board;
+    board._id = WindowId::DailyQuestBoard;
+    board._warmUp = false;
+    board._windowTemplate = ResourceInfo{std::string("windows/") + BoardTemplate, "windows", std::string(BoardTemplate) + ".template"};
+    return {board};
+}
+
 void MissionWindows::Register(engine::Runtime& runtime) {
     runtime.RegisterTemplate(BoardTemplate, BuildBoard);
     runtime.RegisterTemplate(CardTemplate, BuildCard);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/navigation/WindowData.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Runtime.h"
 #include "vocabulary/WorldSelectionConfig.h"
@@ -20,6 +21,8 @@ public:
     static constexpr const char* CardTemplate = "DailyQuestCard";
 
     static void Register(engine::Runtime& runtime);
+    // The navigation table's rows of these windows.
+    static std::vector<WindowData> WindowRows();
     // Mission control for the whole run; the account manager redeems the sign-up gift through it.
     static void BuildMissionControl(AccountManager* accounts);
     // The quest button and the daily reward button, on a canvas of their own.

@@ -20,6 +20,7 @@
 #include "engine/ui/EventSystem.h"
 #include "scenes/ShellScenes.h"
 #include "scenes/UiBuild.h"
+#include "scenes/economy/EconomyScenes.h"
 #include "scenes/missions/MissionWindows.h"
 #include "scenes/player/PlayerScene.h"
 #include "scenes/player/PlayerSceneWiring.h"
@@ -82,6 +83,7 @@ void BuildShellManagers() {
 
     // The player's wallet, inventory and equipment, started from the backend's cache.
     Entity::Create("PlayerDataManager")->AddComponent<PlayerDataManager>()->Setup();
+    EconomyScenes::BuildManagers();
 }
 
 // The shipped texts, read before any bundle is loaded, so the first windows already speak the
@@ -116,6 +118,7 @@ void BuildStartup(engine::Scene&) {
 
 void BuildGameStart(engine::Scene&) {
     Entity::Create("GameStartScene")->AddComponent<DevWorldLauncher>();
+    engine::Runtime::Get().Instantiate(EconomyScenes::LootBoxButtonTemplate);
     MissionWindows::PlaceMenuButtons();
     PlayerSceneWiring::BuildInterfaceSounds();
 }
