@@ -19,12 +19,8 @@
 #include "engine/platform/desktop/DesktopAdNetwork.h"
 #include "app/navigation/NavigationManager.h"
 #include "app/windows/GenericModalController.h"
-#include "server/LocalServer.h"
-#include "server/backend/BackendRoutes.h"
 #include "server/backend/MissionsStore.h"
-#include "server/store/Database.h"
-#include "server/store/UserTokens.h"
-#include "tests/live/LiveGame.h"
+#include "tests/live/LiveBackendGame.h"
 #include "vocabulary/bus/MessageBroadcaster.h"
 #include "vocabulary/messages/AccountMessages.h"
 #include "vocabulary/messages/WalletValueChanged.h"
@@ -53,32 +49,20 @@ std::optional<engine::Vector2> OpenCellInView(vg::CharacterSkills& skills, const
     return std::nullopt;
 }
 
-class LiveMissions : public vgtest::GameFixture<> {
+class LiveMissions : public LiveBackendGame {
 protected:
     void SetUp() override {
-        GameFixture::SetUp();
         engine::Clock::SetUtcSource([this] { return std::chrono::system_clock::from_time_t(now); });
         vg::MissionsStore::Clock() = [this] { return now; };
-        database = std::make_unique<vg::store::Database>(backendFolder / "service.db");
-        vg::BackendRoutes::Mount(server, *database,
-                                 vg::BackendCatalogue::Load(std::string(VG_TEST_EMBEDDED_DIR) + "/backend/catalogue.json"));
-        ASSERT_TRUE(server.Start());
-        token = database->Transaction([](vg::store::Connection& c) { return vg::store::UserTokens::Issue(c, 1); });
-        vg::BrimbleCloudsManager::ConfiguredRoot() = server.BaseUrl();
+        LiveBackendGame::SetUp();
         vg::MessageBroadcaster::Instance().Subscribe<vg::WalletValueChanged>(&wallet);
     }
     void TearDown() override {
         vg::MessageBroadcaster::Instance().Unsubscribe<vg::WalletValueChanged>(&wallet);
-        Stop(rt);
+        LiveBackendGame::TearDown();
         engine::DesktopAdNetwork::Instance().Reset();
-        vg::BrimbleCloudsManager::ConfiguredRoot().clear();
-        server.Stop();
         vg::MissionsStore::Clock() = nullptr;
         engine::Clock::Reset();
-        GameFixture::TearDown();
-    }
-    bool StepUntil(int frames, const std::function<bool()>& done) {
-        return GameFixture::StepUntil(rt, frames, done, [] { std::this_thread::sleep_for(std::chrono::milliseconds(2)); });
     }
     // The player's session: the backend manager and mission control take it.
     void SignIn() {
@@ -108,16 +92,16 @@ protected:
     }
 
     std::time_t now = kMorning;
-    vgtest::TempFolder backendFolder{"live-missions"};
-    std::unique_ptr<vg::store::Database> database;
-    vg::LocalServer server;
-    std::string token;
     WalletRecord wallet;
-    engine::Runtime rt;
+};
+
+// The same, kept on the menu (the start scene).
+class LiveMissionsMenu : public LiveMissions {
+protected:
+    std::string WorldId() const override { return ""; }
 };
 
 TEST_F(LiveMissions, PlacingStoneInTheMeadowAdvancesTheQuestOnTheInWorldPanel) {
-    Start(rt, "meadow");
     vg::VoxelWorldController* controller = WaitForWorld(rt);
     ASSERT_NE(controller, nullptr);
     SignIn();
@@ -165,8 +149,7 @@ TEST_F(LiveMissions, PlacingStoneInTheMeadowAdvancesTheQuestOnTheInWorldPanel) {
     EXPECT_TRUE(StepUntil(GameFixture::Frames(4), [&] { return !flip->IsOpened(); })) << "and closes it again";
 }
 
-TEST_F(LiveMissions, TheQuestBoardCollectsIntoTheWalletAndTheDailyRewardDoublesAfterAnAd) {
-    Start(rt, "");
+TEST_F(LiveMissionsMenu, TheQuestBoardCollectsIntoTheWalletAndTheDailyRewardDoublesAfterAnAd) {
     SignIn();
     vg::DailyQuestButtonController* button = nullptr;
     vg::DailyRewardUiController* daily = nullptr;
