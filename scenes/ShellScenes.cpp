@@ -20,6 +20,7 @@
 #include "scenes/economy/EconomyScenes.h"
 #include "scenes/player/InGameInterfaceWindows.h"
 #include "scenes/shell/MenuScenes.h"
+#include "scenes/missions/MissionWindows.h"
 
 namespace vg {
 
@@ -217,7 +218,8 @@ std::vector<WindowData> ShellScenes::WindowTable() {
         Row(WindowId::WelcomeAvatarSelection, "WelcomeAvatarSelection", false),
     };
     // Each family of windows lists its own rows beside its builders.
-    for (auto family : {MenuScenes::WindowRows, EconomyScenes::WindowRows, InGameInterfaceWindows::Rows})
+    for (auto family : {MenuScenes::WindowRows, EconomyScenes::WindowRows, InGameInterfaceWindows::Rows,
+                        MissionWindows::WindowRows})
         for (WindowData& row : family()) rows.push_back(std::move(row));
     return rows;
 }
@@ -235,6 +237,7 @@ void ShellScenes::Register(engine::Runtime& runtime) {
     AccountWindows::Register(runtime);
     EconomyScenes::Register(runtime);
     InGameInterfaceWindows::Register(runtime);
+    MissionWindows::Register(runtime);
     runtime.RegisterTemplate("AskForReview", BuildAskForReview);
     runtime.RegisterTemplate("MoreApps", BuildMoreApps);
     MenuScenes::Register(runtime);
