@@ -43,6 +43,7 @@
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/player/PlayerSceneContent.h"
 #include "gameplay/player/PlayerTrigger.h"
+#include "gameplay/interface/ingame/BrimvalePlayerSceneController.h"
 #include "gameplay/skills/CharacterSkills.h"
 #include "gameplay/tools/ToolContent.h"
 #include "scenes/UiBuild.h"
@@ -386,11 +387,9 @@ void BuildPlayerScene(engine::Scene&) {
     // The interstitial of the stay, shown when the player leaves when the intent asks for one.
     auto* ads = Entity::Create("InGameAdsController")->AddComponent<InGameAdsController>();
     ads->_interstitialOnSessionEnd = GameAdPlacements::InGameSessionEnd();
-    ads->showInterstitialOnDestroy = [] {
-        NavigationManager* nav = NavigationManager::Instance();
-        auto intent = nav ? nav->GetSceneIntentFromStack<BrimvalePlayerSceneIntent>() : nullptr;
-        return intent && intent->ShowInterstitialOnDestroy;
-    };
+    // The scene's controller reads the intent: the focused view, and whether leaving shows the ad.
+    Entity::Create("BrimvalePlayerSceneController")->AddComponent<BrimvalePlayerSceneController>()->_inGameAdsController =
+        ads;
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -290,6 +292,24 @@ TEST_F(MainRoad, FromTheTitleScreenThroughTheWelcomeAndTheWorldListIntoAFreeWorl
     EXPECT_FALSE(title->_loginButton->GetEntity().ActiveInHierarchy()) << "the login button with an account";
     Screenshot(rt, "07-back-to-title.png");
     EXPECT_EQ(service->Accounts(), 1);
+
+    // Every screen the player saw reached the analytics file in order, with its sequence number.
+    std::vector<std::string> screens;
+    std::ifstream analytics(_dir + "/analytics.jsonl");
+    for (std::string line; std::getline(analytics, line);) {
+        const auto event = nlohmann::json::parse(line);
+        if (event["logger"] != "velko" || event["event"] != "screen") continue;
+        EXPECT_EQ(event["parameters"]["sequence"]["data"], std::to_string(screens.size()));
+        screens.push_back(event["parameters"]["screenName"]["data"]);
+    }
+    const std::vector<std::string> seen{"GameStartScene",           "Settings",
+                                        "GameStartScene",           vg::StartScenes::WorldSelectorScene,
+                                        "WelcomeAvatarSelection",   vg::StartScenes::WorldSelectorScene,
+                                        "ExampleSeasonScene",       vg::StartScenes::WorldSelectorScene,
+                                        "BrimvalePlayer",           "InGameMenu",
+                                        "BrimvalePlayer",           vg::StartScenes::WorldSelectorScene,
+                                        "GameStartScene"};
+    EXPECT_EQ(screens, seen);
 }
 
 }  // namespace
