@@ -17,6 +17,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/math/Quaternions.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/ui/RawImage.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshPrimitives.h"
@@ -116,25 +118,28 @@ void BuildPackCell(Entity& root) {
 
 // --- detail windows ---
 
-// The window's page: everything but the preview area on the left, which shows the stage's camera.
+// The window's page: the info panel on the right, the preview area on the left (a drag there
+// turns the model). The area shows what the stage's camera draws into its own image.
 struct Page {
     Entity* panel;
     Entity* dragArea;
+    engine::RawImage* view;
 };
 
 Page DetailPage(Entity& root) {
     b::StretchOver(root.UseTransform<engine::RectTransform>());
-    // The right-hand panel and the frame round the preview area.
+    root.AddComponent<engine::Image>()->color = look::kBackdrop;
     engine::Image* panel = b::Panel("InfoPanel", &root, {300, 0}, {680, 720}, look::kPanel);
-    b::Panel("TopFrame", &root, {-340, 340}, {600, 40}, look::kBackdrop);
-    b::Panel("BottomFrame", &root, {-340, -340}, {600, 40}, look::kBackdrop);
-    engine::Image* drag = b::Panel("PreviewArea", &root, {-340, 0}, {600, 640}, Color32{0, 0, 0, 0});
-    drag->GetEntity().layer = StoreWindows::PreviewLayer;
-    return {&panel->GetEntity(), &drag->GetEntity()};
+    auto& area = b::Rect("PreviewArea", &root, {-340, 0}, {560, 560});
+    auto* view = area.GetEntity().AddComponent<engine::RawImage>();
+    area.GetEntity().layer = StoreWindows::PreviewLayer;
+    return {&panel->GetEntity(), &area.GetEntity(), view};
 }
 
-// The 3D stage the preview camera looks at; far from any world, seen only by its own camera.
-Entity& PreviewStage(Entity& root, Vector3 cameraOffset, Entity*& previewParent, Entity*& holder) {
+// The 3D stage the preview camera looks at; far from any world, seen only by its own camera,
+// which draws into the page's preview image.
+void PreviewStage(Entity& root, engine::RawImage& view, Vector3 cameraOffset, Entity*& previewParent,
+                  Entity*& holder) {
     Entity* stage = Entity::Create("PreviewStage", &root);
     stage->GetTransform().SetLocalPosition({0, -20000, 0});
     Entity* cameraEntity = Entity::Create("PreviewCamera", stage);
@@ -145,12 +150,14 @@ Entity& PreviewStage(Entity& root, Vector3 cameraOffset, Entity*& previewParent,
     camera->fieldOfView = 40;
     camera->clearFlags = engine::CameraClearFlags::SolidColor;
     camera->backgroundColor = engine::Color::FromColor32(look::kPreviewStage).ToVector4();
+    camera->targetTexture = std::make_shared<engine::RenderTexture>(512, 512);
+    view.renderTexture = camera->targetTexture;
+    view.raycastTarget = true;
     previewParent = Entity::Create("PreviewParent", stage);
     // The model faces the camera.
     previewParent->GetTransform().SetLocalEulerAngles({0, 180, 0});
     holder = Entity::Create("Holder", previewParent);
     for (Entity* e : {stage, cameraEntity, previewParent, holder}) e->layer = StoreWindows::PreviewLayer;
-    return *stage;
 }
 
 engine::Text* Title(Entity& panel, float y) {
@@ -198,7 +205,7 @@ void BuildCharacterDetail(Entity& root) {
     auto* controller = root.AddComponent<CharacterDetailWindowController>();
     Entity* parent = nullptr;
     Entity* holder = nullptr;
-    PreviewStage(root, {2.2f, 1.1f, -6.0f}, parent, holder);
+    PreviewStage(root, *page.view, {0, 1.0f, -4.5f}, parent, holder);
     auto* preview = page.dragArea->AddComponent<CharacterPreviewController>();
     preview->_characterPreviewParent = parent;
     preview->_characterHolder = holder;
@@ -230,7 +237,7 @@ void BuildToolsDetail(Entity& root) {
     auto* controller = root.AddComponent<ToolsDetailWindowController>();
     Entity* parent = nullptr;
     Entity* holder = nullptr;
-    PreviewStage(root, {1.4f, 0.3f, -3.6f}, parent, holder);
+    PreviewStage(root, *page.view, {0, 0.3f, -3.2f}, parent, holder);
     holder->GetTransform().SetLocalScale(Vector3(2.5f));
     auto* preview = page.dragArea->AddComponent<ToolPreviewController>();
     preview->_toolPreviewParent = parent;
@@ -261,7 +268,7 @@ void BuildBlocksPackDetail(Entity& root) {
     auto* controller = root.AddComponent<BlocksPackDetailWindow>();
     Entity* parent = nullptr;
     Entity* holder = nullptr;
-    PreviewStage(root, {1.5f, 0.9f, -4.2f}, parent, holder);
+    PreviewStage(root, *page.view, {0, 0.9f, -3.6f}, parent, holder);
     holder->GetTransform().SetLocalEulerAngles({20, 0, 0});
     auto* preview = page.dragArea->AddComponent<BlockPackPreviewController>();
     preview->_previewParent = parent;
