@@ -12,6 +12,7 @@
 #include "backend/AccountManager.h"
 #include "backend/devtools/BrimbleCloudsTests.h"
 #include "backend/manager/BrimbleCloudsManager.h"
+#include "economy/player/PlayerDataManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
@@ -77,6 +78,9 @@ void BuildShellManagers() {
         });
     };
     clouds->Setup();
+
+    // The player's wallet, inventory and equipment, started from the backend's cache.
+    Entity::Create("PlayerDataManager")->AddComponent<PlayerDataManager>()->Setup();
 }
 
 // The shipped texts, read before any bundle is loaded, so the first windows already speak the

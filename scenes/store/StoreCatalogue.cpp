@@ -1,18 +1,18 @@
 #include "scenes/store/StoreCatalogue.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "backend/manager/BrimbleCloudsManager.h"
 #include "backend/model/BrimbleCloudsEnums.h"
-#include "economy/PlayerDataManager.h"
+#include "economy/player/PlayerDataManager.h"
+#include "economy/products/BrimbleProductsDatabase.h"
 #include "gameplay/character/CharacterCatalogue.h"
 #include "gameplay/character/CharacterContent.h"
 #include "gameplay/tools/ToolContent.h"
 #include "services/ads/AdManager.h"
 #include "engine/storage/Settings.h"
-#include "vocabulary/bus/MessageBroadcaster.h"
-#include "vocabulary/messages/EquippedCharacterChangedMessage.h"
 
 namespace vg {
 
@@ -34,9 +34,96 @@ bool Owns(const std::optional<std::vector<std::string>>& list, const std::string
     return list && std::find(list->begin(), list->end(), id) != list->end();
 }
 
+BrimbleProductsDatabase* Products() {
+    return BrimbleProductsDatabase::Instance();
+}
+
+std::shared_ptr<engine::Sprite> ThumbOf(const BrimbleProduct& product, Color32 fallback) {
+    auto texture = product.GetProductThumb();
+    return texture ? engine::Sprite::Create(texture) : StoreCatalogue::Card(fallback);
+}
+
+// The look of a tool in the hand, by kind.
+std::string ToolModel(ToolKind kind) {
+    switch (kind) {
+        case ToolKind::Pickaxe:
+            return ToolContent::PickaxeThirdPerson;
+        case ToolKind::TNT:
+        case ToolKind::TNTFuturistic:
+            return ToolContent::TntThirdPerson;
+        case ToolKind::Drill:
+            return ToolContent::DrillThirdPerson;
+        case ToolKind::MultiBlock:
+        case ToolKind::RobotHand:
+            return ToolContent::MultiBlockThirdPerson;
+        default:
+            return {};
+    }
+}
+
+// The database's goods as the store windows show them.
+StoreCharacterProduct FromProduct(const CharacterSoftCurrencyProduct& p) {
+    StoreCharacterProduct product;
+    product.Id = p.Id();
+    product.OfferId = p.GetOfferId();
+    product.NameKey = p._nameLocalizationKey;
+    product.DescriptionKey = p._descriptionLocalizationKey;
+    product.IsNew = p.IsNew();
+    product.Price = p.GetPrice();
+    product.PriceText = p.GetPriceAsString();
+    product.Thumb = ThumbOf(p, {90, 150, 230, 255});
+    auto config = p.GetCharacterConfigData();
+    if (!config) config = CharacterCatalogue::RetrieveConfigById(product.Id);
+    if (config) {
+        product.ModelTemplate = config->ModelTemplate();
+        product.CanFly = config->CanFly();
+        product.FlyValue = config->FlyValue();
+        product.RunValue = config->RunValue();
+        product.JumpValue = config->JumpValue();
+    }
+    return product;
+}
+
+StoreToolProduct FromProduct(const ToolsSoftCurrencyProduct& p) {
+    StoreToolProduct product;
+    product.RemoteOfferId = p.RemoteOfferId();
+    product.ToolType = p.ToolType();
+    product.NameKey = p._nameLocalizationKey;
+    product.DescriptionKey = p._descriptionLocalizationKey;
+    product.Thumb = ThumbOf(p, {170, 140, 110, 255});
+    product.ModelTemplate = p.GetProductTemplateThumb().empty() ? ToolModel(product.ToolType) : p.GetProductTemplateThumb();
+    product.Price = p.GetPrice();
+    product.PriceText = p.GetPriceAsString();
+    return product;
+}
+
+StoreBlocksPackProduct FromProduct(const BlocksPackSoftCurrencyProduct& p) {
+    StoreBlocksPackProduct pack;
+    pack.OfferId = p.OfferId();
+    pack.NameKey = p._nameLocalizationKey;
+    pack.DescriptionKey = p._descriptionLocalizationKey;
+    pack.Thumb = ThumbOf(p, {250, 235, 200, 255});
+    pack.ThumbBackground = StoreCatalogue::Card({250, 235, 200, 255});
+    for (const auto& item : p.BlockItems()) pack.BlockItems.push_back(StoreCatalogue::PremiumBlock(item._blockName));
+    if (auto offer = p.GetOfferDetails())
+        for (const auto& granted : offer->items) pack.OfferItemIds.push_back(granted.id);
+    pack.Price = p.GetPrice();
+    pack.PriceText = p.GetPriceAsString();
+    return pack;
+}
+
+template <class Product>
+auto FromProducts(const std::vector<const Product*>& products) {
+    std::vector<decltype(FromProduct(*products.front()))> shown;
+    for (const Product* product : products)
+        if (product) shown.push_back(FromProduct(*product));
+    return shown;
+}
+
 // The characters of the board, in board order, that the game has a product for; with no
 // characters on the board, the owned ones in product order.
 std::vector<StoreCharacterProduct> FilteredCharacters() {
+    if (auto* products = Products()) return FromProducts(products->GetFilteredCharactersList());
     const GetItemBoardResponse board = Board();
     const std::vector<StoreCharacterProduct> configured = StoreCatalogue::ConfiguredCharacters();
     std::vector<StoreCharacterProduct> shown;
@@ -58,6 +145,7 @@ std::vector<StoreCharacterProduct> FilteredCharacters() {
 }
 
 std::vector<StoreToolProduct> FilteredTools() {
+    if (auto* products = Products()) return FromProducts(products->GetFilteredToolsInAppProducts());
     const std::vector<StoreToolProduct> configured = StoreCatalogue::ConfiguredTools();
     std::vector<StoreToolProduct> shown;
     for (const auto& entry : Board().tools) {
@@ -73,6 +161,7 @@ std::vector<StoreToolProduct> FilteredTools() {
 }
 
 std::vector<StoreBlocksPackProduct> FilteredPacks() {
+    if (auto* products = Products()) return FromProducts(products->GetFilteredBlocksPackInAppProducts());
     const std::vector<StoreBlocksPackProduct> configured = StoreCatalogue::ConfiguredBlocksPacks();
     std::vector<StoreBlocksPackProduct> shown;
     for (const auto& entry : Board().blockPacks) {
@@ -90,6 +179,7 @@ std::vector<StoreBlocksPackProduct> FilteredPacks() {
 }
 
 bool PackOwned(const std::string& offerId) {
+    if (auto* products = Products()) return products->GetIfBlocksPackIsOwned(offerId);
     for (const auto& entry : Board().blockPacks)
         if (entry.offerId == offerId) return BrimbleCloudsEnums::ParseItemStatus(entry.offerStatus) == ItemStatus::Owned;
     return false;
@@ -136,42 +226,40 @@ StoreBlocksPackProduct Pack(const std::string& offerId, int firstBlock, Color32 
     pack.ThumbBackground = StoreCatalogue::Card(background);
     pack.Thumb = StoreCatalogue::Card(kPremiumColors[firstBlock]);
     for (int i = firstBlock; i < firstBlock + 4; ++i) {
-        StoreBlockItem block;
-        block.Id = "PremiumBlock_" + std::to_string(i);
-        block.Icon = StoreCatalogue::Card(kPremiumColors[i]);
-        block.Texture = StoreCatalogue::PremiumAtlas();
-        const engine::Vector2 tile{static_cast<float>(i % 16) / 16.f, static_cast<float>(i / 16) / 16.f};
-        block.FaceUVs.fill(tile);
-        pack.BlockItems.push_back(block);
+        pack.BlockItems.push_back(StoreCatalogue::PremiumBlock("PremiumBlock_" + std::to_string(i)));
+        pack.OfferItemIds.push_back("PremiumBlock_" + std::to_string(i));
     }
     return pack;
 }
 
 constexpr const char* kHasOpenedStoreKey = "com.orvane.tavimo.voxel_mission_control_has_opened_store_tools_3";
 
-// The worn and the tried-out character.
+using ItemType = InventoryController::InventoryItemType;
+
+PlayerDataManager* Player() {
+    return PlayerDataManager::Instance();
+}
+
+// The worn and tried-out character, ownership and the premium blocks: the player data's.
 void InstallPlayerData(StoreServices& s) {
-    static std::string worn, trial;
-    worn = PlayerDataManager::GetEquippedCharacter();
-    trial = worn;
-    s.EquippedCharacter = [] { return worn; };
-    auto announce = [](const std::string& id) {
-        MessageBroadcaster::Instance().BroadcastMessage(EquippedCharacterChangedMessage(id));
+    s.IsCharacterOwned = [](const std::string& id) {
+        return Player() && Player()->GetInventory().IsItemOwned(id, ItemType::Character);
     };
-    s.UpdateEquippedCharacter = [&s, announce](const std::string& id) {
-        if (!s.IsCharacterOwned || !s.IsCharacterOwned(id)) return;
-        worn = id;
-        announce(id);
+    s.IsToolOwned = [](const std::string& id) { return Player() && Player()->GetInventory().IsItemOwned(id, ItemType::Tool); };
+    s.OwnedToolIds = [] { return Player() ? Player()->GetInventory().GetOwnedToolsId() : std::vector<std::string>{}; };
+    s.EquippedCharacter = [] { return Player() ? Player()->GetEquippedCharacter() : std::string{}; };
+    s.UpdateEquippedCharacter = [](const std::string& id) {
+        if (Player()) Player()->UpdateEquippedCharacter(id);
     };
-    s.ForceEquipAfterSuccessBuy = [announce](const std::string& id) {
-        worn = id;
-        announce(id);
+    s.ForceEquipAfterSuccessBuy = [](const std::string& id) {
+        if (Player()) Player()->ForceUpdateEquippedCharacterAfterSuccessBuy(id);
     };
-    s.UpdateTrialEquippedCharacter = [announce](const std::string& id) {
-        trial = id;
-        announce(id);
+    s.UpdateTrialEquippedCharacter = [](const std::string& id) {
+        if (Player()) Player()->UpdateTrialEquippedCharacter(id);
     };
-    PlayerDataManager::EquippedSource() = [] { return worn; };
+    s.RegisterBlocksPurchased = [](const std::vector<std::string>& blocks) {
+        if (Player()) Player()->PremiumBlocksListController().RegisterBlocksPurchased(blocks);
+    };
     s.HasOpenedStoreOnceEver = [] { return engine::Settings::GetInt(kHasOpenedStoreKey, 0) == 1; };
     s.SetHasOpenedStoreOnceEver = [](bool opened) {
         engine::Settings::SetInt(kHasOpenedStoreKey, opened ? 1 : 0);
@@ -218,6 +306,19 @@ std::shared_ptr<engine::Sprite> StoreCatalogue::Card(Color32 color) {
     return engine::Sprite::Create(texture);
 }
 
+StoreBlockItem StoreCatalogue::PremiumBlock(const std::string& blockName) {
+    StoreBlockItem block;
+    block.Id = blockName;
+    const std::string prefix = "PremiumBlock_";
+    int index = 0;
+    if (blockName.rfind(prefix, 0) == 0) index = std::atoi(blockName.c_str() + prefix.size());
+    index = std::clamp(index, 0, 7);
+    block.Icon = Card(kPremiumColors[index]);
+    block.Texture = PremiumAtlas();
+    block.FaceUVs.fill({static_cast<float>(index % 16) / 16.f, static_cast<float>(index / 16) / 16.f});
+    return block;
+}
+
 std::shared_ptr<engine::Texture2D> StoreCatalogue::PremiumAtlas() {
     static std::shared_ptr<engine::Texture2D> atlas = [] {
         constexpr int tile = 8, size = tile * 16;
@@ -242,6 +343,12 @@ std::shared_ptr<engine::Texture2D> StoreCatalogue::PremiumAtlas() {
 void StoreCatalogue::Install() {
     StoreServices& s = StoreServices::Installed();
     s.FilteredCharacterProducts = [] {
+        if (auto* products = Products()) {
+            std::vector<StoreCharacterProduct> shown;
+            products->GetFilteredCharacterProducts(
+                [&shown](const std::vector<const CharacterSoftCurrencyProduct*>& list) { shown = FromProducts(list); });
+            return shown;
+        }
         if (auto* backend = Backend()) backend->FetchItemBoard();
         return FilteredCharacters();
     };
@@ -249,19 +356,6 @@ void StoreCatalogue::Install() {
     s.FilteredTools = FilteredTools;
     s.FilteredBlocksPacks = FilteredPacks;
     s.IsBlocksPackOwned = PackOwned;
-    s.IsCharacterOwned = [](const std::string& id) {
-        auto* backend = Backend();
-        return backend && Owns(backend->GetLastUpdatedInventory().Characters, id);
-    };
-    s.IsToolOwned = [](const std::string& id) {
-        auto* backend = Backend();
-        return backend && Owns(backend->GetLastUpdatedInventory().Tools, id);
-    };
-    s.OwnedToolIds = [] {
-        auto* backend = Backend();
-        auto tools = backend ? backend->GetLastUpdatedInventory().Tools : std::nullopt;
-        return tools ? *tools : std::vector<std::string>{};
-    };
     s.Purchase = [](const std::string& offerId, std::function<void()> onSuccess) {
         if (auto* backend = Backend())
             backend->PurchaseSoftCurrencyOffer(offerId, [onSuccess](const BrimbleItemPurchaseWithSoftCurrencyResult&) {

@@ -4,6 +4,7 @@
 // and offers, installed as the store's services.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "economy/store/StoreServices.h"
@@ -24,6 +25,8 @@ struct StoreCatalogue {
 
     // A card picture drawn from code: a rounded tile of `color` with a lighter centre.
     static std::shared_ptr<engine::Sprite> Card(engine::Color32 color);
+    // A premium block by name ("PremiumBlock_<n>"): its icon and its tile on the atlas.
+    static StoreBlockItem PremiumBlock(const std::string& blockName);
     // The atlas of the premium blocks (16 by 16 tiles, tile i the i-th premium block).
     static std::shared_ptr<engine::Texture2D> PremiumAtlas();
 };

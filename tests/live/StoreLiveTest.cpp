@@ -14,6 +14,7 @@
 #include "app/windows/GenericModalController.h"
 #include "app/windows/LoadingWindowController.h"
 #include "backend/manager/BrimbleCloudsManager.h"
+#include "economy/player/PlayerDataManager.h"
 #include "economy/store/StoreWindowController.h"
 #include "economy/store/characters/CharacterDetailWindowController.h"
 #include "economy/store/characters/CharacterStoreController.h"
@@ -99,7 +100,8 @@ TEST_F(LiveStore, ThePlayerBuysACharacterWithTheStartingCoinsAndEntersAWorldWear
     ASSERT_TRUE(StepUntil(300, [&] { return !rt.FindObjectOfType<vg::GenericModalController>() && Settled(); }));
     Run(rt, 10);
     auto cells = list->Cells();
-    EXPECT_EQ(cells[0]->Status(), vg::CharacterUiCell::CardCharacterStatus::Equipped);
+    // The starting character is owned (worn once the world selection has equipped it).
+    EXPECT_NE(cells[0]->Status(), vg::CharacterUiCell::CardCharacterStatus::Price);
     EXPECT_EQ(cells[2]->Status(), vg::CharacterUiCell::CardCharacterStatus::Price);
     EXPECT_TRUE(cells[2]->NewTagShown());
     Screenshot(rt, "store_characters.png");
@@ -134,7 +136,8 @@ TEST_F(LiveStore, ThePlayerBuysACharacterWithTheStartingCoinsAndEntersAWorldWear
     ASSERT_GE(price, 0);
     ASSERT_LE(price, seed) << "the seed's coins do not buy the character";
     EXPECT_EQ(manager->GetLastUpdatedCoinsBalance(), seed - price);
-    EXPECT_EQ(vg::PlayerDataManager::GetEquippedCharacter(), kBought);
+    ASSERT_NE(vg::PlayerDataManager::Instance(), nullptr);
+    EXPECT_EQ(vg::PlayerDataManager::Instance()->GetEquippedCharacter(), kBought);
     Run(rt, 5);
     EXPECT_FALSE(detail->_tryButton->GetEntity().ActiveSelf()) << "an owned character offers a try-out";
     Screenshot(rt, "character_bought.png");
