@@ -69,7 +69,8 @@ void CharacterDetailWindowController::ChangeCharacter(int index) {
     }
     _currentCharacterIndex = index;
     const StoreCharacterProduct& product = _characters[index];
-    if (auto* preview = _characterPreviewController.Get())
+    auto* preview = _characterPreviewController.Get();
+    if (preview && !product.ModelTemplate.empty())
         preview->UpdateCharacter(CharacterPreviewController::CharacterPreviewViewModel(product.ModelTemplate,
                                                                                        product.CanFly));
     UpdateInfos();
