@@ -61,6 +61,21 @@ std::string ToolModel(ToolKind kind) {
     }
 }
 
+// The demo clip of a tool kind, in the windows bundle.
+std::string ToolClip(ToolKind kind) {
+    switch (kind) {
+        case ToolKind::Pickaxe:
+            return "StoreVideo_Pickaxe.bytes";
+        case ToolKind::Drill:
+            return "StoreVideo_Drill.bytes";
+        case ToolKind::MultiBlock:
+        case ToolKind::RobotHand:
+            return "StoreVideo_Blocks.bytes";
+        default:
+            return {};
+    }
+}
+
 // The database's goods as the store windows show them.
 StoreCharacterProduct FromProduct(const CharacterSoftCurrencyProduct& p) {
     StoreCharacterProduct product;
@@ -92,6 +107,8 @@ StoreToolProduct FromProduct(const ToolsSoftCurrencyProduct& p) {
     product.DescriptionKey = p._descriptionLocalizationKey;
     product.Thumb = ThumbOf(p, {170, 140, 110, 255});
     product.ModelTemplate = p.GetProductTemplateThumb().empty() ? ToolModel(product.ToolType) : p.GetProductTemplateThumb();
+    const auto& clip = p.VideoDemoAsset().Info();
+    product.VideoDemo = clip && !clip->AssetName().empty() ? clip->AssetName() : ToolClip(product.ToolType);
     product.Price = p.GetPrice();
     product.PriceText = p.GetPriceAsString();
     return product;
@@ -208,7 +225,7 @@ StoreToolProduct Tool(const std::string& id, ToolKind kind, const std::string& m
     product.NameKey = "StoreToolName_" + id;
     product.DescriptionKey = "StoreToolDescription_" + id;
     product.ModelTemplate = model;
-    product.VideoDemo = "ToolDemo_" + id;
+    product.VideoDemo = ToolClip(kind);
     product.Thumb = StoreCatalogue::Card(color);
     return product;
 }

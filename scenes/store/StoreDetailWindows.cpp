@@ -1,6 +1,10 @@
 #include "scenes/store/StoreDetailWindows.h"
 
 #include "app/navigation/NavigationManager.h"
+#include "assets/TextAsset.h"
+#include "assets/loading/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/video/VideoPlayer.h"
 #include "app/windows/ShellTexts.h"
 #include "economy/store/StoreServices.h"
 #include "economy/store/blocks/BlockPackCubeSpin.h"
@@ -31,6 +35,7 @@
 #include "scenes/store/StoreLook.h"
 #include "scenes/store/StoreWindows.h"
 #include "ui/animation/AnimationEventDispatcher.h"
+#include "ui/effects/VideoController.h"
 
 namespace vg {
 
@@ -232,6 +237,36 @@ void BuildCharacterDetail(Entity& root) {
     controller->_backButton = Back(root);
 }
 
+// The tool's looping demo clip: a video image over a still, the clip read from the windows bundle.
+std::function<void(const std::string&)> DemoVideo(Entity& panel, Vector2 position, Vector2 size) {
+    auto& area = b::Rect("DemoVideoPanel", &panel, position, size);
+    area.GetEntity().AddComponent<engine::Image>()->color = Color32{30, 34, 48, 255};
+    engine::Image* still = b::Panel("Placeholder", &area.GetEntity(), {0, 0}, size, Color32{60, 66, 84, 255});
+    auto& image = b::Rect("VideoImage", &area.GetEntity(), {0, 0}, size);
+    auto* raw = image.GetEntity().AddComponent<engine::RawImage>();
+    for (engine::Graphic* g : {static_cast<engine::Graphic*>(still), static_cast<engine::Graphic*>(raw)})
+        g->raycastTarget = false;
+    auto* video = area.GetEntity().AddComponent<VideoController>();
+    video->_placeholder = still;
+    video->_rawImage = raw;
+    video->_videoPlayer = area.GetEntity().AddComponent<engine::VideoPlayer>();
+    engine::Ref<VideoController> player = video;
+    return [player](const std::string& clipName) {
+        VideoController* target = player.Get();
+        if (!target) return;
+        std::shared_ptr<engine::VideoClip> clip;
+        if (!clipName.empty()) {
+            try {
+                if (auto asset = Resources::Load<TextAsset>(clipName, StoreDetailWindows::ClipsBundle))
+                    clip = std::make_shared<engine::VideoClip>(clipName, asset->bytes);
+            } catch (const std::exception& e) {
+                engine::Log::Warning(std::string("[StoreDetailWindows] no demo clip ") + clipName + ": " + e.what());
+            }
+        }
+        target->Setup(clip, nullptr, {}, {});
+    };
+}
+
 void BuildToolsDetail(Entity& root) {
     Page page = DetailPage(root);
     auto* controller = root.AddComponent<ToolsDetailWindowController>();
@@ -248,9 +283,7 @@ void BuildToolsDetail(Entity& root) {
     Entity& panel = *page.panel;
     controller->_nameText = Title(panel, 280);
     controller->_descriptionText = Description(panel, 200);
-    // The looping demo clip plays here once a video player is placed on the panel.
-    engine::Image* video = b::Panel("DemoVideoPanel", &panel, {0, 20}, {420, 236}, Color32{30, 34, 48, 255});
-    video->raycastTarget = false;
+    controller->_toolVideoDemoController = DemoVideo(panel, {0, 20}, {420, 280});
     controller->_priceText = Price(panel, -160);
     controller->_buyButton =
         b::LabeledButton("BuyButton", &panel, ShellTexts::Get("StoreBuyKey"), {0, -255}, {320, 84}, look::kBuy);
@@ -268,8 +301,10 @@ void BuildBlocksPackDetail(Entity& root) {
     auto* controller = root.AddComponent<BlocksPackDetailWindow>();
     Entity* parent = nullptr;
     Entity* holder = nullptr;
-    PreviewStage(root, *page.view, {0, 0.9f, -3.6f}, parent, holder);
-    holder->GetTransform().SetLocalEulerAngles({20, 0, 0});
+    PreviewStage(root, *page.view, {0, 0.9f, -4.4f}, parent, holder);
+    // The cube at the camera's height, tipped towards it so its top shows.
+    holder->GetTransform().SetLocalPosition({0, 0.9f, 0});
+    holder->GetTransform().SetLocalEulerAngles({-20, 0, 0});
     auto* preview = page.dragArea->AddComponent<BlockPackPreviewController>();
     preview->_previewParent = parent;
     preview->_objHolder = holder;

@@ -15,6 +15,8 @@ namespace vg {
 struct StoreDetailWindows {
     // The world the try buttons take the player to.
     static constexpr const char* TryWorldId = "flatland";
+    // The bundle the tools' demo clips are packed in.
+    static constexpr const char* ClipsBundle = "windows";
 
     static void Register(engine::Runtime& runtime);
     // The try world's selection entry (a demo map); its world record is read on the first try.

@@ -20,6 +20,13 @@
 #include "economy/store/characters/CharacterStoreController.h"
 #include "economy/store/tools/ToolsDetailWindowController.h"
 #include "economy/store/tools/ToolsStoreController.h"
+#include "economy/store/blocks/BlocksPackDetailWindow.h"
+#include "economy/store/blocks/BlocksPackStoreController.h"
+#include "economy/store/blocks/BlocksPackThumbsHolder.h"
+#include "economy/store/StoreServices.h"
+#include "economy/store/StoreTabButtonsController.h"
+#include "economy/store/tools/ToolPreviewController.h"
+#include "ui/effects/VideoController.h"
 #include "gameplay/character/CharacterModelController.h"
 #include "gameplay/character/CharacterPreviewController.h"
 #include "scenes/startup/DevWorldLauncher.h"
@@ -57,6 +64,20 @@ protected:
         return GameFixture::StepUntil(rt, frames, done, [] { std::this_thread::sleep_for(std::chrono::milliseconds(2)); });
     }
     void TapOn(engine::Component& widget) { Tap(rt, ScreenCentre(widget)); }
+    void OpenStore(vg::StoreWindowIntent::TabType tab = vg::StoreWindowIntent::TabType::Characters) {
+        vg::NavigationManager::Instance()->NavigateToNextView(
+            std::make_shared<vg::StoreWindowIntent>(vg::StoreWindowIntent::OriginType::InGame, tab, -1, true), false, false);
+    }
+    // Starts the game's session on the local service and waits for the profile to arrive.
+    void SignIn() {
+        auto* manager = vg::BrimbleCloudsManager::Instance();
+        ASSERT_TRUE(manager && manager->IsSetUp());
+        manager->OnSessionTokenCreated(token);
+        const int seed = catalogue.Data()["startingCoins"].get<int>();
+        ASSERT_TRUE(StepUntil(3000, [&] {
+            return manager->GetLastUpdatedCoinsBalance() == seed && manager->GetLastUpdatedItemBoard().characters.size() == 3;
+        }));
+    }
     bool Settled() {
         auto* nav = vg::NavigationManager::Instance();
         auto* loading = vg::LoadingWindowController::Instance();
@@ -73,19 +94,13 @@ protected:
 
 TEST_F(LiveStore, ThePlayerBuysACharacterWithTheStartingCoinsAndEntersAWorldWearingIt) {
     ASSERT_NE(WaitForWorld(rt), nullptr);
+    SignIn();
     auto* manager = vg::BrimbleCloudsManager::Instance();
-    ASSERT_TRUE(manager && manager->IsSetUp());
-    manager->OnSessionTokenCreated(token);
     const int seed = catalogue.Data()["startingCoins"].get<int>();
-    ASSERT_TRUE(StepUntil(3000, [&] {
-        return manager->GetLastUpdatedCoinsBalance() == seed && manager->GetLastUpdatedItemBoard().characters.size() == 3;
-    }));
 
     // The store, opened the way the in-game button does.
     auto* nav = vg::NavigationManager::Instance();
-    nav->NavigateToNextView(std::make_shared<vg::StoreWindowIntent>(vg::StoreWindowIntent::OriginType::InGame,
-                                                                    vg::StoreWindowIntent::TabType::Characters, -1, true),
-                            false, false);
+    OpenStore();
     vg::CharacterStoreController* characters = nullptr;
     vg::StoreWindowCharacterListController* list = nullptr;
     ASSERT_TRUE(StepUntil(600, [&] {
@@ -146,11 +161,36 @@ TEST_F(LiveStore, ThePlayerBuysACharacterWithTheStartingCoinsAndEntersAWorldWear
     EXPECT_TRUE(StepUntil(60, [&] { return model->CurrentCharacterId() == kBought; }))
         << "the world's character did not change with the purchase";
 
-    // Back to play, then into another world: the player wears what they bought.
-    detail->_backButton->onClick.Invoke();
-    ASSERT_TRUE(StepUntil(300, [&] { return !rt.FindObjectOfType<vg::CharacterDetailWindowController>() && Settled(); }));
-    rt.FindObjectOfType<vg::StoreWindowController>()->_closeButton->onClick.Invoke();
-    ASSERT_TRUE(StepUntil(300, [&] { return !nav->HasSomeWindowOnStack() && Settled(); }));
+    // The starting character is equipped from its page: inside a world that closes the page and
+    // the store, back to play wearing it.
+    detail->_goLeftButton->onClick.Invoke();
+    detail->_goLeftButton->onClick.Invoke();
+    ASSERT_EQ(detail->Current()->Id, "initial_male_01");
+    ASSERT_EQ(detail->ShownActionButton(),
+              static_cast<int>(vg::CharacterDetailWindowController::CharacterStoreButtonType::Equip));
+    TapOn(*detail->_buttons[1]);
+    ASSERT_TRUE(StepUntil(600, [&] { return !nav->HasSomeWindowOnStack() && Settled(); }));
+    EXPECT_TRUE(StepUntil(60, [&] { return model->CurrentCharacterId() == "initial_male_01"; }));
+
+    // And the bought one again, through the store.
+    OpenStore();
+    ASSERT_TRUE(StepUntil(600, [&] {
+        characters = rt.FindObjectOfType<vg::CharacterStoreController>();
+        list = characters ? characters->_storeWindowCharacterListController.Get() : nullptr;
+        return list && list->Cells().size() == 3 && Settled();
+    }));
+    EXPECT_EQ(list->Cells()[2]->Status(), vg::CharacterUiCell::CardCharacterStatus::Owned);
+    EXPECT_FALSE(list->Cells()[2]->NewTagShown());
+    TapOn(*list->Cells()[2]);
+    ASSERT_TRUE(StepUntil(600, [&] {
+        detail = rt.FindObjectOfType<vg::CharacterDetailWindowController>();
+        return detail && Settled();
+    }));
+    TapOn(*detail->_buttons[1]);
+    ASSERT_TRUE(StepUntil(600, [&] { return !nav->HasSomeWindowOnStack() && Settled(); }));
+    EXPECT_TRUE(StepUntil(60, [&] { return model->CurrentCharacterId() == kBought; }));
+
+    // Into another world: the player wears what they bought.
     auto flatland = std::make_shared<vg::WorldSelectionConfig>();
     nav->StartRoutine(vg::DevWorldLauncher::FindWorldConfig("flatland", flatland));
     ASSERT_TRUE(StepUntil(300, [&] { return flatland->Data != nullptr; }));
@@ -162,6 +202,75 @@ TEST_F(LiveStore, ThePlayerBuysACharacterWithTheStartingCoinsAndEntersAWorldWear
     EXPECT_EQ(model->CurrentCharacterId(), kBought);
     Run(rt, 20);
     Screenshot(rt, "world_wearing_bought_character.png");
+}
+
+TEST_F(LiveStore, ToolPagesPlayTheirDemoClipAndABoughtPackGivesItsBlocks) {
+    ASSERT_NE(WaitForWorld(rt), nullptr);
+    SignIn();
+    auto* nav = vg::NavigationManager::Instance();
+    vg::StoreServices::Installed().HasOpenedStoreOnceEver = [] { return true; };
+    OpenStore(vg::StoreWindowIntent::TabType::Tools);
+    vg::ToolsStoreController* tools = nullptr;
+    ASSERT_TRUE(StepUntil(600, [&] {
+        tools = rt.FindObjectOfType<vg::ToolsStoreController>();
+        return tools && tools->_listController->Cells().size() == 6 && Settled();
+    }));
+    EXPECT_TRUE(tools->_listController->Cells()[0]->ShowsOwned()) << "the starting pickaxe is not shown as owned";
+    Screenshot(rt, "store_tools.png");
+
+    // The drill's page: its model on the stage and its clip playing.
+    TapOn(*tools->_listController->Cells()[2]);
+    vg::ToolsDetailWindowController* tool = nullptr;
+    ASSERT_TRUE(StepUntil(600, [&] { return (tool = rt.FindObjectOfType<vg::ToolsDetailWindowController>()) && Settled(); }));
+    EXPECT_EQ(tool->Current()->ToolType, vg::ToolKind::Drill);
+    auto* preview = tool->_toolPreviewController.Get();
+    ASSERT_TRUE(preview && preview->ToolModel());
+    auto* video = rt.FindObjectOfType<vg::VideoController>();
+    ASSERT_TRUE(video && video->_videoPlayer);
+    ASSERT_TRUE(StepUntil(600, [&] { return video->_videoPlayer->FramesShown() >= 5; }))
+        << "the drill's clip never played";
+    EXPECT_TRUE(video->_rawImage->GetEntity().ActiveSelf());
+    EXPECT_TRUE(video->_rawImage->texture != nullptr);
+    Screenshot(rt, "tool_detail.png");
+    tool->_backButton->onClick.Invoke();
+    ASSERT_TRUE(StepUntil(300, [&] { return !rt.FindObjectOfType<vg::ToolsDetailWindowController>() && Settled(); }));
+
+    // The first block pack: its page, bought with the starting coins.
+    auto* store = rt.FindObjectOfType<vg::StoreWindowController>();
+    TapOn(*store->_storeTabButtonsController->_buttonsList[1]);
+    auto* packs = rt.FindObjectOfType<vg::BlocksPackStoreController>();
+    ASSERT_TRUE(StepUntil(60, [&] { return packs->_listController->Cells().size() == 2 && Settled(); }));
+    EXPECT_FALSE(store->_notificationIcon->ActiveSelf());
+    Screenshot(rt, "store_blocks.png");
+    TapOn(*packs->_listController->Cells()[0]);
+    vg::BlocksPackDetailWindow* pack = nullptr;
+    ASSERT_TRUE(StepUntil(600, [&] { return (pack = rt.FindObjectOfType<vg::BlocksPackDetailWindow>()) && Settled(); }));
+    EXPECT_EQ(pack->_blocksPackThumbsHolder->ShownCount(), 4);
+    Run(rt, 20);
+    Screenshot(rt, "blocks_pack_detail.png");
+    TapOn(*pack->_buyButton);
+    auto* player = vg::PlayerDataManager::Instance();
+    ASSERT_TRUE(StepUntil(3000, [&] { return pack->State() == vg::BlocksPackDetailWindow::PackStoreButtonType::Owned && Settled(); }));
+    EXPECT_EQ(player->PremiumBlocksListController().PremiumBlocksList(),
+              (std::vector<std::string>{"PremiumBlock_0", "PremiumBlock_1", "PremiumBlock_2", "PremiumBlock_3"}));
+    Run(rt, 5);
+    EXPECT_EQ(pack->State(), vg::BlocksPackDetailWindow::PackStoreButtonType::Owned);
+    Screenshot(rt, "blocks_pack_bought.png");
+    // The board is fetched again after the purchase: the pack's card shows it owned.
+    auto* manager = vg::BrimbleCloudsManager::Instance();
+    ASSERT_TRUE(StepUntil(3000, [&] {
+        const auto& board = manager->GetLastUpdatedItemBoard().blockPacks;
+        return !board.empty() && board[0].offerStatus == "OWNED";
+    }));
+    nav->CloseAllWindows();
+    ASSERT_TRUE(StepUntil(60, [&] { return Settled(); }));
+    OpenStore(vg::StoreWindowIntent::TabType::Blocks);
+    ASSERT_TRUE(StepUntil(600, [&] {
+        packs = rt.FindObjectOfType<vg::BlocksPackStoreController>();
+        return packs && packs->_listController->Cells().size() == 2 && Settled();
+    }));
+    EXPECT_TRUE(packs->_listController->Cells()[0]->ShowsOwned());
+    EXPECT_FALSE(packs->_listController->Cells()[1]->ShowsOwned());
 }
 
 }  // namespace
