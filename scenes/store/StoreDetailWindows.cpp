@@ -304,7 +304,7 @@ void BuildBlocksPackDetail(Entity& root) {
     PreviewStage(root, *page.view, {0, 0.9f, -4.4f}, parent, holder);
     // The cube at the camera's height, tipped towards it so its top shows.
     holder->GetTransform().SetLocalPosition({0, 0.9f, 0});
-    holder->GetTransform().SetLocalEulerAngles({-20, 0, 0});
+    holder->GetTransform().SetLocalEulerAngles({20, 0, 0});
     auto* preview = page.dragArea->AddComponent<BlockPackPreviewController>();
     preview->_previewParent = parent;
     preview->_objHolder = holder;
