@@ -137,61 +137,64 @@ auto FromProducts(const std::vector<const Product*>& products) {
     return shown;
 }
 
-// The characters of the board, in board order, that the game has a product for; with no
-// characters on the board, the owned ones in product order.
-std::vector<StoreCharacterProduct> FilteredCharacters() {
-    if (auto* products = Products()) return FromProducts(products->GetFilteredCharactersList());
-    const GetItemBoardResponse board = Board();
-    const std::vector<StoreCharacterProduct> configured = StoreCatalogue::ConfiguredCharacters();
-    std::vector<StoreCharacterProduct> shown;
-    for (const auto& entry : board.characters) {
+// The configured products the board lists, in board order, priced by their entries; board
+// entries without a product and products the board does not list are left out.
+template <class Product, class Entry, class EntryId, class ProductId>
+std::vector<Product> OnTheBoard(const std::vector<Entry>& entries, const std::vector<Product>& configured,
+                                EntryId entryId, ProductId productId) {
+    std::vector<Product> shown;
+    for (const Entry& entry : entries) {
         auto found = std::find_if(configured.begin(), configured.end(),
-                                  [&entry](const StoreCharacterProduct& p) { return p.Id == entry.itemId; });
+                                  [&](const Product& p) { return productId(p) == entryId(entry); });
         if (found == configured.end()) continue;
-        StoreCharacterProduct product = *found;
-        product.OfferId = entry.offerId;
+        Product product = *found;
         product.Price = entry.offerDetails.priceInCoins;
         product.PriceText = std::to_string(product.Price);
         shown.push_back(product);
     }
-    if (!board.characters.empty()) return shown;
-    auto* backend = Backend();
-    for (const StoreCharacterProduct& product : configured)
-        if (backend && Owns(backend->GetLastUpdatedInventory().Characters, product.Id)) shown.push_back(product);
+    return shown;
+}
+
+// The characters of the board; with no characters on the board, the owned ones in product order.
+std::vector<StoreCharacterProduct> FilteredCharacters() {
+    if (auto* products = Products()) return FromProducts(products->GetFilteredCharactersList());
+    const GetItemBoardResponse board = Board();
+    const std::vector<StoreCharacterProduct> configured = StoreCatalogue::ConfiguredCharacters();
+    if (board.characters.empty()) {
+        std::vector<StoreCharacterProduct> owned;
+        auto* backend = Backend();
+        for (const StoreCharacterProduct& product : configured)
+            if (backend && Owns(backend->GetLastUpdatedInventory().Characters, product.Id)) owned.push_back(product);
+        return owned;
+    }
+    std::vector<StoreCharacterProduct> shown = OnTheBoard(
+        board.characters, configured, [](const auto& e) { return e.itemId; },
+        [](const StoreCharacterProduct& p) { return p.Id; });
+    for (StoreCharacterProduct& product : shown)
+        for (const auto& entry : board.characters)
+            if (entry.itemId == product.Id) product.OfferId = entry.offerId;
     return shown;
 }
 
 std::vector<StoreToolProduct> FilteredTools() {
     if (auto* products = Products()) return FromProducts(products->GetFilteredToolsInAppProducts());
-    const std::vector<StoreToolProduct> configured = StoreCatalogue::ConfiguredTools();
-    std::vector<StoreToolProduct> shown;
-    for (const auto& entry : Board().tools) {
-        auto found = std::find_if(configured.begin(), configured.end(),
-                                  [&entry](const StoreToolProduct& p) { return p.RemoteOfferId == entry.itemId; });
-        if (found == configured.end()) continue;
-        StoreToolProduct product = *found;
-        product.Price = entry.offerDetails.priceInCoins;
-        product.PriceText = std::to_string(product.Price);
-        shown.push_back(product);
-    }
-    return shown;
+    return OnTheBoard(
+        Board().tools, StoreCatalogue::ConfiguredTools(), [](const auto& e) { return e.itemId; },
+        [](const StoreToolProduct& p) { return p.RemoteOfferId; });
 }
 
 std::vector<StoreBlocksPackProduct> FilteredPacks() {
     if (auto* products = Products()) return FromProducts(products->GetFilteredBlocksPackInAppProducts());
-    const std::vector<StoreBlocksPackProduct> configured = StoreCatalogue::ConfiguredBlocksPacks();
-    std::vector<StoreBlocksPackProduct> shown;
-    for (const auto& entry : Board().blockPacks) {
-        auto found = std::find_if(configured.begin(), configured.end(),
-                                  [&entry](const StoreBlocksPackProduct& p) { return p.OfferId == entry.offerId; });
-        if (found == configured.end()) continue;
-        StoreBlocksPackProduct product = *found;
-        product.Price = entry.offerDetails.priceInCoins;
-        product.PriceText = std::to_string(product.Price);
-        product.OfferItemIds.clear();
-        for (const auto& item : entry.offerDetails.items) product.OfferItemIds.push_back(item.id);
-        shown.push_back(product);
-    }
+    const GetItemBoardResponse board = Board();
+    std::vector<StoreBlocksPackProduct> shown = OnTheBoard(
+        board.blockPacks, StoreCatalogue::ConfiguredBlocksPacks(), [](const auto& e) { return e.offerId; },
+        [](const StoreBlocksPackProduct& p) { return p.OfferId; });
+    for (StoreBlocksPackProduct& product : shown)
+        for (const auto& entry : board.blockPacks)
+            if (entry.offerId == product.OfferId) {
+                product.OfferItemIds.clear();
+                for (const auto& item : entry.offerDetails.items) product.OfferItemIds.push_back(item.id);
+            }
     return shown;
 }
 

@@ -196,6 +196,13 @@ engine::Text* Price(Entity& panel, float y) {
     return b::Label("PriceText", &panel, "", {40, y}, {160, 50}, 36, look::kInk, engine::TextAnchor::MiddleLeft);
 }
 
+// The buy button and, in its place once bought, the "owned" text.
+void BuyOrOwned(Entity& panel, float y, engine::Ref<engine::Button>& buy, engine::Ref<Entity>& owned) {
+    buy = b::LabeledButton("BuyButton", &panel, ShellTexts::Get("StoreBuyKey"), {0, y}, {320, 84}, look::kBuy);
+    owned = &b::Label("OwnedText", &panel, ShellTexts::Get("StoreOwnedKey"), {0, y}, {320, 84}, 34, look::kSoftInk)
+                 ->GetEntity();
+}
+
 void Arrows(Entity& root, engine::Ref<engine::Button>& left, engine::Ref<engine::Button>& right) {
     left = b::LabeledButton("GoLeftButton", &root, "<", {-600, 0}, {64, 110}, look::kTabIdle);
     right = b::LabeledButton("GoRightButton", &root, ">", {-80, 0}, {64, 110}, look::kTabIdle);
@@ -285,11 +292,7 @@ void BuildToolsDetail(Entity& root) {
     controller->_descriptionText = Description(panel, 200);
     controller->_toolVideoDemoController = DemoVideo(panel, {0, 20}, {420, 280});
     controller->_priceText = Price(panel, -160);
-    controller->_buyButton =
-        b::LabeledButton("BuyButton", &panel, ShellTexts::Get("StoreBuyKey"), {0, -255}, {320, 84}, look::kBuy);
-    controller->_ownedText =
-        &b::Label("OwnedText", &panel, ShellTexts::Get("StoreOwnedKey"), {0, -255}, {320, 84}, 34, look::kSoftInk)
-             ->GetEntity();
+    BuyOrOwned(panel, -255, controller->_buyButton, controller->_ownedText);
     controller->_tryButton =
         b::LabeledButton("TryButton", &root, ShellTexts::Get("StoreTryKey"), {-340, -285}, {220, 70}, look::kAccent);
     Arrows(root, controller->_goLeftButton, controller->_goRightButton);
@@ -324,11 +327,7 @@ void BuildBlocksPackDetail(Entity& root) {
     }
     controller->_blocksPackThumbsHolder = thumbs;
     controller->_priceText = Price(panel, -120);
-    controller->_buyButton =
-        b::LabeledButton("BuyButton", &panel, ShellTexts::Get("StoreBuyKey"), {0, -240}, {320, 84}, look::kBuy);
-    controller->_ownedText =
-        &b::Label("OwnedText", &panel, ShellTexts::Get("StoreOwnedKey"), {0, -240}, {320, 84}, 34, look::kSoftInk)
-             ->GetEntity();
+    BuyOrOwned(panel, -240, controller->_buyButton, controller->_ownedText);
     Arrows(root, controller->_goLeftButton, controller->_goRightButton);
     controller->_backButton = Back(root);
 }

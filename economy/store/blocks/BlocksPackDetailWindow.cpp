@@ -18,12 +18,8 @@ namespace vg {
 void BlocksPackDetailWindow::Setup(std::shared_ptr<WindowNavigationIntent> intent) {
     WindowController::Setup(std::move(intent));
     auto request = Intent();
-    if (auto* back = _backButton.Get())
-        back->onClick.AddListener([] {
-            if (auto* nav = NavigationManager::Instance()) nav->Back();
-        });
-    if (auto* left = _goLeftButton.Get()) left->onClick.AddListener([this] { GoLeft(); });
-    if (auto* right = _goRightButton.Get()) right->onClick.AddListener([this] { GoRight(); });
+    StorePaging::BindBackAndArrows(_backButton.Get(), _goLeftButton.Get(), _goRightButton.Get(), [this] { GoLeft(); },
+                                   [this] { GoRight(); });
     if (auto* buy = _buyButton.Get()) {
         buy->onClick.RemoveAllListeners();
         buy->onClick.AddListener([this] { TryToBuyBlocksPack(); });
@@ -43,17 +39,17 @@ void BlocksPackDetailWindow::Setup(std::shared_ptr<WindowNavigationIntent> inten
 }
 
 const StoreBlocksPackProduct* BlocksPackDetailWindow::Current() const {
-    if (_currentPackIndex < 0 || _currentPackIndex >= static_cast<int>(_packs.size())) return nullptr;
-    return &_packs[_currentPackIndex];
+    return StorePaging::At(_packs, _currentPackIndex);
 }
 
 void BlocksPackDetailWindow::ChangeToolUi(int index) {
-    if (index < 0 || index >= static_cast<int>(_packs.size())) {
+    const StoreBlocksPackProduct* shown = StorePaging::At(_packs, index);
+    if (!shown) {
         engine::Log::Warning("[BlocksPackDetailWindow] no pack at " + std::to_string(index));
         return;
     }
     _currentPackIndex = index;
-    const StoreBlocksPackProduct& pack = _packs[index];
+    const StoreBlocksPackProduct& pack = *shown;
     if (auto* preview = _blocksPackPreviewController.Get()) preview->UpdatePreview(pack);
     if (auto* thumbs = _blocksPackThumbsHolder.Get()) thumbs->UpdateThumbs(pack);
     if (auto* name = _nameText.Get()) name->text = ShellTexts::Get(pack.NameKey);
@@ -111,8 +107,7 @@ void BlocksPackDetailWindow::TryToBuyBlocksPack() {
 void BlocksPackDetailWindow::OnDestroy() {
     MessageBroadcaster::Instance().Unsubscribe<StoreNeedsUpdateMessage>(this);
     _lod.Restore();
-    for (auto* button : {_backButton.Get(), _goLeftButton.Get(), _goRightButton.Get(), _buyButton.Get()})
-        if (button) button->onClick.RemoveAllListeners();
+    StorePaging::RemoveListeners({_backButton.Get(), _goLeftButton.Get(), _goRightButton.Get(), _buyButton.Get()});
 }
 
 }  // namespace vg

@@ -28,13 +28,9 @@ int IndexOf(const std::vector<StoreCharacterProduct>& list, const std::string& i
 void CharacterDetailWindowController::Setup(std::shared_ptr<WindowNavigationIntent> intent) {
     WindowController::Setup(std::move(intent));
     auto request = Intent();
-    if (auto* back = _backButton.Get())
-        back->onClick.AddListener([] {
-            if (auto* nav = NavigationManager::Instance()) nav->Back();
-        });
+    StorePaging::BindBackAndArrows(_backButton.Get(), _goLeftButton.Get(), _goRightButton.Get(), [this] { GoLeft(); },
+                                   [this] { GoRight(); });
     if (auto* tryButton = _tryButton.Get()) tryButton->onClick.AddListener([this] { OpenTryMode(); });
-    if (auto* left = _goLeftButton.Get()) left->onClick.AddListener([this] { GoLeft(); });
-    if (auto* right = _goRightButton.Get()) right->onClick.AddListener([this] { GoRight(); });
     for (size_t i = 0; i < _buttons.size(); ++i) {
         auto* button = _buttons[i].Get();
         if (!button) continue;
@@ -58,17 +54,17 @@ void CharacterDetailWindowController::Setup(std::shared_ptr<WindowNavigationInte
 }
 
 const StoreCharacterProduct* CharacterDetailWindowController::Current() const {
-    if (_currentCharacterIndex < 0 || _currentCharacterIndex >= static_cast<int>(_characters.size())) return nullptr;
-    return &_characters[_currentCharacterIndex];
+    return StorePaging::At(_characters, _currentCharacterIndex);
 }
 
 void CharacterDetailWindowController::ChangeCharacter(int index) {
-    if (index < 0 || index >= static_cast<int>(_characters.size())) {
+    const StoreCharacterProduct* shown = StorePaging::At(_characters, index);
+    if (!shown) {
         engine::Log::Warning("[CharacterDetailWindowController] no character at " + std::to_string(index));
         return;
     }
     _currentCharacterIndex = index;
-    const StoreCharacterProduct& product = _characters[index];
+    const StoreCharacterProduct& product = *shown;
     auto* preview = _characterPreviewController.Get();
     if (preview && !product.ModelTemplate.empty())
         preview->UpdateCharacter(CharacterPreviewController::CharacterPreviewViewModel(product.ModelTemplate,
@@ -200,8 +196,7 @@ void CharacterDetailWindowController::OnMessageReceived(const StoreNeedsUpdateMe
 void CharacterDetailWindowController::OnDestroy() {
     MessageBroadcaster::Instance().Unsubscribe<StoreNeedsUpdateMessage>(this);
     _lod.Restore();
-    for (auto* button : {_backButton.Get(), _tryButton.Get(), _goLeftButton.Get(), _goRightButton.Get()})
-        if (button) button->onClick.RemoveAllListeners();
+    StorePaging::RemoveListeners({_backButton.Get(), _tryButton.Get(), _goLeftButton.Get(), _goRightButton.Get()});
     for (auto& button : _buttons)
         if (button) button->onClick.RemoveAllListeners();
 }

@@ -19,13 +19,9 @@ namespace vg {
 void ToolsDetailWindowController::Setup(std::shared_ptr<WindowNavigationIntent> intent) {
     WindowController::Setup(std::move(intent));
     auto request = Intent();
-    if (auto* back = _backButton.Get())
-        back->onClick.AddListener([] {
-            if (auto* nav = NavigationManager::Instance()) nav->Back();
-        });
+    StorePaging::BindBackAndArrows(_backButton.Get(), _goLeftButton.Get(), _goRightButton.Get(), [this] { GoLeft(); },
+                                   [this] { GoRight(); });
     if (auto* tryButton = _tryButton.Get()) tryButton->onClick.AddListener([this] { OpenTryMode(); });
-    if (auto* left = _goLeftButton.Get()) left->onClick.AddListener([this] { GoLeft(); });
-    if (auto* right = _goRightButton.Get()) right->onClick.AddListener([this] { GoRight(); });
     if (auto* buy = _buyButton.Get()) {
         buy->onClick.RemoveAllListeners();
         buy->onClick.AddListener([this] { TryToBuyTools(); });
@@ -47,17 +43,17 @@ void ToolsDetailWindowController::Setup(std::shared_ptr<WindowNavigationIntent> 
 }
 
 const StoreToolProduct* ToolsDetailWindowController::Current() const {
-    if (_currentToolIndex < 0 || _currentToolIndex >= static_cast<int>(_tools.size())) return nullptr;
-    return &_tools[_currentToolIndex];
+    return StorePaging::At(_tools, _currentToolIndex);
 }
 
 void ToolsDetailWindowController::ChangeToolUi(int index) {
-    if (index < 0 || index >= static_cast<int>(_tools.size())) {
+    const StoreToolProduct* shown = StorePaging::At(_tools, index);
+    if (!shown) {
         engine::Log::Warning("[ToolsDetailWindowController] no tool at " + std::to_string(index));
         return;
     }
     _currentToolIndex = index;
-    const StoreToolProduct& product = _tools[index];
+    const StoreToolProduct& product = *shown;
     if (auto* preview = _toolPreviewController.Get()) preview->UpdateTool(product.ModelTemplate);
     if (_toolVideoDemoController) _toolVideoDemoController(product.VideoDemo);
     if (auto* name = _nameText.Get()) name->text = ShellTexts::Get(product.NameKey);
@@ -126,8 +122,8 @@ void ToolsDetailWindowController::OnDestroy() {
     MessageBroadcaster::Instance().Unsubscribe<StoreNeedsUpdateMessage>(this);
     _lod.Restore();
     if (_toolVideoDemoController) _toolVideoDemoController({});
-    for (auto* button : {_backButton.Get(), _tryButton.Get(), _goLeftButton.Get(), _goRightButton.Get(), _buyButton.Get()})
-        if (button) button->onClick.RemoveAllListeners();
+    StorePaging::RemoveListeners(
+        {_backButton.Get(), _tryButton.Get(), _goLeftButton.Get(), _goRightButton.Get(), _buyButton.Get()});
 }
 
 }  // namespace vg
