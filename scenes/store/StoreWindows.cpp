@@ -49,6 +49,21 @@ Entity& TabContent(const std::string& name, Entity& root, Vector2 cellSize, engi
     return content.GetEntity();
 }
 
+// A tab made of the generic list: its content, the grid's list and the tab controller.
+template <class Tab, class List>
+Tab* ListTab(Entity& root, const std::string& name, Vector2 cellSize, const char* cellTemplate, Entity*& content) {
+    engine::RectMask2D* mask = nullptr;
+    Entity* grid = nullptr;
+    content = &TabContent(name, root, cellSize, mask, grid);
+    auto* tab = content->AddComponent<Tab>();
+    auto* list = grid->AddComponent<List>();
+    list->_uiCellTemplate = cellTemplate;
+    list->_listElementsParent = grid;
+    tab->_listController = list;
+    tab->_gridMask = mask;
+    return tab;
+}
+
 StoreTabButton* TabButton(Entity& bar, const std::string& name, const std::string& label, float x) {
     engine::Button* button = b::LabeledButton(name, &bar, label, {x, 0}, {300, 70}, look::kTabIdle);
     Entity& entity = button->GetEntity();
@@ -100,26 +115,17 @@ void BuildStore(Entity& root) {
     characterStore->_gridMask = mask;
     characterStore->_firstTimeOpenningStoreImage = StoreCatalogue::Card(look::kAccent);
 
-    Entity& blocksTab = TabContent("BlocksContent", root, look::kPackCell, mask, grid);
-    auto* packStore = blocksTab.AddComponent<BlocksPackStoreController>();
-    auto* packList = grid->AddComponent<BlocksPackListController>();
-    packList->_uiCellTemplate = StoreWindows::BlocksPackCellTemplate;
-    packList->_listElementsParent = grid;
-    packStore->_listController = packList;
-    packStore->_gridMask = mask;
-
-    Entity& toolsTab = TabContent("ToolsContent", root, look::kToolCell, mask, grid);
-    auto* toolStore = toolsTab.AddComponent<ToolsStoreController>();
-    auto* toolList = grid->AddComponent<ToolsStoreListController>();
-    toolList->_uiCellTemplate = StoreWindows::ToolCellTemplate;
-    toolList->_listElementsParent = grid;
-    toolStore->_listController = toolList;
-    toolStore->_gridMask = mask;
+    Entity* blocksTab = nullptr;
+    auto* packStore = ListTab<BlocksPackStoreController, BlocksPackListController>(
+        root, "BlocksContent", look::kPackCell, StoreWindows::BlocksPackCellTemplate, blocksTab);
+    Entity* toolsTab = nullptr;
+    auto* toolStore = ListTab<ToolsStoreController, ToolsStoreListController>(root, "ToolsContent", look::kToolCell,
+                                                                             StoreWindows::ToolCellTemplate, toolsTab);
 
     controller->_characterStoreController = characterStore;
     controller->_blocksPackStoreController = packStore;
     controller->_toolsStoreController = toolStore;
-    controller->_tabs = {&characterTab, &blocksTab, &toolsTab};
+    controller->_tabs = {&characterTab, blocksTab, toolsTab};
 }
 
 }  // namespace
