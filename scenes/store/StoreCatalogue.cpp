@@ -277,8 +277,17 @@ void InstallPlayerData(StoreServices& s) {
     s.UpdateTrialEquippedCharacter = [](const std::string& id) {
         if (Player()) Player()->UpdateTrialEquippedCharacter(id);
     };
+    // A pack's blocks are registered once, also when the purchase's own follow-up already did.
     s.RegisterBlocksPurchased = [](const std::vector<std::string>& blocks) {
-        if (Player()) Player()->PremiumBlocksListController().RegisterBlocksPurchased(blocks);
+        if (!Player()) return;
+        PremiumBlocksController& premium = Player()->PremiumBlocksListController();
+        const std::vector<std::string> held = premium.PremiumBlocksList();
+        std::vector<std::string> fresh;
+        for (const std::string& id : blocks)
+            if (std::find(held.begin(), held.end(), id) == held.end() &&
+                std::find(fresh.begin(), fresh.end(), id) == fresh.end())
+                fresh.push_back(id);
+        if (!fresh.empty()) premium.RegisterBlocksPurchased(fresh);
     };
     s.HasOpenedStoreOnceEver = [] { return engine::Settings::GetInt(kHasOpenedStoreKey, 0) == 1; };
     s.SetHasOpenedStoreOnceEver = [](bool opened) {
