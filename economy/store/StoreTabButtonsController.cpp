@@ -8,8 +8,11 @@ namespace vg {
 
 void StoreTabButtonsController::SetupButtons() {
     for (size_t i = 0; i < _buttonsList.size(); ++i)
-        if (auto* button = _buttonsList[i].Get())
+        if (auto* button = _buttonsList[i].Get()) {
             button->Setup(static_cast<int>(i), [this](int index) { TabButtonClicked(index); });
+            // Every tab starts unselected; selecting one shows it as the only selected one.
+            if (button != _selectedButton.Get()) button->Deselect();
+        }
 }
 
 void StoreTabButtonsController::TabButtonClicked(int index) {

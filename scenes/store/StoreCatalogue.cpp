@@ -12,6 +12,7 @@
 #include "gameplay/character/CharacterContent.h"
 #include "gameplay/tools/ToolContent.h"
 #include "services/ads/AdManager.h"
+#include "services/ads/AdPlacementConfig.h"
 #include "engine/storage/Settings.h"
 
 namespace vg {
@@ -296,6 +297,20 @@ void InstallPlayerData(StoreServices& s) {
     };
 }
 
+// The store window's banner, at the bottom of the screen.
+AdConfig StoreBanner() {
+    static AdConfig config = [] {
+        auto banner = std::make_shared<AdPlacementConfig>();
+        banner->_id = "store_banner";
+        banner->_placementIdAndroid = "vgads-unit/banner-store";
+        banner->_placementIdIos = "vgads-unit/banner-store";
+        banner->_placementType = AdPlacementType::Banner;
+        banner->_bannerAdPosition = BannerAdPosition::Bottom;
+        return AdConfig(banner);
+    }();
+    return config;
+}
+
 }  // namespace
 
 std::vector<StoreCharacterProduct> StoreCatalogue::ConfiguredCharacters() {
@@ -398,6 +413,12 @@ void StoreCatalogue::Install() {
         if (auto* backend = Backend()) backend->FetchItemBoard();
     };
     InstallPlayerData(s);
+    s.ShowBanner = [] {
+        if (auto* ads = AdManager::Instance()) ads->ShowAd(StoreBanner());
+    };
+    s.HideBanner = [] {
+        if (auto* ads = AdManager::Instance()) ads->HideBannerAds();
+    };
 }
 
 void StoreCatalogue::Uninstall() {

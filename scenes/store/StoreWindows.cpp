@@ -36,7 +36,7 @@ WindowData Row(WindowId id, const std::string& templateName) {
 // A tab's content: the grid its cards go in, one row after another from the top left.
 Entity& TabContent(const std::string& name, Entity& root, Vector2 cellSize, engine::RectMask2D*& mask,
                    Entity*& grid) {
-    auto& content = b::Rect(name, &root, {0, -50}, {1180, 540});
+    auto& content = b::Rect(name, &root, {0, -75}, {1180, 500});
     mask = content.GetEntity().AddComponent<engine::RectMask2D>();
     auto& gridRect = b::Stretch("Grid", &content.GetEntity());
     auto* layout = gridRect.GetEntity().AddComponent<engine::GridLayoutGroup>();

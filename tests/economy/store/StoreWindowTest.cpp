@@ -81,8 +81,13 @@ TEST_F(StoreWindow, ARequestCopiesItsTryModeAndTabsSwitchContent) {
     EXPECT_EQ(ShownTab(), 0);
     Store()->_storeTabButtonsController->TabButtonClicked(2);
     EXPECT_EQ(ShownTab(), 2);
-    EXPECT_TRUE(Store()->_storeTabButtonsController->_buttonsList[2]->IsSelected());
-    EXPECT_FALSE(Store()->_storeTabButtonsController->_buttonsList[0]->IsSelected());
+    // One tab looks selected: its own look on, the others' off.
+    for (int i = 0; i < 3; ++i) {
+        StoreTabButton* tab = Store()->_storeTabButtonsController->_buttonsList[i].Get();
+        EXPECT_EQ(tab->IsSelected(), i == 2) << i;
+        EXPECT_EQ(tab->_activeObjects[0]->ActiveSelf(), i == 2) << i;
+        EXPECT_EQ(tab->_inactiveObjects[0]->ActiveSelf(), i != 2) << i;
+    }
     nav->Back();
     Settle();
     OpenStore(Tab::Characters, true);
