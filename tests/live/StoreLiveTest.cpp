@@ -273,5 +273,40 @@ TEST_F(LiveStore, ToolPagesPlayTheirDemoClipAndABoughtPackGivesItsBlocks) {
     EXPECT_FALSE(packs->_listController->Cells()[1]->ShowsOwned());
 }
 
+TEST_F(LiveStore, TryingACharacterTakesThePlayerIntoTheTryWorldWearingIt) {
+    ASSERT_NE(WaitForWorld(rt), nullptr);
+    SignIn();
+    auto* nav = vg::NavigationManager::Instance();
+    vg::StoreServices::Installed().HasOpenedStoreOnceEver = [] { return true; };
+    auto meadow = nav->GetSceneIntentFromStack<vg::BrimvalePlayerSceneIntent>();
+    ASSERT_NE(meadow, nullptr);
+    OpenStore();
+    vg::StoreWindowCharacterListController* list = nullptr;
+    ASSERT_TRUE(StepUntil(600, [&] {
+        auto* characters = rt.FindObjectOfType<vg::CharacterStoreController>();
+        list = characters ? characters->_storeWindowCharacterListController.Get() : nullptr;
+        return list && list->Cells().size() == 3 && Settled();
+    }));
+    Screenshot(rt, "store_before_try.png");
+    TapOn(*list->Cells()[1]);
+    vg::CharacterDetailWindowController* detail = nullptr;
+    ASSERT_TRUE(StepUntil(600, [&] { return (detail = rt.FindObjectOfType<vg::CharacterDetailWindowController>()) && Settled(); }));
+    ASSERT_EQ(detail->Current()->Id, "initial_flyer_01");
+    ASSERT_TRUE(detail->_tryButton->GetEntity().ActiveSelf());
+    // The try world's record is read while the page is open.
+    ASSERT_TRUE(StepUntil(300, [&] { return detail->_tryWorldSelectionConfig->Data != nullptr; }));
+    Screenshot(rt, "character_detail_try.png");
+    TapOn(*detail->_tryButton);
+    ASSERT_TRUE(StepUntil(600, [&] { return vg::VoxelWorldController::WorldId() == "flatland"; }));
+    ASSERT_NE(WaitForWorld(rt), nullptr);
+    auto* model = rt.FindObjectOfType<vg::CharacterModelController>();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->CurrentCharacterId(), "initial_flyer_01") << "the try world does not show the tried character";
+    EXPECT_TRUE(meadow->OpenStoreOnStart) << "the store will not open again back in the meadow";
+    EXPECT_NE(vg::PlayerDataManager::Instance()->GetEquippedCharacter(), "initial_flyer_01") << "trying bought it";
+    Run(rt, 20);
+    Screenshot(rt, "try_world_wearing_tried_character.png");
+}
+
 }  // namespace
 }  // namespace live
