@@ -17,6 +17,7 @@
 #include "scenes/ShellIcons.h"
 #include "scenes/UiBuild.h"
 #include "scenes/account/AccountWindows.h"
+#include "scenes/shell/MenuScenes.h"
 #include "scenes/store/StoreWindows.h"
 
 namespace vg {
@@ -202,7 +203,7 @@ void BuildMoreApps(Entity& root) {
 }  // namespace
 
 std::vector<WindowData> ShellScenes::WindowTable() {
-    std::vector<WindowData> rows = {
+    std::vector<WindowData> table{
         Row(WindowId::TestWindow, "TestWindow", false),
         Row(WindowId::TestWindowModal, "TestWindowModal", false),
         Row(WindowId::InGameResetConfirmation, "InGameResetConfirmation", false),
@@ -213,8 +214,9 @@ std::vector<WindowData> ShellScenes::WindowTable() {
         Row(WindowId::AskForReview, "AskForReview", false),
         Row(WindowId::MoreApps, "MoreApps", false),
     };
-    for (WindowData& row : StoreWindows::Rows()) rows.push_back(row);
-    return rows;
+    for (WindowData& row : MenuScenes::WindowRows()) table.push_back(row);
+    for (WindowData& row : StoreWindows::Rows()) table.push_back(row);
+    return table;
 }
 
 void ShellScenes::Register(engine::Runtime& runtime) {
@@ -231,6 +233,7 @@ void ShellScenes::Register(engine::Runtime& runtime) {
     StoreWindows::Register(runtime);
     runtime.RegisterTemplate("AskForReview", BuildAskForReview);
     runtime.RegisterTemplate("MoreApps", BuildMoreApps);
+    MenuScenes::Register(runtime);
     runtime.RegisterScene("TestScene", BuildTestScene);
     // Almost empty on purpose: loading it unloads the scene being left.
     runtime.RegisterScene("TransitionScene", [](engine::Scene&) { Entity::Create("TransitionScene"); });
