@@ -4,6 +4,7 @@
 // preview and the world afterwards go to the test's data folder.
 
 #include <algorithm>
+#include <cstdlib>
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -34,6 +35,7 @@
 #include "server/backend/BackendRoutes.h"
 #include "server/store/Database.h"
 #include "server/store/UserTokens.h"
+#include "scenes/store/StoreLook.h"
 #include "tests/live/LiveGame.h"
 
 namespace live {
@@ -77,6 +79,29 @@ protected:
         ASSERT_TRUE(StepUntil(3000, [&] {
             return manager->GetLastUpdatedCoinsBalance() == seed && manager->GetLastUpdatedItemBoard().characters.size() == 3;
         }));
+    }
+    // Renders the frame and counts, inside `area` (a widget's screen rectangle), the pixels that
+    // are neither `background` nor white: what the preview's camera drew into the page.
+    int DrawnPixels(engine::Component& area, engine::Color32 background) {
+        engine::Renderer renderer;
+        if (!window->HasContext() || !renderer.AttachContext()) return -1;
+        renderer.SetScreenSize(kWidth, kHeight);
+        renderer.RenderFrame(rt);
+        engine::Texture2D frame = renderer.ReadScreenPixels();
+        renderer.DetachContext(false);
+        const auto rect = static_cast<engine::RectTransform&>(area.GetEntity().GetTransform()).WorldRect();
+        int drawn = 0;
+        // The middle of the area, clear of the arrows and the try button laid over its edges.
+        for (int y = static_cast<int>(rect.y) + 60; y < static_cast<int>(rect.y + rect.height) - 60; y += 4)
+            for (int x = static_cast<int>(rect.x) + 80; x < static_cast<int>(rect.x + rect.width) - 80; x += 4) {
+                const engine::Color32 c = frame.GetPixel(x, y);
+                const auto far = [&c](engine::Color32 o) {
+                    return std::abs(c.r - o.r) + std::abs(c.g - o.g) + std::abs(c.b - o.b) > 24;
+                };
+                // Neither the stage's background nor a blank (white) image.
+                if (far(background) && far(engine::Color32{255, 255, 255, 255})) ++drawn;
+            }
+        return drawn;
     }
     bool Settled() {
         auto* nav = vg::NavigationManager::Instance();
@@ -135,6 +160,8 @@ TEST_F(LiveStore, ThePlayerBuysACharacterWithTheStartingCoinsAndEntersAWorldWear
     EXPECT_EQ(detail->ShownActionButton(),
               static_cast<int>(vg::CharacterDetailWindowController::CharacterStoreButtonType::Buy));
     Run(rt, 10);
+    // The model shows through the page: its stage's camera image is drawn in the preview area.
+    EXPECT_GT(DrawnPixels(*preview, vg::store_look::kPreviewStage), 200) << "no character in the preview";
     Screenshot(rt, "character_detail.png");
 
     // Buying spends the seed's coins and wears the character at once.
