@@ -40,8 +40,8 @@ BrimbleProductsDatabase* Products() {
 }
 
 std::shared_ptr<engine::Sprite> ThumbOf(const BrimbleProduct& product, Color32 fallback) {
-    auto texture = product.GetProductThumb();
-    return texture ? engine::Sprite::Create(texture) : StoreCatalogue::Card(fallback);
+    auto thumb = product.GetProductThumb();
+    return thumb ? thumb : StoreCatalogue::Card(fallback);
 }
 
 // The look of a tool in the hand, by kind.

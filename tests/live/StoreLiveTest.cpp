@@ -16,6 +16,7 @@
 #include "app/windows/LoadingWindowController.h"
 #include "backend/manager/BrimbleCloudsManager.h"
 #include "economy/player/PlayerDataManager.h"
+#include "economy/purchase/CharacterPresentationWindow.h"
 #include "economy/store/StoreWindowController.h"
 #include "economy/store/characters/CharacterDetailWindowController.h"
 #include "economy/store/characters/CharacterStoreController.h"
@@ -65,7 +66,25 @@ protected:
     bool StepUntil(int frames, const std::function<bool()>& done) {
         return GameFixture::StepUntil(rt, frames, done, [] { std::this_thread::sleep_for(std::chrono::milliseconds(2)); });
     }
-    void TapOn(engine::Component& widget) { Tap(rt, ScreenCentre(widget)); }
+    // Lays the interface out the way a drawn frame does, then taps the widget's centre.
+    void TapOn(engine::Component& widget) {
+        Render();
+        Tap(rt, ScreenCentre(widget));
+    }
+    void Render() {
+        engine::Renderer renderer;
+        if (!window->HasContext() || !renderer.AttachContext()) return;
+        renderer.SetScreenSize(kWidth, kHeight);
+        renderer.RenderFrame(rt);
+        renderer.DetachContext(false);
+    }
+    // Lets the store's fetches come back (the board refetched on opening rebuilds the cards).
+    void LetTheStoreRefresh() {
+        for (int i = 0; i < 30; ++i) {
+            rt.Step(kStep);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
     void OpenStore(vg::StoreWindowIntent::TabType tab = vg::StoreWindowIntent::TabType::Characters) {
         vg::NavigationManager::Instance()->NavigateToNextView(
             std::make_shared<vg::StoreWindowIntent>(vg::StoreWindowIntent::OriginType::InGame, tab, -1, true), false, false);
@@ -147,6 +166,8 @@ TEST_F(LiveStore, ThePlayerBuysACharacterWithTheStartingCoinsAndEntersAWorldWear
     Screenshot(rt, "store_characters.png");
 
     // The new character's card opens its page with its model on the stage.
+    LetTheStoreRefresh();
+    cells = list->Cells();
     TapOn(*cells[2]);
     vg::CharacterDetailWindowController* detail = nullptr;
     ASSERT_TRUE(StepUntil(600, [&] {
@@ -180,7 +201,22 @@ TEST_F(LiveStore, ThePlayerBuysACharacterWithTheStartingCoinsAndEntersAWorldWear
     EXPECT_EQ(manager->GetLastUpdatedCoinsBalance(), seed - price);
     ASSERT_NE(vg::PlayerDataManager::Instance(), nullptr);
     EXPECT_EQ(vg::PlayerDataManager::Instance()->GetEquippedCharacter(), kBought);
+    // The purchase is celebrated with the character's presentation; closing it is back on the page.
+    vg::CharacterPresentationWindowController* success = nullptr;
+    ASSERT_TRUE(StepUntil(600, [&] {
+        success = rt.FindObjectOfType<vg::CharacterPresentationWindowController>();
+        return success && Settled();
+    })) << "no purchase celebration";
+    Run(rt, 10);
+    Screenshot(rt, "purchase_success.png");
+    TapOn(*success->_actionButton);
+    ASSERT_TRUE(StepUntil(600, [&] {
+        return !rt.FindObjectOfType<vg::CharacterPresentationWindowController>() && Settled() &&
+               nav->GetCurrentWindowIntentId() == vg::WindowId::CharacterDetail;
+    }));
     Run(rt, 5);
+    EXPECT_EQ(detail->ShownActionButton(),
+              static_cast<int>(vg::CharacterDetailWindowController::CharacterStoreButtonType::Equipped));
     EXPECT_FALSE(detail->_tryButton->GetEntity().ActiveSelf()) << "an owned character offers a try-out";
     Screenshot(rt, "character_bought.png");
     auto* model = rt.FindObjectOfType<vg::CharacterModelController>();
@@ -208,6 +244,7 @@ TEST_F(LiveStore, ThePlayerBuysACharacterWithTheStartingCoinsAndEntersAWorldWear
     }));
     EXPECT_EQ(list->Cells()[2]->Status(), vg::CharacterUiCell::CardCharacterStatus::Owned);
     EXPECT_FALSE(list->Cells()[2]->NewTagShown());
+    LetTheStoreRefresh();
     TapOn(*list->Cells()[2]);
     ASSERT_TRUE(StepUntil(600, [&] {
         detail = rt.FindObjectOfType<vg::CharacterDetailWindowController>();
@@ -246,6 +283,7 @@ TEST_F(LiveStore, ToolPagesPlayTheirDemoClipAndABoughtPackGivesItsBlocks) {
     Screenshot(rt, "store_tools.png");
 
     // The drill's page: its model on the stage and its clip playing.
+    LetTheStoreRefresh();
     TapOn(*tools->_listController->Cells()[2]);
     vg::ToolsDetailWindowController* tool = nullptr;
     ASSERT_TRUE(StepUntil(600, [&] { return (tool = rt.FindObjectOfType<vg::ToolsDetailWindowController>()) && Settled(); }));
@@ -280,8 +318,10 @@ TEST_F(LiveStore, ToolPagesPlayTheirDemoClipAndABoughtPackGivesItsBlocks) {
     ASSERT_TRUE(StepUntil(3000, [&] { return pack->State() == vg::BlocksPackDetailWindow::PackStoreButtonType::Owned && Settled(); }));
     EXPECT_EQ(player->PremiumBlocksListController().PremiumBlocksList(),
               (std::vector<std::string>{"PremiumBlock_0", "PremiumBlock_1", "PremiumBlock_2", "PremiumBlock_3"}));
-    Run(rt, 5);
+    Run(rt, 10);
     EXPECT_EQ(pack->State(), vg::BlocksPackDetailWindow::PackStoreButtonType::Owned);
+    // The pack's celebration pop-up over its page.
+    EXPECT_NE(rt.FindObjectOfType<vg::GenericModalController>(), nullptr) << "no purchase celebration";
     Screenshot(rt, "blocks_pack_bought.png");
     // The board is fetched again after the purchase: the pack's card shows it owned.
     auto* manager = vg::BrimbleCloudsManager::Instance();
@@ -315,6 +355,7 @@ TEST_F(LiveStore, TryingACharacterTakesThePlayerIntoTheTryWorldWearingIt) {
         return list && list->Cells().size() == 3 && Settled();
     }));
     Screenshot(rt, "store_before_try.png");
+    LetTheStoreRefresh();
     TapOn(*list->Cells()[1]);
     vg::CharacterDetailWindowController* detail = nullptr;
     ASSERT_TRUE(StepUntil(600, [&] { return (detail = rt.FindObjectOfType<vg::CharacterDetailWindowController>()) && Settled(); }));
