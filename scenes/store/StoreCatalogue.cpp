@@ -26,15 +26,6 @@ BrimbleCloudsManager* Backend() {
     return manager && manager->IsSetUp() ? manager : nullptr;
 }
 
-GetItemBoardResponse Board() {
-    auto* backend = Backend();
-    return backend ? backend->GetLastUpdatedItemBoard() : GetItemBoardResponse{};
-}
-
-bool Owns(const std::optional<std::vector<std::string>>& list, const std::string& id) {
-    return list && std::find(list->begin(), list->end(), id) != list->end();
-}
-
 BrimbleProductsDatabase* Products() {
     return BrimbleProductsDatabase::Instance();
 }
@@ -138,120 +129,31 @@ auto FromProducts(const std::vector<const Product*>& products) {
     return shown;
 }
 
-// The configured products the board lists, in board order, priced by their entries; board
-// entries without a product and products the board does not list are left out.
-template <class Product, class Entry, class EntryId, class ProductId>
-std::vector<Product> OnTheBoard(const std::vector<Entry>& entries, const std::vector<Product>& configured,
-                                EntryId entryId, ProductId productId) {
-    std::vector<Product> shown;
-    for (const Entry& entry : entries) {
-        auto found = std::find_if(configured.begin(), configured.end(),
-                                  [&](const Product& p) { return productId(p) == entryId(entry); });
-        if (found == configured.end()) continue;
-        Product product = *found;
-        product.Price = entry.offerDetails.priceInCoins;
-        product.PriceText = std::to_string(product.Price);
-        shown.push_back(product);
-    }
-    return shown;
-}
-
-// The characters of the board; with no characters on the board, the owned ones in product order.
+// The database's lists; none without a database.
 std::vector<StoreCharacterProduct> FilteredCharacters() {
-    if (auto* products = Products()) return FromProducts(products->GetFilteredCharactersList());
-    const GetItemBoardResponse board = Board();
-    const std::vector<StoreCharacterProduct> configured = StoreCatalogue::ConfiguredCharacters();
-    if (board.characters.empty()) {
-        std::vector<StoreCharacterProduct> owned;
-        auto* backend = Backend();
-        for (const StoreCharacterProduct& product : configured)
-            if (backend && Owns(backend->GetLastUpdatedInventory().Characters, product.Id)) owned.push_back(product);
-        return owned;
-    }
-    std::vector<StoreCharacterProduct> shown = OnTheBoard(
-        board.characters, configured, [](const auto& e) { return e.itemId; },
-        [](const StoreCharacterProduct& p) { return p.Id; });
-    for (StoreCharacterProduct& product : shown)
-        for (const auto& entry : board.characters)
-            if (entry.itemId == product.Id) product.OfferId = entry.offerId;
-    return shown;
+    auto* products = Products();
+    return products ? FromProducts(products->GetFilteredCharactersList()) : std::vector<StoreCharacterProduct>{};
 }
 
 std::vector<StoreToolProduct> FilteredTools() {
-    if (auto* products = Products()) return FromProducts(products->GetFilteredToolsInAppProducts());
-    return OnTheBoard(
-        Board().tools, StoreCatalogue::ConfiguredTools(), [](const auto& e) { return e.itemId; },
-        [](const StoreToolProduct& p) { return p.RemoteOfferId; });
+    auto* products = Products();
+    return products ? FromProducts(products->GetFilteredToolsInAppProducts()) : std::vector<StoreToolProduct>{};
 }
 
 std::vector<StoreBlocksPackProduct> FilteredPacks() {
-    if (auto* products = Products()) return FromProducts(products->GetFilteredBlocksPackInAppProducts());
-    const GetItemBoardResponse board = Board();
-    std::vector<StoreBlocksPackProduct> shown = OnTheBoard(
-        board.blockPacks, StoreCatalogue::ConfiguredBlocksPacks(), [](const auto& e) { return e.offerId; },
-        [](const StoreBlocksPackProduct& p) { return p.OfferId; });
-    for (StoreBlocksPackProduct& product : shown)
-        for (const auto& entry : board.blockPacks)
-            if (entry.offerId == product.OfferId) {
-                product.OfferItemIds.clear();
-                for (const auto& item : entry.offerDetails.items) product.OfferItemIds.push_back(item.id);
-            }
-    return shown;
+    auto* products = Products();
+    return products ? FromProducts(products->GetFilteredBlocksPackInAppProducts()) : std::vector<StoreBlocksPackProduct>{};
 }
 
 bool PackOwned(const std::string& offerId) {
-    if (auto* products = Products()) return products->GetIfBlocksPackIsOwned(offerId);
-    for (const auto& entry : Board().blockPacks)
-        if (entry.offerId == offerId) return BrimbleCloudsEnums::ParseItemStatus(entry.offerStatus) == ItemStatus::Owned;
-    return false;
-}
-
-StoreCharacterProduct Character(const std::string& id, bool isNew) {
-    StoreCharacterProduct product;
-    product.Id = id;
-    product.NameKey = "StoreCharacterName_" + id;
-    product.DescriptionKey = "StoreCharacterDescription_" + id;
-    product.IsNew = isNew;
-    if (auto config = CharacterCatalogue::RetrieveConfigById(id)) {
-        product.ModelTemplate = config->ModelTemplate();
-        product.CanFly = config->CanFly();
-        product.FlyValue = config->FlyValue();
-        product.RunValue = config->RunValue();
-        product.JumpValue = config->JumpValue();
-    }
-    return product;
-}
-
-StoreToolProduct Tool(const std::string& id, ToolKind kind, const std::string& model, Color32 color) {
-    StoreToolProduct product;
-    product.RemoteOfferId = id;
-    product.ToolType = kind;
-    product.NameKey = "StoreToolName_" + id;
-    product.DescriptionKey = "StoreToolDescription_" + id;
-    product.ModelTemplate = model;
-    product.VideoDemo = ToolClip(kind);
-    product.Thumb = StoreCatalogue::Card(color);
-    return product;
+    auto* products = Products();
+    return products && products->GetIfBlocksPackIsOwned(offerId);
 }
 
 // The colours of the premium blocks, tile by tile.
 const Color32 kPremiumColors[] = {{230, 90, 80, 255},  {250, 170, 60, 255}, {250, 225, 80, 255},
                                   {120, 200, 90, 255}, {70, 180, 200, 255}, {80, 120, 220, 255},
                                   {160, 100, 220, 255}, {230, 120, 180, 255}};
-
-StoreBlocksPackProduct Pack(const std::string& offerId, int firstBlock, Color32 background) {
-    StoreBlocksPackProduct pack;
-    pack.OfferId = offerId;
-    pack.NameKey = "StoreBlocksPackName_" + offerId;
-    pack.DescriptionKey = "StoreBlocksPackDescription_" + offerId;
-    pack.ThumbBackground = StoreCatalogue::Card(background);
-    pack.Thumb = StoreCatalogue::Card(kPremiumColors[firstBlock]);
-    for (int i = firstBlock; i < firstBlock + 4; ++i) {
-        pack.BlockItems.push_back(StoreCatalogue::PremiumBlock("PremiumBlock_" + std::to_string(i)));
-        pack.OfferItemIds.push_back("PremiumBlock_" + std::to_string(i));
-    }
-    return pack;
-}
 
 constexpr const char* kHasOpenedStoreKey = "com.orvane.tavimo.voxel_mission_control_has_opened_store_tools_3";
 
@@ -313,28 +215,6 @@ AdConfig StoreBanner() {
 
 }  // namespace
 
-std::vector<StoreCharacterProduct> StoreCatalogue::ConfiguredCharacters() {
-    std::vector<StoreCharacterProduct> list = {Character(CharacterContent::WalkerId, false),
-                                               Character(CharacterContent::FlyerId, false),
-                                               Character(CharacterContent::LimitedFlyerId, true)};
-    const Color32 colors[] = {{90, 150, 230, 255}, {240, 200, 80, 255}, {220, 110, 90, 255}};
-    for (size_t i = 0; i < list.size(); ++i) list[i].Thumb = Card(colors[i]);
-    return list;
-}
-
-std::vector<StoreToolProduct> StoreCatalogue::ConfiguredTools() {
-    return {Tool("tool_pickaxe", ToolKind::Pickaxe, ToolContent::PickaxeThirdPerson, {170, 140, 110, 255}),
-            Tool("tool_tnt", ToolKind::TNT, ToolContent::TntThirdPerson, {220, 70, 60, 255}),
-            Tool("tool_drill", ToolKind::Drill, ToolContent::DrillThirdPerson, {150, 160, 180, 255}),
-            Tool("tool_multiblock", ToolKind::MultiBlock, ToolContent::MultiBlockThirdPerson, {90, 190, 120, 255}),
-            Tool("tool_tnt_futuristic", ToolKind::TNTFuturistic, ToolContent::TntThirdPerson, {120, 90, 230, 255}),
-            Tool("tool_robot_hand", ToolKind::RobotHand, ToolContent::MultiBlockThirdPerson, {60, 170, 220, 255})};
-}
-
-std::vector<StoreBlocksPackProduct> StoreCatalogue::ConfiguredBlocksPacks() {
-    return {Pack("block_pack_01", 0, {250, 235, 200, 255}), Pack("block_pack_02", 4, {210, 230, 250, 255})};
-}
-
 std::shared_ptr<engine::Sprite> StoreCatalogue::Card(Color32 color) {
     constexpr int size = 32;
     auto texture = std::make_shared<engine::Texture2D>(size, size);
@@ -393,8 +273,7 @@ void StoreCatalogue::Install() {
                 [&shown](const std::vector<const CharacterSoftCurrencyProduct*>& list) { shown = FromProducts(list); });
             return shown;
         }
-        if (auto* backend = Backend()) backend->FetchItemBoard();
-        return FilteredCharacters();
+        return std::vector<StoreCharacterProduct>{};
     };
     s.FilteredCharactersList = FilteredCharacters;
     s.FilteredTools = FilteredTools;

@@ -1,7 +1,7 @@
 #pragma once
-// What the store sells and how it reaches the player data and the backend: the configured
-// products (characters, tools, block packs with their looks) joined with the item board's prices
-// and offers, installed as the store's services.
+// How the store reaches the rest of the game, installed as its services: the goods of the
+// products database (with the looks the store draws for them: card pictures, the premium
+// blocks' atlas, the tools' models and demo clips), the player data and the backend manager.
 
 #include <memory>
 #include <string>
@@ -17,11 +17,6 @@ struct StoreCatalogue {
     // Fills the store's services from the backend manager, the player data and the products.
     static void Install();
     static void Uninstall();
-
-    // The configured products, before the board is applied.
-    static std::vector<StoreCharacterProduct> ConfiguredCharacters();
-    static std::vector<StoreToolProduct> ConfiguredTools();
-    static std::vector<StoreBlocksPackProduct> ConfiguredBlocksPacks();
 
     // A card picture drawn from code: a rounded tile of `color` with a lighter centre.
     static std::shared_ptr<engine::Sprite> Card(engine::Color32 color);
