@@ -21,6 +21,7 @@
 #include "scenes/player/InGameInterfaceWindows.h"
 #include "scenes/shell/MenuScenes.h"
 #include "scenes/missions/MissionWindows.h"
+#include "scenes/store/StoreWindows.h"
 
 namespace vg {
 
@@ -219,7 +220,7 @@ std::vector<WindowData> ShellScenes::WindowTable() {
     };
     // Each family of windows lists its own rows beside its builders.
     for (auto family : {MenuScenes::WindowRows, EconomyScenes::WindowRows, InGameInterfaceWindows::Rows,
-                        MissionWindows::WindowRows})
+                        MissionWindows::WindowRows, StoreWindows::Rows})
         for (WindowData& row : family()) rows.push_back(std::move(row));
     return rows;
 }
@@ -238,6 +239,7 @@ void ShellScenes::Register(engine::Runtime& runtime) {
     EconomyScenes::Register(runtime);
     InGameInterfaceWindows::Register(runtime);
     MissionWindows::Register(runtime);
+    StoreWindows::Register(runtime);
     runtime.RegisterTemplate("AskForReview", BuildAskForReview);
     runtime.RegisterTemplate("MoreApps", BuildMoreApps);
     MenuScenes::Register(runtime);

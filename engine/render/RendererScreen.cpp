@@ -38,7 +38,8 @@ void Renderer::DrawUi() {
             } else {
                 glDisable(GL_SCISSOR_TEST);
             }
-            glBindTexture(GL_TEXTURE_2D, dev.TextureFor(cmd.texture));
+            glBindTexture(GL_TEXTURE_2D,
+                          cmd.renderTexture ? dev.ColorTextureFor(cmd.renderTexture) : dev.TextureFor(cmd.texture));
             dev.DrawUi(cmd.vertices, cmd.indices);
             ++_stats.uiCommands;
             ++_stats.drawCalls;

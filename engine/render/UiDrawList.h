@@ -13,6 +13,7 @@
 
 namespace engine {
 
+class RenderTexture;
 class Texture2D;
 
 struct UiVertex {
@@ -25,6 +26,8 @@ struct UiDrawCommand {
     std::vector<UiVertex> vertices;
     std::vector<uint32_t> indices;
     std::shared_ptr<Texture2D> texture;  // none: plain white
+    // A camera's off-screen image drawn instead of `texture` (a 3D view inside the interface).
+    std::shared_ptr<RenderTexture> renderTexture;
     bool clip = false;                   // scissor to clipRect (pixels: x, y, width, height)
     Vector4 clipRect{0};
     // Which camera overlay it belongs to: 0 the main screen pass.

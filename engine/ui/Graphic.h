@@ -12,6 +12,7 @@ namespace engine {
 
 class Canvas;
 class RectTransform;
+class RenderTexture;
 class Texture2D;
 
 class Graphic : public Component {
@@ -24,6 +25,8 @@ public:
     RectTransform& Rect() const;
     Canvas* GetCanvas() const;
     virtual std::shared_ptr<Texture2D> MainTexture() const { return nullptr; }
+    // An off-screen camera image drawn in place of the main texture; none for most graphics.
+    virtual std::shared_ptr<RenderTexture> MainRenderTexture() const { return nullptr; }
 
     // The final local-space mesh: PopulateMesh, then every enabled mesh effect.
     void BuildMesh(UiMesh& mesh) const;

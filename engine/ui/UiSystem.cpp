@@ -73,6 +73,7 @@ void UiSystem::BuildDrawList(UiDrawList& out, int screenWidth, int screenHeight)
             auto a8 = static_cast<uint8_t>(std::clamp(std::lround(alpha * 255.0f), 0L, 255L));
             UiDrawCommand cmd;
             cmd.texture = g->MainTexture();
+            cmd.renderTexture = g->MainRenderTexture();
             cmd.sortOrder = 0;
             cmd.vertices.reserve(mesh.vertices.size());
             for (auto& v : mesh.vertices) {

@@ -39,6 +39,18 @@ engine::Routine DevWorldLauncher::Launch(std::string worldId) {
         co_return;
     }
     while (nav->IsNavigating()) co_await engine::NextFrame{};
+    auto config = std::make_shared<WorldSelectionConfig>();
+    engine::Routine find = FindWorldConfig(worldId, config);
+    co_await std::move(find);
+    if (!config->Data) co_return;
+    engine::Log::Debug(fmt::format("{}Opening world {}", kTag, worldId));
+    nav->NavigateToNextView(std::make_shared<BrimvalePlayerSceneIntent>(config, nullptr, false, false), false,
+                            false);
+}
+
+engine::Routine DevWorldLauncher::FindWorldConfig(std::string worldId, std::shared_ptr<WorldSelectionConfig> config) {
+    AssetBundleManager* bundles = AssetBundleManager::Instance();
+    if (!bundles || !config) co_return;
     engine::Routine load = bundles->LoadEmbeddedAssetBundle(WorldsBundle);
     co_await std::move(load);
 
@@ -64,15 +76,11 @@ engine::Routine DevWorldLauncher::Launch(std::string worldId) {
         engine::Log::Error(fmt::format("{}No world with id \"{}\" in {}", kTag, worldId, WorldsBundle));
         co_return;
     }
-    auto config = std::make_shared<WorldSelectionConfig>();
     config->LevelName = assetName.substr(0, assetName.rfind('.'));
     config->WorldData.WorldId = worldId;
     config->WorldData.MapData = *found->MapData().Info();
     config->WorldData.ThemeData = *found->ThemeData().Info();
     config->Data = found;
-    engine::Log::Debug(fmt::format("{}Opening world {}", kTag, worldId));
-    nav->NavigateToNextView(std::make_shared<BrimvalePlayerSceneIntent>(config, nullptr, false, false), false,
-                            false);
 }
 
 }  // namespace vg

@@ -2,10 +2,12 @@
 // Development and test entry: once the game start scene is up, opens the world named on the
 // command line (`--world <id>`) through the player-scene intent, as the world selector will.
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "vocabulary/WorldSelectionConfig.h"
 
 namespace vg {
 
@@ -18,6 +20,10 @@ public:
     static std::string& RequestedWorldId();
 
     void OnStart() override;
+
+    // Reads the world record of `worldId` from the worlds bundle into `config` (its name, map and
+    // theme bundles and data); `config->Data` stays empty when there is no such world.
+    static engine::Routine FindWorldConfig(std::string worldId, std::shared_ptr<WorldSelectionConfig> config);
 
 private:
     engine::Routine Launch(std::string worldId);

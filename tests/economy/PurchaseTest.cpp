@@ -80,7 +80,7 @@ TEST_F(PurchaseFixture, RefusedPurchasesChangeNothingAnywhere) {
         BrimbleCloudsStatus status;
         const char* announced;
     };
-    for (const Case& c : {Case{"offer_character_initial_jetpack_01", BrimbleCloudsStatus::InsufficientBalanceError,
+    for (const Case& c : {Case{"offer_character_initial_flyer_01", BrimbleCloudsStatus::InsufficientBalanceError,
                                "InsufficientBalance"},
                           Case{"offer_that_does_not_exist", BrimbleCloudsStatus::OfferNotFoundError, "OfferNotFound"}}) {
         bus.names.clear();
@@ -92,7 +92,7 @@ TEST_F(PurchaseFixture, RefusedPurchasesChangeNothingAnywhere) {
         EXPECT_EQ(player->GetEquippedCharacter(), "");
         ExpectInStepWithService();
     }
-    EXPECT_EQ(bus.insufficient, (std::pair<int32_t, int32_t>{150, 500}));
+    EXPECT_EQ(bus.insufficient, (std::pair<int32_t, int32_t>{150, 300}));
 }
 
 TEST_F(PurchaseFixture, AnAnswerLostAfterTheServiceTookTheCoinsIsCaughtUpWithByAFreshFetch) {

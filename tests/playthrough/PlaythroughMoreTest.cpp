@@ -33,6 +33,8 @@
 #include "gameplay/input/JumpButtonHandler.h"
 #include "gameplay/input/VirtualJoystickController.h"
 #include "gameplay/motor/MotorInterface.h"
+#include "world/OpeningBudget.h"
+#include "tests/live/LiveGame.h"
 #include "gameplay/movement/SwimMovement.h"
 #include "gameplay/player/FlyFuelController.h"
 #include "gameplay/player/PlayerController.h"
@@ -112,8 +114,13 @@ protected:
 TEST_F(PlaythroughMoreTest, WalksAndJumpsOntoAStepInAGeneratedWorld) {
     engine::Runtime rt;
     // The generated trees draw from the shared random source: a fixed start gives this test the
-    // same forest on every run and every processor.
+    // same forest on every run and every processor, and an opening that does one unit of work a
+    // frame draws in the same order on a busy machine as on an idle one.
     engine::Random::InitState(20261231);
+    vg::OpeningBudget::SetSeconds(0);
+    struct RestoreBudget {
+        ~RestoreBudget() { vg::OpeningBudget::SetSeconds(vg::OpeningBudget::DefaultSeconds); }
+    } restoreBudget;
     Play play = Enter(rt, "flatland");
     ASSERT_NE(play.world, nullptr) << "the flatland never finished loading";
     ASSERT_TRUE(play.player && play.motor) << "the scene has no player";
@@ -122,12 +129,33 @@ TEST_F(PlaythroughMoreTest, WalksAndJumpsOntoAStepInAGeneratedWorld) {
     ASSERT_NE(skills, nullptr);
     vg::World& voxels = *play.world->GetWorld();
     engine::KinematicCharacterMotor& motor = *play.motor;
+    // The character may land on a tree crown (the trees are not the same on every run): it starts
+    // on a flat patch of ground near where it landed.
+    const Vector3 landed = motor.TransientPosition();
+    // Ground, not a crown: solid three cells deep under all of the patch (leaves have air below).
+    std::vector<Vector3i> crowns;
+    std::optional<Vector3i> patch;
+    for (int tries = 0; tries < 50 && !patch; ++tries) {
+        patch = live::FlatGround(voxels, {int(std::floor(landed.x)), 0, int(std::floor(landed.z))}, crowns);
+        if (!patch) break;
+        for (int ax = -1; ax <= 1; ++ax)
+            for (int az = -1; az <= 1; ++az)
+                for (int d = 1; d <= 3; ++d)
+                    if (patch && !Block::IsSolid(voxels.Get(patch->x + ax, patch->y - d, patch->z + az).Type())) {
+                        crowns.push_back(*patch);
+                        patch.reset();
+                    }
+    }
+    ASSERT_TRUE(patch) << "no flat ground near the spawn";
+    play.player->TeleportPlayer(Vector3(patch->x + 0.5f, patch->y + 0.2f, patch->z + 0.5f));
+    Run(rt, 10);
+    ASSERT_TRUE(StepUntil(rt, 120, [&] { return play.Grounded(); })) << "the character did not land on the patch";
+    Run(rt, 10);
     const Vector3 feet = motor.TransientPosition();
     const int groundCell = int(std::floor(feet.y + 0.01f));
 
-    // The step: the first block a tap reaches a few blocks off whose top is one above the ground
-    // the character stands on, with room above it to stand. Where the ground ahead is level, a
-    // tap builds one on it.
+    // The step: a block a tap builds a few blocks off on level ground at the height the character
+    // stands on, with room above it to stand.
     SettleCamera(rt);
     auto open = [&](int x, int y, int z) { return !Block::IsSolid(voxels.Get(x, y, z).Type()); };
     Vector3i step{0, 0, 0};
@@ -160,10 +188,8 @@ TEST_F(PlaythroughMoreTest, WalksAndJumpsOntoAStepInAGeneratedWorld) {
                 const float away = std::hypot(cell.x + 0.5f - feet.x, cell.z + 0.5f - feet.z);
                 if (away < 1.8f || !open(cell.x, cell.y, cell.z) || open(cell.x, cell.y - 1, cell.z))
                     continue;
-                if (cell.y == groundCell + 1 && open(cell.x, cell.y + 1, cell.z)) {
-                    step = {cell.x, cell.y - 1, cell.z};
-                } else if (cell.y == groundCell && open(cell.x, cell.y + 1, cell.z) &&
-                           open(cell.x, cell.y + 2, cell.z)) {
+                if (cell.y == groundCell && open(cell.x, cell.y + 1, cell.z) &&
+                    open(cell.x, cell.y + 2, cell.z)) {
                     step = cell;
                     buildAt = Vector2(x, y);
                 } else {

@@ -1,6 +1,7 @@
 // The seasons and social gallery scenes: each button's navigation with the scene's stack counter,
 // the scene loaded without an intent, and the template map button that does nothing.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,11 @@ protected:
             WindowData row;
             row._id = id;
             row._windowTemplate = ResourceInfo{"windows/" + name, "windows", name + ".template"};
-            windows->_windowTemplateReferences.push_back(row);
+            // The stand-in takes the place of the game's own window of that id.
+            auto& table = windows->_windowTemplateReferences;
+            table.erase(std::remove_if(table.begin(), table.end(), [id](const WindowData& r) { return r.Id() == id; }),
+                        table.end());
+            table.push_back(row);
         }
         nav->NavigateToNextView(std::make_shared<TestSceneIntent>(), true, false);
         Settle();

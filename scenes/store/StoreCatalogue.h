@@ -1,0 +1,29 @@
+#pragma once
+// How the store reaches the rest of the game, installed as its services: the goods of the
+// products database (with the looks the store draws for them: card pictures, the premium
+// blocks' atlas, the tools' models and demo clips), the player data and the backend manager.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "economy/store/StoreServices.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Sprite.h"
+
+namespace vg {
+
+struct StoreCatalogue {
+    // Fills the store's services from the backend manager, the player data and the products.
+    static void Install();
+    static void Uninstall();
+
+    // A card picture drawn from code: a rounded tile of `color` with a lighter centre.
+    static std::shared_ptr<engine::Sprite> Card(engine::Color32 color);
+    // A premium block by name ("PremiumBlock_<n>"): its icon and its tile on the atlas.
+    static StoreBlockItem PremiumBlock(const std::string& blockName);
+    // The atlas of the premium blocks (16 by 16 tiles, tile i the i-th premium block).
+    static std::shared_ptr<engine::Texture2D> PremiumAtlas();
+};
+
+}  // namespace vg

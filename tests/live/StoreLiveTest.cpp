@@ -1,0 +1,380 @@
+// The coin store in the running game: opened through navigation inside a world, the player
+// looks at the characters, buys one with the coins the service's seed grants, wears it, and
+// enters another world wearing it. Screenshots of the store tab, the detail window with its
+// preview and the world afterwards go to the test's data folder.
+
+#include <algorithm>
+#include <cstdlib>
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "app/navigation/NavigationManager.h"
+#include "app/navigation/intents/BrimvalePlayerSceneIntent.h"
+#include "app/navigation/intents/StoreWindowIntent.h"
+#include "app/windows/GenericModalController.h"
+#include "app/windows/LoadingWindowController.h"
+#include "backend/manager/BrimbleCloudsManager.h"
+#include "economy/player/PlayerDataManager.h"
+#include "economy/purchase/CharacterPresentationWindow.h"
+#include "economy/store/StoreWindowController.h"
+#include "economy/store/characters/CharacterDetailWindowController.h"
+#include "economy/store/characters/CharacterStoreController.h"
+#include "economy/store/tools/ToolsDetailWindowController.h"
+#include "economy/store/tools/ToolsStoreController.h"
+#include "economy/store/blocks/BlocksPackDetailWindow.h"
+#include "economy/store/blocks/BlocksPackStoreController.h"
+#include "economy/store/blocks/BlocksPackThumbsHolder.h"
+#include "economy/store/StoreServices.h"
+#include "economy/store/StoreTabButtonsController.h"
+#include "economy/store/tools/ToolPreviewController.h"
+#include "ui/effects/VideoController.h"
+#include "gameplay/character/CharacterModelController.h"
+#include "gameplay/character/CharacterPreviewController.h"
+#include "scenes/startup/DevWorldLauncher.h"
+#include "server/LocalServer.h"
+#include "server/backend/BackendRoutes.h"
+#include "server/store/Database.h"
+#include "server/store/UserTokens.h"
+#include "scenes/store/StoreLook.h"
+#include "tests/live/LiveGame.h"
+
+namespace live {
+namespace {
+
+constexpr const char* kBought = "initial_jetpack_01";
+
+class LiveStore : public vgtest::GameFixture<> {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        database = std::make_unique<vg::store::Database>(backendFolder / "service.db");
+        catalogue = vg::BackendCatalogue::Load(std::string(VG_TEST_EMBEDDED_DIR) + "/backend/catalogue.json");
+        vg::BackendRoutes::Mount(server, *database, catalogue);
+        ASSERT_TRUE(server.Start());
+        token = database->Transaction([](vg::store::Connection& c) { return vg::store::UserTokens::Issue(c, 1); });
+        vg::BrimbleCloudsManager::ConfiguredRoot() = server.BaseUrl();
+        Start(rt, "meadow");
+    }
+    void TearDown() override {
+        Stop(rt);
+        vg::BrimbleCloudsManager::ConfiguredRoot().clear();
+        server.Stop();
+        GameFixture::TearDown();
+    }
+    // Frames while the replies come in over the network.
+    bool StepUntil(int frames, const std::function<bool()>& done) {
+        return GameFixture::StepUntil(rt, frames, done, [] { std::this_thread::sleep_for(std::chrono::milliseconds(2)); });
+    }
+    // Lays the interface out the way a drawn frame does, then taps the widget's centre.
+    void TapOn(engine::Component& widget) {
+        Render();
+        Tap(rt, ScreenCentre(widget));
+    }
+    void Render() {
+        engine::Renderer renderer;
+        if (!window->HasContext() || !renderer.AttachContext()) return;
+        renderer.SetScreenSize(kWidth, kHeight);
+        renderer.RenderFrame(rt);
+        renderer.DetachContext(false);
+    }
+    // Lets the store's fetches come back (the board refetched on opening rebuilds the cards).
+    void LetTheStoreRefresh() {
+        for (int i = 0; i < 30; ++i) {
+            rt.Step(kStep);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+    void OpenStore(vg::StoreWindowIntent::TabType tab = vg::StoreWindowIntent::TabType::Characters) {
+        vg::NavigationManager::Instance()->NavigateToNextView(
+            std::make_shared<vg::StoreWindowIntent>(vg::StoreWindowIntent::OriginType::InGame, tab, -1, true), false, false);
+    }
+    // Starts the game's session on the local service and waits for the profile to arrive.
+    void SignIn() {
+        auto* manager = vg::BrimbleCloudsManager::Instance();
+        ASSERT_TRUE(manager && manager->IsSetUp());
+        manager->OnSessionTokenCreated(token);
+        const int seed = catalogue.Data()["startingCoins"].get<int>();
+        ASSERT_TRUE(StepUntil(3000, [&] {
+            return manager->GetLastUpdatedCoinsBalance() == seed && manager->GetLastUpdatedItemBoard().characters.size() == 3;
+        }));
+    }
+    // Renders the frame and counts, inside `area` (a widget's screen rectangle), the pixels that
+    // are neither `background` nor white: what the preview's camera drew into the page.
+    int DrawnPixels(engine::Component& area, engine::Color32 background) {
+        engine::Renderer renderer;
+        if (!window->HasContext() || !renderer.AttachContext()) return -1;
+        renderer.SetScreenSize(kWidth, kHeight);
+        renderer.RenderFrame(rt);
+        engine::Texture2D frame = renderer.ReadScreenPixels();
+        renderer.DetachContext(false);
+        const auto rect = static_cast<engine::RectTransform&>(area.GetEntity().GetTransform()).WorldRect();
+        int drawn = 0;
+        // The middle of the area, clear of the arrows and the try button laid over its edges.
+        for (int y = static_cast<int>(rect.y) + 60; y < static_cast<int>(rect.y + rect.height) - 60; y += 4)
+            for (int x = static_cast<int>(rect.x) + 80; x < static_cast<int>(rect.x + rect.width) - 80; x += 4) {
+                const engine::Color32 c = frame.GetPixel(x, y);
+                const auto far = [&c](engine::Color32 o) {
+                    return std::abs(c.r - o.r) + std::abs(c.g - o.g) + std::abs(c.b - o.b) > 24;
+                };
+                // Neither the stage's background nor a blank (white) image.
+                if (far(background) && far(engine::Color32{255, 255, 255, 255})) ++drawn;
+            }
+        return drawn;
+    }
+    bool Settled() {
+        auto* nav = vg::NavigationManager::Instance();
+        auto* loading = vg::LoadingWindowController::Instance();
+        return nav && !nav->IsNavigating() && !(loading && loading->Blocking());
+    }
+
+    vgtest::TempFolder backendFolder{"live-store"};
+    std::unique_ptr<vg::store::Database> database;
+    vg::BackendCatalogue catalogue;
+    vg::LocalServer server;
+    std::string token;
+    engine::Runtime rt;
+};
+
+TEST_F(LiveStore, ThePlayerBuysACharacterWithTheStartingCoinsAndEntersAWorldWearingIt) {
+    ASSERT_NE(WaitForWorld(rt), nullptr);
+    SignIn();
+    auto* manager = vg::BrimbleCloudsManager::Instance();
+    const int seed = catalogue.Data()["startingCoins"].get<int>();
+
+    // The store, opened the way the in-game button does.
+    auto* nav = vg::NavigationManager::Instance();
+    OpenStore();
+    vg::CharacterStoreController* characters = nullptr;
+    vg::StoreWindowCharacterListController* list = nullptr;
+    ASSERT_TRUE(StepUntil(600, [&] {
+        characters = rt.FindObjectOfType<vg::CharacterStoreController>();
+        list = characters ? characters->_storeWindowCharacterListController.Get() : nullptr;
+        return list && list->Cells().size() == 3 && Settled();
+    }));
+    // The first visit ever greets the player; its button closes the greeting.
+    vg::GenericModalController* greeting = nullptr;
+    ASSERT_TRUE(StepUntil(300, [&] { return (greeting = rt.FindObjectOfType<vg::GenericModalController>()) && Settled(); }));
+    TapOn(*greeting->_firstButton);
+    ASSERT_TRUE(StepUntil(300, [&] { return !rt.FindObjectOfType<vg::GenericModalController>() && Settled(); }));
+    Run(rt, 10);
+    auto cells = list->Cells();
+    // The starting character is owned (worn once the world selection has equipped it).
+    EXPECT_NE(cells[0]->Status(), vg::CharacterUiCell::CardCharacterStatus::Price);
+    EXPECT_EQ(cells[2]->Status(), vg::CharacterUiCell::CardCharacterStatus::Price);
+    EXPECT_TRUE(cells[2]->NewTagShown());
+    Screenshot(rt, "store_characters.png");
+
+    // The new character's card opens its page with its model on the stage.
+    LetTheStoreRefresh();
+    cells = list->Cells();
+    TapOn(*cells[2]);
+    vg::CharacterDetailWindowController* detail = nullptr;
+    ASSERT_TRUE(StepUntil(600, [&] {
+        detail = rt.FindObjectOfType<vg::CharacterDetailWindowController>();
+        return detail && Settled();
+    }));
+    ASSERT_NE(detail->Current(), nullptr);
+    EXPECT_EQ(detail->Current()->Id, kBought);
+    auto* preview = detail->_characterPreviewController.Get();
+    ASSERT_TRUE(preview && preview->CharacterModel());
+    EXPECT_EQ(detail->ShownActionButton(),
+              static_cast<int>(vg::CharacterDetailWindowController::CharacterStoreButtonType::Buy));
+    Run(rt, 10);
+    // The model shows through the page: its stage's camera image is drawn in the preview area.
+    EXPECT_GT(DrawnPixels(*preview, vg::store_look::kPreviewStage), 200) << "no character in the preview";
+    Screenshot(rt, "character_detail.png");
+
+    // Buying spends the seed's coins and wears the character at once.
+    TapOn(*detail->_buttons[0]);
+    ASSERT_TRUE(StepUntil(3000, [&] {
+        const auto& owned = manager->GetLastUpdatedInventory().Characters;
+        return owned && std::count(owned->begin(), owned->end(), kBought) == 1 && Settled() &&
+               detail->ShownActionButton() ==
+                   static_cast<int>(vg::CharacterDetailWindowController::CharacterStoreButtonType::Equipped);
+    }));
+    int price = -1;
+    for (const auto& offer : catalogue.Data()["offers"])
+        if (offer["id"] == "offer_character_initial_jetpack_01") price = offer["priceInCoins"].get<int>();
+    ASSERT_GE(price, 0);
+    ASSERT_LE(price, seed) << "the seed's coins do not buy the character";
+    EXPECT_EQ(manager->GetLastUpdatedCoinsBalance(), seed - price);
+    ASSERT_NE(vg::PlayerDataManager::Instance(), nullptr);
+    EXPECT_EQ(vg::PlayerDataManager::Instance()->GetEquippedCharacter(), kBought);
+    // The purchase is celebrated with the character's presentation; closing it is back on the page.
+    vg::CharacterPresentationWindowController* success = nullptr;
+    ASSERT_TRUE(StepUntil(600, [&] {
+        success = rt.FindObjectOfType<vg::CharacterPresentationWindowController>();
+        return success && Settled();
+    })) << "no purchase celebration";
+    Run(rt, 10);
+    Screenshot(rt, "purchase_success.png");
+    TapOn(*success->_actionButton);
+    ASSERT_TRUE(StepUntil(600, [&] {
+        return !rt.FindObjectOfType<vg::CharacterPresentationWindowController>() && Settled() &&
+               nav->GetCurrentWindowIntentId() == vg::WindowId::CharacterDetail;
+    }));
+    Run(rt, 5);
+    EXPECT_EQ(detail->ShownActionButton(),
+              static_cast<int>(vg::CharacterDetailWindowController::CharacterStoreButtonType::Equipped));
+    EXPECT_FALSE(detail->_tryButton->GetEntity().ActiveSelf()) << "an owned character offers a try-out";
+    Screenshot(rt, "character_bought.png");
+    auto* model = rt.FindObjectOfType<vg::CharacterModelController>();
+    ASSERT_NE(model, nullptr);
+    EXPECT_TRUE(StepUntil(60, [&] { return model->CurrentCharacterId() == kBought; }))
+        << "the world's character did not change with the purchase";
+
+    // The starting character is equipped from its page: inside a world that closes the page and
+    // the store, back to play wearing it.
+    detail->_goLeftButton->onClick.Invoke();
+    detail->_goLeftButton->onClick.Invoke();
+    ASSERT_EQ(detail->Current()->Id, "initial_male_01");
+    ASSERT_EQ(detail->ShownActionButton(),
+              static_cast<int>(vg::CharacterDetailWindowController::CharacterStoreButtonType::Equip));
+    TapOn(*detail->_buttons[1]);
+    ASSERT_TRUE(StepUntil(600, [&] { return !nav->HasSomeWindowOnStack() && Settled(); }));
+    EXPECT_TRUE(StepUntil(60, [&] { return model->CurrentCharacterId() == "initial_male_01"; }));
+
+    // And the bought one again, through the store.
+    OpenStore();
+    ASSERT_TRUE(StepUntil(600, [&] {
+        characters = rt.FindObjectOfType<vg::CharacterStoreController>();
+        list = characters ? characters->_storeWindowCharacterListController.Get() : nullptr;
+        return list && list->Cells().size() == 3 && Settled();
+    }));
+    EXPECT_EQ(list->Cells()[2]->Status(), vg::CharacterUiCell::CardCharacterStatus::Owned);
+    EXPECT_FALSE(list->Cells()[2]->NewTagShown());
+    LetTheStoreRefresh();
+    TapOn(*list->Cells()[2]);
+    ASSERT_TRUE(StepUntil(600, [&] {
+        detail = rt.FindObjectOfType<vg::CharacterDetailWindowController>();
+        return detail && Settled();
+    }));
+    TapOn(*detail->_buttons[1]);
+    ASSERT_TRUE(StepUntil(600, [&] { return !nav->HasSomeWindowOnStack() && Settled(); }));
+    EXPECT_TRUE(StepUntil(60, [&] { return model->CurrentCharacterId() == kBought; }));
+
+    // Into another world: the player wears what they bought.
+    auto flatland = std::make_shared<vg::WorldSelectionConfig>();
+    nav->StartRoutine(vg::DevWorldLauncher::FindWorldConfig("flatland", flatland));
+    ASSERT_TRUE(StepUntil(300, [&] { return flatland->Data != nullptr; }));
+    nav->NavigateToNextView(std::make_shared<vg::BrimvalePlayerSceneIntent>(flatland, nullptr, false, false), false, false);
+    ASSERT_TRUE(StepUntil(600, [&] { return vg::VoxelWorldController::WorldId() == "flatland"; }));
+    ASSERT_NE(WaitForWorld(rt), nullptr);
+    model = rt.FindObjectOfType<vg::CharacterModelController>();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->CurrentCharacterId(), kBought);
+    Run(rt, 20);
+    Screenshot(rt, "world_wearing_bought_character.png");
+}
+
+TEST_F(LiveStore, ToolPagesPlayTheirDemoClipAndABoughtPackGivesItsBlocks) {
+    ASSERT_NE(WaitForWorld(rt), nullptr);
+    SignIn();
+    auto* nav = vg::NavigationManager::Instance();
+    vg::StoreServices::Installed().HasOpenedStoreOnceEver = [] { return true; };
+    OpenStore(vg::StoreWindowIntent::TabType::Tools);
+    vg::ToolsStoreController* tools = nullptr;
+    ASSERT_TRUE(StepUntil(600, [&] {
+        tools = rt.FindObjectOfType<vg::ToolsStoreController>();
+        return tools && tools->_listController->Cells().size() == 6 && Settled();
+    }));
+    EXPECT_TRUE(tools->_listController->Cells()[0]->ShowsOwned()) << "the starting pickaxe is not shown as owned";
+    Screenshot(rt, "store_tools.png");
+
+    // The drill's page: its model on the stage and its clip playing.
+    LetTheStoreRefresh();
+    TapOn(*tools->_listController->Cells()[2]);
+    vg::ToolsDetailWindowController* tool = nullptr;
+    ASSERT_TRUE(StepUntil(600, [&] { return (tool = rt.FindObjectOfType<vg::ToolsDetailWindowController>()) && Settled(); }));
+    EXPECT_EQ(tool->Current()->ToolType, vg::ToolKind::Drill);
+    auto* preview = tool->_toolPreviewController.Get();
+    ASSERT_TRUE(preview && preview->ToolModel());
+    auto* video = rt.FindObjectOfType<vg::VideoController>();
+    ASSERT_TRUE(video && video->_videoPlayer);
+    ASSERT_TRUE(StepUntil(600, [&] { return video->_videoPlayer->FramesShown() >= 5; }))
+        << "the drill's clip never played";
+    EXPECT_TRUE(video->_rawImage->GetEntity().ActiveSelf());
+    EXPECT_TRUE(video->_rawImage->texture != nullptr);
+    Screenshot(rt, "tool_detail.png");
+    tool->_backButton->onClick.Invoke();
+    ASSERT_TRUE(StepUntil(300, [&] { return !rt.FindObjectOfType<vg::ToolsDetailWindowController>() && Settled(); }));
+
+    // The first block pack: its page, bought with the starting coins.
+    auto* store = rt.FindObjectOfType<vg::StoreWindowController>();
+    TapOn(*store->_storeTabButtonsController->_buttonsList[1]);
+    auto* packs = rt.FindObjectOfType<vg::BlocksPackStoreController>();
+    ASSERT_TRUE(StepUntil(60, [&] { return packs->_listController->Cells().size() == 2 && Settled(); }));
+    EXPECT_FALSE(store->_notificationIcon->ActiveSelf());
+    Screenshot(rt, "store_blocks.png");
+    TapOn(*packs->_listController->Cells()[0]);
+    vg::BlocksPackDetailWindow* pack = nullptr;
+    ASSERT_TRUE(StepUntil(600, [&] { return (pack = rt.FindObjectOfType<vg::BlocksPackDetailWindow>()) && Settled(); }));
+    EXPECT_EQ(pack->_blocksPackThumbsHolder->ShownCount(), 4);
+    Run(rt, 20);
+    Screenshot(rt, "blocks_pack_detail.png");
+    TapOn(*pack->_buyButton);
+    auto* player = vg::PlayerDataManager::Instance();
+    ASSERT_TRUE(StepUntil(3000, [&] { return pack->State() == vg::BlocksPackDetailWindow::PackStoreButtonType::Owned && Settled(); }));
+    EXPECT_EQ(player->PremiumBlocksListController().PremiumBlocksList(),
+              (std::vector<std::string>{"PremiumBlock_0", "PremiumBlock_1", "PremiumBlock_2", "PremiumBlock_3"}));
+    Run(rt, 10);
+    EXPECT_EQ(pack->State(), vg::BlocksPackDetailWindow::PackStoreButtonType::Owned);
+    // The pack's celebration pop-up over its page.
+    EXPECT_NE(rt.FindObjectOfType<vg::GenericModalController>(), nullptr) << "no purchase celebration";
+    Screenshot(rt, "blocks_pack_bought.png");
+    // The board is fetched again after the purchase: the pack's card shows it owned.
+    auto* manager = vg::BrimbleCloudsManager::Instance();
+    ASSERT_TRUE(StepUntil(3000, [&] {
+        const auto& board = manager->GetLastUpdatedItemBoard().blockPacks;
+        return !board.empty() && board[0].offerStatus == "OWNED";
+    }));
+    nav->CloseAllWindows();
+    ASSERT_TRUE(StepUntil(60, [&] { return Settled(); }));
+    OpenStore(vg::StoreWindowIntent::TabType::Blocks);
+    ASSERT_TRUE(StepUntil(600, [&] {
+        packs = rt.FindObjectOfType<vg::BlocksPackStoreController>();
+        return packs && packs->_listController->Cells().size() == 2 && Settled();
+    }));
+    EXPECT_TRUE(packs->_listController->Cells()[0]->ShowsOwned());
+    EXPECT_FALSE(packs->_listController->Cells()[1]->ShowsOwned());
+}
+
+TEST_F(LiveStore, TryingACharacterTakesThePlayerIntoTheTryWorldWearingIt) {
+    ASSERT_NE(WaitForWorld(rt), nullptr);
+    SignIn();
+    auto* nav = vg::NavigationManager::Instance();
+    vg::StoreServices::Installed().HasOpenedStoreOnceEver = [] { return true; };
+    auto meadow = nav->GetSceneIntentFromStack<vg::BrimvalePlayerSceneIntent>();
+    ASSERT_NE(meadow, nullptr);
+    OpenStore();
+    vg::StoreWindowCharacterListController* list = nullptr;
+    ASSERT_TRUE(StepUntil(600, [&] {
+        auto* characters = rt.FindObjectOfType<vg::CharacterStoreController>();
+        list = characters ? characters->_storeWindowCharacterListController.Get() : nullptr;
+        return list && list->Cells().size() == 3 && Settled();
+    }));
+    Screenshot(rt, "store_before_try.png");
+    LetTheStoreRefresh();
+    TapOn(*list->Cells()[1]);
+    vg::CharacterDetailWindowController* detail = nullptr;
+    ASSERT_TRUE(StepUntil(600, [&] { return (detail = rt.FindObjectOfType<vg::CharacterDetailWindowController>()) && Settled(); }));
+    ASSERT_EQ(detail->Current()->Id, "initial_flyer_01");
+    ASSERT_TRUE(detail->_tryButton->GetEntity().ActiveSelf());
+    // The try world's record is read while the page is open.
+    ASSERT_TRUE(StepUntil(300, [&] { return detail->_tryWorldSelectionConfig->Data != nullptr; }));
+    Screenshot(rt, "character_detail_try.png");
+    TapOn(*detail->_tryButton);
+    ASSERT_TRUE(StepUntil(600, [&] { return vg::VoxelWorldController::WorldId() == "flatland"; }));
+    ASSERT_NE(WaitForWorld(rt), nullptr);
+    auto* model = rt.FindObjectOfType<vg::CharacterModelController>();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->CurrentCharacterId(), "initial_flyer_01") << "the try world does not show the tried character";
+    EXPECT_TRUE(meadow->OpenStoreOnStart) << "the store will not open again back in the meadow";
+    EXPECT_NE(vg::PlayerDataManager::Instance()->GetEquippedCharacter(), "initial_flyer_01") << "trying bought it";
+    Run(rt, 20);
+    Screenshot(rt, "try_world_wearing_tried_character.png");
+}
+
+}  // namespace
+}  // namespace live
