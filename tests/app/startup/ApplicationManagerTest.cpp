@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -21,6 +22,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/net/HttpClient.h"
 #include "engine/platform/Screen.h"
 #include "engine/storage/DataFolders.h"
 #include "engine/storage/GameSettings.h"
@@ -198,10 +200,14 @@ protected:
     // its error within the request's time-out), so no request outlives the test.
     void UntilAuthenticationEnds() {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (Authenticating() && std::chrono::steady_clock::now() < deadline) {
+        // The new session also sends the requests it starts (the day's missions); their answers
+        // are waited for too, so no request outlives the test.
+        while ((Authenticating() || engine::HttpClient::Shared().ActiveTransfers() > 0) &&
+               std::chrono::steady_clock::now() < deadline) {
             Frames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
+        Frames(3);
         EXPECT_FALSE(Authenticating());
     }
     long Since(const std::string& what) {
