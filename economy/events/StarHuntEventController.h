@@ -48,6 +48,7 @@ public:
 
     const std::optional<StarHuntEventInfo>& CurrentEventInfo() const { return _currentEventInfo; }
     StarHuntPersistence* Persistence() { return _persistence ? &*_persistence : nullptr; }
+    const StarHuntPersistence* Persistence() const { return _persistence ? &*_persistence : nullptr; }
 
     int32_t GetStarsCollectedTotalForAttempt(int32_t attemptNumber) const;
     int32_t GetBestStarsCollectedScore() const;
