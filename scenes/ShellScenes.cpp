@@ -17,6 +17,7 @@
 #include "scenes/ShellIcons.h"
 #include "scenes/UiBuild.h"
 #include "scenes/account/AccountWindows.h"
+#include "scenes/events/EventWindows.h"
 
 namespace vg {
 
@@ -201,7 +202,7 @@ void BuildMoreApps(Entity& root) {
 }  // namespace
 
 std::vector<WindowData> ShellScenes::WindowTable() {
-    return {
+    std::vector<WindowData> rows = {
         Row(WindowId::TestWindow, "TestWindow", false),
         Row(WindowId::TestWindowModal, "TestWindowModal", false),
         Row(WindowId::InGameResetConfirmation, "InGameResetConfirmation", false),
@@ -212,6 +213,8 @@ std::vector<WindowData> ShellScenes::WindowTable() {
         Row(WindowId::AskForReview, "AskForReview", false),
         Row(WindowId::MoreApps, "MoreApps", false),
     };
+    for (WindowData& row : EventWindows::Rows()) rows.push_back(std::move(row));
+    return rows;
 }
 
 void ShellScenes::Register(engine::Runtime& runtime) {
@@ -225,6 +228,7 @@ void ShellScenes::Register(engine::Runtime& runtime) {
     runtime.RegisterTemplate("InGameResetConfirmation", BuildResetConfirmation);
     runtime.RegisterTemplate("FriendlyPopup", BuildGenericModal);
     AccountWindows::Register(runtime);
+    EventWindows::Register(runtime);
     runtime.RegisterTemplate("AskForReview", BuildAskForReview);
     runtime.RegisterTemplate("MoreApps", BuildMoreApps);
     runtime.RegisterScene("TestScene", BuildTestScene);

@@ -47,6 +47,7 @@
 #include "scenes/UiBuild.h"
 #include "scenes/player/LimitedFlightIndicator.h"
 #include "scenes/player/LoadingScreenStandIn.h"
+#include "scenes/events/StarHuntSceneWiring.h"
 #include "scenes/player/PlayerSceneWiring.h"
 #include "scenes/player/SceneTerrainGenerators.h"
 #include "scenes/player/StandInTerrainGenerator.h"
@@ -387,6 +388,7 @@ void BuildPlayerScene(engine::Scene&) {
         controller->_limitedFlightIndicator =
             PlayerSceneWiring::BuildPlayerEffects(*player.controller, *character, *hud.root);
     PlayerSceneWiring::BuildInterfaceSounds();
+    if (Entity* character = player.skills->_motorTransform.Get()) StarHuntSceneWiring::BuildInPlayerScene(*character, *cameraEntity);
     // The notice of what is new, after the first world has loaded; the HUD steps aside for it.
     Entity::Create("WhatsNewChecker")->AddComponent<WhatsNewChecker>()->_deactivateWhilePopupIsShown =
         hud.root;

@@ -19,6 +19,7 @@
 #include "engine/ui/EventSystem.h"
 #include "scenes/ShellScenes.h"
 #include "scenes/UiBuild.h"
+#include "scenes/events/StarHuntSceneWiring.h"
 #include "scenes/player/PlayerScene.h"
 #include "scenes/player/PlayerSceneWiring.h"
 #include "scenes/startup/AdsSetup.h"
@@ -77,6 +78,7 @@ void BuildShellManagers() {
         });
     };
     clouds->Setup();
+    StarHuntSceneWiring::BuildEventsControl();
 }
 
 // The shipped texts, read before any bundle is loaded, so the first windows already speak the

@@ -41,10 +41,12 @@ WorldGrid StarHuntMap::Build() {
         const int z = CentreZ + int(std::lround(13.5f * std::sin(a)));
         g.Box(x, GroundY + 1, z, x, GroundY + 3, z, Cobble);
     }
-    // Flowers round the spawn.
-    for (int dz = -2; dz <= 2; ++dz)
-        for (int dx = -2; dx <= 2; ++dx)
-            if (std::abs(dx) + std::abs(dz) == 3) g.Set(CentreX + dx, GroundY + 1, CentreZ + dz, Flowers);
+    // A few flowers between the outer stars.
+    for (int i = 0; i < 8; ++i) {
+        const float a = 6.2831853f * float(i) / 8.0f;
+        g.Set(CentreX + int(std::lround(18.5f * std::cos(a))), GroundY + 1, CentreZ + int(std::lround(18.5f * std::sin(a))),
+              Flowers);
+    }
     for (const Cell& c : StarCells()) g.Set(c.x, c.y, c.z, Star);
     g.BakeSkyLight(255);
     return g;
