@@ -411,22 +411,50 @@ private:
                 }
     }
 
+    // Which neighbouring chunks (bit (dx+1) + 3(dy+1) + 9(dz+1), the chunk itself at 13) mesh
+    // against each of a chunk's 512 cells: its own chunk always, and across every border it lies on.
+    static const std::array<uint32_t, 512>& ReachTable() {
+        static const std::array<uint32_t, 512> table = [] {
+            std::array<uint32_t, 512> t{};
+            auto step = [](int v) { return v == 0 ? -1 : v == 7 ? 1 : 0; };
+            for (int lz = 0; lz < 8; ++lz)
+                for (int ly = 0; ly < 8; ++ly)
+                    for (int lx = 0; lx < 8; ++lx) {
+                        const int sx = step(lx), sy = step(ly), sz = step(lz);
+                        uint32_t reach = 0;
+                        for (int ix = 0; ix <= (sx != 0); ++ix)
+                            for (int iy = 0; iy <= (sy != 0); ++iy)
+                                for (int iz = 0; iz <= (sz != 0); ++iz)
+                                    reach |= uint32_t(1) << ((ix * sx + 1) + 3 * (iy * sy + 1) + 9 * (iz * sz + 1));
+                        t[size_t(lx + 8 * (ly + 8 * lz))] = reach;
+                    }
+            return t;
+        }();
+        return table;
+    }
+
+    // Marks dirty every chunk a changed cell of a touched chunk meshes against: the same chunks
+    // as refreshing the neighbours of each changed cell, found with one pass over the saved bytes.
     void MarkChanged() {
         if (!_record) return;
+        const std::array<uint32_t, 512>& reachOf = ReachTable();
         for (size_t i = 0; i < _touched.size(); ++i) {
             const size_t slot = _touched[i];
             const int cz = int(slot % size_t(_cz)), cy = int(slot / size_t(_cz) % size_t(_cy)),
                       cx = int(slot / (size_t(_cz) * size_t(_cy)));
             const uint8_t* before = _before.data() + i * 8 * 8 * 8 * 2;
-            for (int lz = 0; lz < 8; ++lz)
-                for (int ly = 0; ly < 8; ++ly)
-                    for (int lx = 0; lx < 8; ++lx, before += 2) {
-                        const int x = cx * 8 + lx, y = cy * 8 + ly, z = cz * 8 + lz;
-                        const size_t c = _cells.CellIndex(x, y, z);
-                        if (_cells.Type(c) == before[0] && _cells.Light(c) == before[1]) continue;
-                        // The chunk and every neighbour that meshes against this border cell.
-                        _world.RefreshNeighborChunksIfNeeded({x, y, z});
+            uint32_t reach = 0;
+            for (int lz = 0, local = 0; lz < 8; ++lz)
+                for (int ly = 0; ly < 8; ++ly) {
+                    const size_t row = _cells.CellIndex(cx * 8, cy * 8 + ly, cz * 8 + lz);
+                    for (int lx = 0; lx < 8; ++lx, ++local, before += 2) {
+                        const size_t c = row + size_t(lx);
+                        if (_cells.Type(c) != before[0] || _cells.Light(c) != before[1]) reach |= reachOf[size_t(local)];
                     }
+                }
+            for (int bit = 0; reach; ++bit, reach >>= 1)
+                if (reach & 1u)
+                    _world.RefreshChunkMeshByIndex({cx + bit % 3 - 1, cy + bit / 3 % 3 - 1, cz + bit / 9 - 1});
         }
     }
 

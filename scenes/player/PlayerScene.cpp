@@ -7,7 +7,7 @@
 #include "app/windows/WhatsNewChecker.h"
 #include "assets/AssetBundleCache.h"
 #include "assets/loading/Resources.h"
-#include "economy/PlayerDataManager.h"
+#include "economy/player/PlayerDataManager.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -174,7 +174,9 @@ PlayerParts BuildPlayer(engine::Entity& cameraEntity, engine::Camera& camera, Vo
     auto* models = controllerEntity->AddComponent<CharacterModelController>();
     models->_playerController = controller;
     models->_modelAnchor = modelAnchor;
-    models->_equippedCharacterSource = [] { return PlayerDataManager::GetEquippedCharacter(); };
+    models->_equippedCharacterSource = [] { return PlayerDataManager::EquippedCharacterOfPlayer(); };
+    // Worn instead in a try-out world (a demo map): the store's try mode chose it.
+    models->_trialCharacterId = PlayerDataManager::TrialCharacterOfPlayer();
 
     // What the world's portals and trigger volumes react to.
     Entity* triggerEntity = Entity::Create("PlayerTrigger", player);
@@ -355,7 +357,7 @@ void BuildPlayerScene(engine::Scene&) {
     controller->_playerController = player.controller;
     controller->_character = player.skills;
     controller->_characterModelController = player.models;
-    controller->_equippedCharacterSource = [] { return PlayerDataManager::GetEquippedCharacter(); };
+    controller->_equippedCharacterSource = [] { return PlayerDataManager::EquippedCharacterOfPlayer(); };
     if (hud.jump) controller->_jumpMode = hud.jump;
     if (hud.onlyJump) controller->_onlyJumpMode = hud.onlyJump;
     if (hud.fly) controller->_flyMode = hud.fly;

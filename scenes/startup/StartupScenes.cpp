@@ -12,6 +12,7 @@
 #include "backend/AccountManager.h"
 #include "backend/devtools/BrimbleCloudsTests.h"
 #include "backend/manager/BrimbleCloudsManager.h"
+#include "economy/player/PlayerDataManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
@@ -78,6 +79,9 @@ void BuildShellManagers() {
         });
     };
     clouds->Setup();
+
+    // The player's wallet, inventory and equipment, started from the backend's cache.
+    Entity::Create("PlayerDataManager")->AddComponent<PlayerDataManager>()->Setup();
     StarHuntSceneWiring::BuildEventsControl();
 }
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "GameplayWorldFixture.h"
-#include "economy/PlayerDataManager.h"
 #include "engine/input/VirtualInput.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/motor/KinematicCharacterMotor.h"
@@ -28,6 +27,12 @@ namespace gameplaytest {
 namespace {
 
 using engine::VirtualInput;
+
+// The character the scene below dresses the player in ("" for the catalogue's first).
+std::string& EquippedCharacter() {
+    static std::string id;
+    return id;
+}
 
 class Submerges : public engine::Component, public vg::IMessageSubscriber<vg::OnCharacterSubmergeMessage> {
 public:
@@ -114,7 +119,7 @@ protected:
             controller->_flyFuel = controllerEntity->AddComponent<vg::FlyFuelController>();
 
             models = controllerEntity->AddComponent<vg::CharacterModelController>();
-            models->_equippedCharacterSource = [] { return vg::PlayerDataManager::GetEquippedCharacter(); };
+            models->_equippedCharacterSource = [] { return EquippedCharacter(); };
             models->_playerController = controller;
             models->_modelAnchor = modelAnchor;
             recorder = controllerEntity->AddComponent<Submerges>();
@@ -183,9 +188,9 @@ protected:
 };
 
 TEST_F(PlayerScene, AnUnknownEquippedCharacterFallsBackToTheFirst) {
-    vg::PlayerDataManager::EquippedSource() = [] { return std::string("no-such-character"); };
+    EquippedCharacter() = std::string("no-such-character");
     Build({4.5f, 2, 4.5f}, {20, 0, 0});
-    vg::PlayerDataManager::EquippedSource() = nullptr;
+    EquippedCharacter().clear();
     EXPECT_EQ(models->CurrentCharacterId(), vg::CharacterContent::WalkerId);
     ASSERT_NE(models->CurrentModel(), nullptr);
     EXPECT_FALSE(canFlyCalls.empty());
@@ -252,11 +257,9 @@ TEST_F(PlayerScene, PerspectiveMessagesToggleTheViewAndTheModelLayer) {
 }
 
 TEST_F(PlayerScene, LimitedFlightNeedsFuelAndDropsToTheGroundWhenEmpty) {
-    vg::PlayerDataManager::EquippedSource() = [] {
-        return std::string(vg::CharacterContent::LimitedFlyerId);
-    };
+    EquippedCharacter() = std::string(vg::CharacterContent::LimitedFlyerId);
     Build({4.5f, 2, 4.5f}, {20, 0, 0});
-    vg::PlayerDataManager::EquippedSource() = nullptr;
+    EquippedCharacter().clear();
     ASSERT_TRUE(controller->HasLimitedFlight());
     auto* fuel = controllerEntity->GetComponent<vg::FlyFuelController>();
     ASSERT_TRUE(fuel->Enabled());
@@ -276,9 +279,9 @@ TEST_F(PlayerScene, LimitedFlightNeedsFuelAndDropsToTheGroundWhenEmpty) {
 }
 
 TEST_F(PlayerScene, RespawnIgnoresAFlyerButTeleportAndTheWorldFloorDoNot) {
-    vg::PlayerDataManager::EquippedSource() = [] { return std::string(vg::CharacterContent::FlyerId); };
+    EquippedCharacter() = std::string(vg::CharacterContent::FlyerId);
     Build({4.5f, 2, 4.5f}, {20, 0, 0});
-    vg::PlayerDataManager::EquippedSource() = nullptr;
+    EquippedCharacter().clear();
     Run(2);
     VirtualInput::SetButtonDown("FlyEnable");
     VirtualInput::SetButtonUp("FlyEnable");
@@ -356,9 +359,9 @@ TEST_F(PlayerScene, StrongJumpersShowTheJumpEffectOnEveryJumpAndFastWalkersTheSp
 }
 
 TEST_F(PlayerScene, AnUnlimitedFlyerIgnoresAFurtherFlyEnable) {
-    vg::PlayerDataManager::EquippedSource() = [] { return std::string(vg::CharacterContent::FlyerId); };
+    EquippedCharacter() = std::string(vg::CharacterContent::FlyerId);
     Build({4.5f, 2, 4.5f}, {20, 0, 0});
-    vg::PlayerDataManager::EquippedSource() = nullptr;
+    EquippedCharacter().clear();
     Run(2);
     VirtualInput::SetButtonDown("FlyEnable");
     VirtualInput::SetButtonUp("FlyEnable");

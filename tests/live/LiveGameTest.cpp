@@ -13,7 +13,7 @@
 #include "app/navigation/intents/InGameResetConfirmationIntent.h"
 #include "assets/audio/AudioManager.h"
 #include "assets/audio/SoundManager.h"
-#include "economy/PlayerDataManager.h"
+#include "economy/player/PlayerDataManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -376,7 +376,9 @@ TEST_F(LiveGame, CameraInWaterTintsTheView) {
 }
 
 TEST_F(LiveGame, FuelGaugeEmptiesWhileFlying) {
-    vg::PlayerDataManager::EquippedSource() = [] { return std::string("initial_jetpack_01"); };
+    // The player wears the jetpack character before the world opens.
+    ASSERT_NE(vg::PlayerDataManager::Instance(), nullptr) << "the game holds no player data";
+    vg::PlayerDataManager::Instance()->ForceUpdateEquippedCharacterAfterSuccessBuy("initial_jetpack_01");
     ASSERT_NE(WaitForWorld(), nullptr) << "the meadow never finished loading";
     auto* player = rt.FindObjectOfType<vg::PlayerController>();
     auto* motor = rt.FindObjectOfType<engine::KinematicCharacterMotor>();
@@ -403,7 +405,6 @@ TEST_F(LiveGame, FuelGaugeEmptiesWhileFlying) {
     EXPECT_LT(later, early) << "the gauge did not drain in flight";
     EXPECT_TRUE(StepUntil(900, [&] { return !player->IsFlying(); })) << "the fuel never ran out";
     EXPECT_LE(fill->fillAmount, 0.01f) << "the gauge is not empty when flight ends";
-    vg::PlayerDataManager::EquippedSource() = {};
 }
 
 TEST_F(LiveGame, WorldWallsStopTheCharacterAtTheEdge) {

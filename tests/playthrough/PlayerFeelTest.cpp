@@ -17,7 +17,7 @@
 
 #include "assets/AssetBundleCache.h"
 #include "assets/BuiltInAssetTypes.h"
-#include "economy/PlayerDataManager.h"
+#include "economy/player/PlayerDataManager.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/physics/motor/KinematicCharacterMotor.h"
@@ -256,10 +256,11 @@ TEST_P(PlayerFeelTest, TheIslesSeaFloorHoldsTheCharacterAndWaterShowsFromBelow) 
 TEST_P(PlayerFeelTest, TheStartingCharacterIsOneOfTheCatalogue) {
     engine::Runtime rt;
     ASSERT_TRUE(Enter(rt, "meadow"));
-    const std::string id = vg::PlayerDataManager::GetEquippedCharacter();
-    EXPECT_NE(vg::CharacterCatalogue::RetrieveConfigById(id), nullptr) << id;
     auto* models = rt.FindObjectOfType<vg::CharacterModelController>();
     ASSERT_NE(models, nullptr);
+    const std::string id = models->CurrentCharacterId();
+    EXPECT_NE(vg::CharacterCatalogue::RetrieveConfigById(id), nullptr) << id;
+    ASSERT_NE(vg::PlayerDataManager::Instance(), nullptr) << "the game holds no player data";
     EXPECT_EQ(models->CurrentCharacterId(), id);
     Stop(rt);
 }

@@ -15,7 +15,7 @@
 
 #include "assets/AssetBundleCache.h"
 #include "assets/BuiltInAssetTypes.h"
-#include "economy/PlayerDataManager.h"
+#include "economy/player/PlayerDataManager.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
@@ -361,7 +361,10 @@ TEST_F(PlaythroughMoreTest, SwimsInThePondAndWalksOutOfIt) {
 }
 
 TEST_F(PlaythroughMoreTest, LimitedFlyerRisesRunsOutOfFuelAndLands) {
-    vg::PlayerDataManager::EquippedSource() = [] { return std::string("initial_jetpack_01"); };
+    // The player wears the jetpack character from the start.
+    engine::Settings::SetString(vg::EquipmentController::EquipmentControllerKey,
+                                vg::EquipmentController("initial_jetpack_01").ToJson());
+    engine::Settings::Save();
     engine::Runtime rt;
     Play play = Enter(rt, "meadow");
     ASSERT_NE(play.world, nullptr) << "the meadow never finished loading";

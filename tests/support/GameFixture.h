@@ -17,7 +17,6 @@
 #include "assets/AssetBundleCache.h"
 #include "assets/BuiltInAssetTypes.h"
 #include "backend/VelkoApi.h"
-#include "economy/PlayerDataManager.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
@@ -81,7 +80,6 @@ protected:
     }
     void TearDown() override {
         vg::DevWorldLauncher::RequestedWorldId().clear();
-        vg::PlayerDataManager::EquippedSource() = nullptr;
         vg::ShellServices::Uninstall();
         vg::VelkoApi::ReleaseInstance();
         vg::AssetBundleCache::UnloadAll();

@@ -1,0 +1,36 @@
+#pragma once
+// What every good of the coin store carries as configuration: its name and description keys and
+// its thumbnails. Prices, offers and ownership come from the backend's item board through the
+// products database.
+
+#include <memory>
+#include <string>
+
+#include "assets/ResourceAsset.h"
+
+namespace engine {
+class Texture2D;
+}
+
+namespace vg {
+
+class BrimbleProduct {
+public:
+    virtual ~BrimbleProduct() = default;
+
+    // Configuration.
+    std::string _nameLocalizationKey;
+    std::string _descriptionLocalizationKey;
+    ResourceAsset _thumbAsset;
+    // The name of a template shown as a large thumbnail; empty for none.
+    std::string _thumbTemplateAsset;
+
+    virtual std::string GetPriceAsString() const = 0;
+    std::string LocalizedName() const;
+    std::string LocalizedDescription() const;
+    // The thumbnail image; none when the reference is empty or its bundle is not loaded.
+    std::shared_ptr<engine::Texture2D> GetProductThumb() const;
+    const std::string& GetProductTemplateThumb() const { return _thumbTemplateAsset; }
+};
+
+}  // namespace vg
