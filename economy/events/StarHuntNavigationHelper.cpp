@@ -7,6 +7,7 @@
 #include "assets/localization/LocationProvider.h"
 #include "economy/events/EventsControl.h"
 #include "economy/events/HideStarHuntButtonMessage.h"
+#include "economy/player/PlayerDataManager.h"
 #include "vocabulary/bus/MessageBroadcaster.h"
 
 namespace vg {
@@ -21,7 +22,7 @@ std::string Text(const std::string& key) {
 }  // namespace
 
 void StarHuntNavigationHelper::ShowCoinAnimation(int32_t resultPrize) {
-    if (CoinsEarnedSink()) CoinsEarnedSink()(resultPrize, true);
+    if (auto* player = PlayerDataManager::Instance()) player->GetWallet().ForceLocalCoinsEarnedValue(resultPrize, true);
 }
 
 void StarHuntNavigationHelper::ShowHasNoMoreAttemptsPopup(std::function<void()> closePopupAction) {

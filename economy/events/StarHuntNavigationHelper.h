@@ -21,12 +21,6 @@ public:
     static void ShowEventEndedPopup();
     // Closes the popup and asks the event button to vanish.
     static void ShowEventEndedAnimation();
-
-    // Where earned coins go until the wallet is reached directly: (coins, animate).
-    static std::function<void(int32_t, bool)>& CoinsEarnedSink() {
-        static std::function<void(int32_t, bool)> sink;
-        return sink;
-    }
 };
 
 }  // namespace vg

@@ -131,7 +131,7 @@ void BuildScore(Entity& root) {
             b::Panel("ScoreLine" + std::to_string(i + 1), &listEntity, {0, 70.f - 70.f * i}, {760, 60}, Color32{52, 60, 124, 255})
                 ->GetEntity();
         auto* line = lineEntity.AddComponent<StarHuntScoreListLine>();
-        line->_attemptText = b::Label("Attempt", &lineEntity, "", {-250, 0}, {240, 50}, 28, kWhite, engine::TextAnchor::MiddleLeft);
+        line->_attemptText = b::Label("Attempt", &lineEntity, "", {-205, 0}, {240, 50}, 28, kWhite, engine::TextAnchor::MiddleLeft);
         line->_scoreText = b::Label("Score", &lineEntity, "", {0, 0}, {200, 50}, 30, kWhite);
         line->_coinsText = b::Label("Coins", &lineEntity, "", {250, 0}, {220, 50}, 28, kWhite, engine::TextAnchor::MiddleRight);
         auto* badge = b::Panel("BestScore", &lineEntity, {-360, 0}, {26, 26}, kGold);

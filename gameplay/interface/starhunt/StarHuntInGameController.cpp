@@ -60,10 +60,24 @@ void StarHuntInGameController::SetupTimer() {
     auto* events = _eventController ? _eventController() : nullptr;
     const auto& info = events ? events->CurrentEventInfo() : std::nullopt;
     if (!info) {
-        engine::Log::Warning("[StarHuntInGameController] No star hunt edition: the run has no timer");
+        // The edition's answer may still be on its way: the timer starts when it arrives.
+        if (!_waitingForEdition) StartRoutine(WaitForEdition(), "StarHuntEdition");
         return;
     }
     if (_startTimer) _startTimer(float(info->TimeInSeconds), [this] { OpenResultWindow(); });
+    UpdateSlider();
+}
+
+engine::Routine StarHuntInGameController::WaitForEdition() {
+    _waitingForEdition = true;
+    engine::Log::Warning("[StarHuntInGameController] No star hunt edition yet: the timer waits for it");
+    for (;;) {
+        co_await engine::NextFrame{};
+        auto* events = _eventController ? _eventController() : nullptr;
+        if (events && events->CurrentEventInfo()) break;
+    }
+    _waitingForEdition = false;
+    SetupTimer();
 }
 
 void StarHuntInGameController::OnMessageReceived(const StarHuntEventStarCollectedMessage& message) {

@@ -72,6 +72,7 @@ public:
 private:
     engine::Routine HintCountdown();
     engine::Routine PointToNearest();
+    engine::Routine WaitForEdition();
 
     int _collectedCoins = 0;
     int _totalCoins = 0;
@@ -80,6 +81,7 @@ private:
     bool _isFirstPerson = false;
     std::vector<engine::Ref<engine::Entity>> _coinBlocks;
     bool _isAlreadyFinished = false;
+    bool _waitingForEdition = false;
     std::vector<bool> _lit;
 };
 
