@@ -76,7 +76,8 @@ TEST_F(StarHuntService, TheBestRunIsRedeemedOnceAndTheBoardThenWithdrawsTheEditi
     EXPECT_EQ(ServerCoins(), 150 + 50);
     ASSERT_TRUE(Pump([&] { return !loading->Blocking(); }));
     EXPECT_TRUE(vg::StarHuntPersistence::Deserialize(info.EditionId).EventWasRedeemed());
-    EXPECT_EQ(bus.balances.back(), 200) << "the confirmed balance follows";
+    ASSERT_TRUE(Pump([&] { return !bus.balances.empty(); })) << "the confirmed balance follows";
+    EXPECT_EQ(bus.balances.back(), 200);
     EXPECT_FALSE(events->RedeemStarHuntEvent());
     EXPECT_EQ(Claims(), 1);
 
