@@ -7,8 +7,9 @@ namespace vg {
 
 StarHuntEventController::Backend EventsControl::ManagerBackend() {
     StarHuntEventController::Backend backend;
+    // Only for a signed-in player: without a session the question would sign a new player up.
     backend.fetchInfo = [] {
-        if (auto* m = BrimbleCloudsManager::Instance()) m->FetchStarHuntInfo();
+        if (auto* m = BrimbleCloudsManager::Instance(); m && m->AlreadyFetchAll()) m->FetchStarHuntInfo();
     };
     backend.redeem = [](const std::string& editionId, const std::string& type, const std::string& filter, int32_t score,
                         const std::string& mapId, int32_t attempts, std::function<void(const StarHuntRedeemResult&)> done,
@@ -34,6 +35,8 @@ void EventsControl::OnCreate() {
     auto& bus = MessageBroadcaster::Instance();
     bus.Subscribe<StarHuntEventInfoReceivedMessage>(this);
     bus.Subscribe<EventsBoardReceivedMessage>(this);
+    bus.Subscribe<UserLoggedOutMessage>(this);
+    bus.Subscribe<SessionTokenCreatedMessage>(this);
 }
 
 void EventsControl::OnStart() {
@@ -77,6 +80,17 @@ void EventsControl::OnMessageReceived(const StarHuntEventInfoReceivedMessage& me
 void EventsControl::OnMessageReceived(const EventsBoardReceivedMessage& message) {
     EnsureController();
     if (_starHunt) _starHunt->CheckCompletedEvents(_eventsBoardMapper.MapTo(message.EventsBoard).Events);
+}
+
+void EventsControl::OnMessageReceived(const SessionTokenCreatedMessage&) {
+    // The backend manager takes the token in the same dispatcher pass; the edition is asked
+    // for once the player has a session and no edition is known yet.
+    EnsureController();
+    if (_starHunt && !_starHunt->CurrentEventInfo()) _starHunt->FetchEvent();
+}
+
+void EventsControl::OnMessageReceived(const UserLoggedOutMessage&) {
+    ResetAllEventsInfo();
 }
 
 }  // namespace vg

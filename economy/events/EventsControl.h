@@ -9,12 +9,15 @@
 #include "economy/events/StarHuntEventController.h"
 #include "engine/core/SceneSingleton.h"
 #include "vocabulary/bus/IMessageSubscriber.h"
+#include "vocabulary/messages/AccountMessages.h"
 
 namespace vg {
 
 class EventsControl : public SceneSingleton<EventsControl>,
                       public IMessageSubscriber<StarHuntEventInfoReceivedMessage>,
-                      public IMessageSubscriber<EventsBoardReceivedMessage> {
+                      public IMessageSubscriber<EventsBoardReceivedMessage>,
+                      public IMessageSubscriber<UserLoggedOutMessage>,
+                      public IMessageSubscriber<SessionTokenCreatedMessage> {
 public:
     static constexpr std::string_view kTypeName = "Brimvale.Events.EventsControl";
 
@@ -34,6 +37,10 @@ public:
 
     void OnMessageReceived(const StarHuntEventInfoReceivedMessage& message) override;
     void OnMessageReceived(const EventsBoardReceivedMessage& message) override;
+    // The player signed out: the attempts on the device were that account's.
+    void OnMessageReceived(const UserLoggedOutMessage& message) override;
+    // A session: the edition is fetched when none is known yet.
+    void OnMessageReceived(const SessionTokenCreatedMessage& message) override;
 
     // The backend manager as the star hunt's backend.
     static StarHuntEventController::Backend ManagerBackend();

@@ -21,6 +21,8 @@
 #include "server/store/UserTokens.h"
 #include "tests/live/LiveGame.h"
 #include "tests/support/InProcessService.h"
+#include "vocabulary/bus/MessageBroadcaster.h"
+#include "vocabulary/messages/AccountMessages.h"
 
 namespace live {
 namespace {
@@ -63,9 +65,10 @@ protected:
         ASSERT_NE(manager, nullptr);
         const std::string token = service->service->Database().Transaction(
             [](vg::store::Connection& c) { return vg::store::UserTokens::Issue(c, 1); });
-        manager->OnSessionTokenCreated(token);
+        // The account side announces the session; the backend manager and the events control
+        // take it from the bus.
         ASSERT_NE(vg::EventsControl::Instance(), nullptr);
-        vg::EventsControl::Instance()->FetchAllEvents();
+        vg::MessageBroadcaster::Instance().BroadcastMessage(vg::SessionTokenCreatedMessage(token));
         ASSERT_TRUE(StepUntil(600, [&] { return Hunt() && Hunt()->CurrentEventInfo().has_value(); }));
         EXPECT_EQ(run->TotalCoins(), 60) << "every star of the map announced itself";
         engine::Entity* timerEntity = run->GetEntity().Find("RunTimer");

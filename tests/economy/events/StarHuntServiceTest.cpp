@@ -2,6 +2,7 @@
 // runs are stored, the best one is redeemed once, the events board then withdraws the edition,
 // and a redemption after the edition's end is refused without changing anything on the device.
 
+#include <algorithm>
 #include <ctime>
 
 #include "backend/model/BrimbleCloudsModels.h"
@@ -20,6 +21,8 @@ protected:
     void SetUp() override {
         BackendFixture::SetUp();
         vg::StarHuntClock::Source() = [this] { return clock; };
+        // The player's session, as the account side announces it.
+        manager->OnSessionTokenCreated(token);
         auto* entity = engine::Entity::Create("EventsControl");
         events = entity->AddComponent<vg::EventsControl>();
         events->_showCoinAnimation = [this](int32_t prize) { shownPrizes.push_back(prize); };
@@ -76,8 +79,8 @@ TEST_F(StarHuntService, TheBestRunIsRedeemedOnceAndTheBoardThenWithdrawsTheEditi
     EXPECT_EQ(ServerCoins(), 150 + 50);
     ASSERT_TRUE(Pump([&] { return !loading->Blocking(); }));
     EXPECT_TRUE(vg::StarHuntPersistence::Deserialize(info.EditionId).EventWasRedeemed());
-    ASSERT_TRUE(Pump([&] { return !bus.balances.empty(); })) << "the confirmed balance follows";
-    EXPECT_EQ(bus.balances.back(), 200);
+    EXPECT_TRUE(Pump([&] { return std::count(bus.balances.begin(), bus.balances.end(), 200) == 1; }))
+        << "the confirmed balance follows";
     EXPECT_FALSE(events->RedeemStarHuntEvent());
     EXPECT_EQ(Claims(), 1);
 
@@ -132,6 +135,21 @@ TEST_F(StarHuntService, ANewEditionOnTheServiceClockStartsTheDeviceRecordAfresh)
     EXPECT_EQ(hunt->CurrentEventInfo()->EditionId, next.editionId);
     EXPECT_EQ(hunt->RemainingAttempts(), 3);
     EXPECT_EQ(vg::StarHuntPersistence::Deserialize(next.editionId).TotalAttempts(), 0);
+}
+
+TEST_F(StarHuntService, SigningOutForgetsTheAttemptsAndTheNextSessionFetchesTheEditionAgain) {
+    ASSERT_TRUE(FetchInfo());
+    const std::string edition = hunt->CurrentEventInfo()->EditionId;
+    hunt->RegisterAttempt(30);
+    vg::MessageBroadcaster::Instance().BroadcastMessage(vg::UserLoggedOutMessage{});
+    Settle();
+    EXPECT_FALSE(engine::Settings::HasKey(vg::StarHuntPersistence::Key));
+    EXPECT_FALSE(hunt->CurrentEventInfo().has_value());
+    EXPECT_FALSE(events->RedeemStarHuntEvent()) << "the signed-out player has nothing to redeem";
+    vg::MessageBroadcaster::Instance().BroadcastMessage(vg::SessionTokenCreatedMessage(token));
+    ASSERT_TRUE(Pump([&] { return hunt->CurrentEventInfo().has_value(); }));
+    EXPECT_EQ(hunt->CurrentEventInfo()->EditionId, edition);
+    EXPECT_EQ(hunt->RemainingAttempts(), 3) << "the new account starts with every attempt";
 }
 
 }  // namespace
