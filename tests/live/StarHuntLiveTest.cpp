@@ -59,6 +59,8 @@ protected:
     // The event world is built, the player signed in and the run's timer started.
     void EnterRun() {
         ASSERT_NE(WaitForWorld(rt), nullptr);
+        // Back on the start screen the game stays there instead of opening the world again.
+        vg::DevWorldLauncher::RequestedWorldId().clear();
         run = Find<StarHuntInGameController>();
         ASSERT_NE(run, nullptr) << "the event world has the star hunt's interface";
         auto* manager = vg::BrimbleCloudsManager::Instance();
@@ -136,7 +138,8 @@ TEST_F(StarHuntLive, CollectingEveryStarBeforeTheTimeEndsShowsTheScoreAndThePriz
     ASSERT_TRUE(StepUntil(900, [&] { return Hunt()->Persistence()->EventWasRedeemed(); })) << "the prize was collected";
     ASSERT_TRUE(StepUntil(300, [&] { return wallet->GetWallet().GetCoinsBalance() == before + 80; }))
         << "60 stars reach the top rank's 80 coins";
-    EXPECT_EQ(rt.FindObjectOfType<vg::VoxelWorldController>(), nullptr) << "collecting left the event world";
+    EXPECT_TRUE(StepUntil(600, [&] { return rt.FindObjectOfType<vg::VoxelWorldController>() == nullptr; }))
+        << "collecting left the event world";
 }
 
 TEST_F(StarHuntLive, ATimedOutRunShowsTheScoreWhoseCloseLeavesTheWorldAfterOneAttempt) {
