@@ -15,7 +15,8 @@ StarHuntEventInfo StarHuntEventMapper::MapTo(const GetStarHuntEventInfoResponse&
     info.TimeInSeconds = r.timeInSeconds;
     info.StarCount = r.starCount;
     for (const auto& rank : r.scoreProgression.scoreRanks)
-        info.Ranks.push_back({rank.rank, rank.scoreThreshold, {rank.coinRewards.FREE, rank.coinRewards.AD_REWARD}});
+        info.Ranks.push_back(
+            {rank.rank, rank.scoreThreshold, {rank.coinRewards.FREE, rank.coinRewards.AD_REWARD}});
     return info;
 }
 

@@ -11,16 +11,18 @@ StarHuntEventController::Backend EventsControl::ManagerBackend() {
     backend.fetchInfo = [] {
         if (auto* m = BrimbleCloudsManager::Instance(); m && m->AlreadyFetchAll()) m->FetchStarHuntInfo();
     };
-    backend.redeem = [](const std::string& editionId, const std::string& type, const std::string& filter, int32_t score,
-                        const std::string& mapId, int32_t attempts, std::function<void(const StarHuntRedeemResult&)> done,
-                        std::function<void()> failed) {
+    backend.redeem = [](const std::string& editionId, const std::string& type, const std::string& filter,
+                        int32_t score, const std::string& mapId, int32_t attempts,
+                        std::function<void(const StarHuntRedeemResult&)> done, std::function<void()> failed) {
         auto* m = BrimbleCloudsManager::Instance();
         if (!m) {
             failed();
             return;
         }
         m->RedeemStarHuntEvent(
-            [done](const PostStarHuntEventRedeemResponse& reply) { done(StarHuntRedeemResultMapper().MapTo(reply)); },
+            [done](const PostStarHuntEventRedeemResponse& reply) {
+                done(StarHuntRedeemResultMapper().MapTo(reply));
+            },
             editionId, type, filter, score, mapId, attempts, [failed](BrimbleCloudsStatus) { failed(); });
     };
     backend.refreshBalance = [] {

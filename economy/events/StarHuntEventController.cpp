@@ -44,7 +44,8 @@ void StarHuntEventController::ConfigureEvent(const StarHuntEventInfo& info) {
 
 void StarHuntEventController::BroadcastIfEventAvailable() {
     if (EventAvailableListener)
-        EventAvailableListener(_currentEventInfo.has_value(), _currentEventInfo ? &*_currentEventInfo : nullptr);
+        EventAvailableListener(_currentEventInfo.has_value(),
+                               _currentEventInfo ? &*_currentEventInfo : nullptr);
 }
 
 void StarHuntEventController::CheckCompletedEvents(const std::vector<EventsBoard::EventBoardInfo>& events) {
@@ -79,7 +80,8 @@ int32_t StarHuntEventController::GetBestStarsCollectedScore() const {
 std::optional<StarHuntEventInfo::ScoreRanks> StarHuntEventController::GetScoreRank(int32_t stars) const {
     if (!_currentEventInfo || _currentEventInfo->Ranks.empty()) return std::nullopt;
     std::vector<StarHuntEventInfo::ScoreRanks> ordered = _currentEventInfo->Ranks;
-    std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.Rank < b.Rank; });
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const auto& a, const auto& b) { return a.Rank < b.Rank; });
     for (size_t i = 0; i < ordered.size(); ++i)
         if (ordered[i].Threshold > stars) return i == 0 ? ordered[0] : ordered[i - 1];
     return ordered.back();
@@ -109,7 +111,8 @@ std::vector<int32_t> StarHuntEventController::ProgressThresholds() const {
     if (!_currentEventInfo || _currentEventInfo->Ranks.empty()) return thresholds;
     const auto& ranks = _currentEventInfo->Ranks;
     const size_t last = ranks.size() - 1;
-    for (size_t entry : {size_t{2}, size_t{4}, last}) thresholds.push_back(ranks[std::min(entry, last)].Threshold);
+    for (size_t entry : {size_t{2}, size_t{4}, last})
+        thresholds.push_back(ranks[std::min(entry, last)].Threshold);
     return thresholds;
 }
 
@@ -152,10 +155,11 @@ bool StarHuntEventController::RedeemCurrentEvent() {
     if (!_backend.redeem) return false;
     _redeeming = true;
     const StarHuntEventInfo& info = *_currentEventInfo;
-    _backend.redeem(info.EditionId, info.EventType, RedeemFilter, score, info.MapId, _persistence->TotalAttempts(),
-                    [this](const StarHuntRedeemResult& result) { OnRedeemSuccess(result); },
-                    // A refused redemption changes nothing here: the prize can be collected again.
-                    [this] { _redeeming = false; });
+    _backend.redeem(
+        info.EditionId, info.EventType, RedeemFilter, score, info.MapId, _persistence->TotalAttempts(),
+        [this](const StarHuntRedeemResult& result) { OnRedeemSuccess(result); },
+        // A refused redemption changes nothing here: the prize can be collected again.
+        [this] { _redeeming = false; });
     return true;
 }
 

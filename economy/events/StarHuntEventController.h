@@ -15,7 +15,8 @@
 
 namespace vg {
 
-class StarHuntEventController : public BaseEventController, public IMessageSubscriber<CoinAnimationEndedMessage> {
+class StarHuntEventController : public BaseEventController,
+                                public IMessageSubscriber<CoinAnimationEndedMessage> {
 public:
     static constexpr int32_t MaxAttempts = 3;
     static constexpr const char* TransactionSource = "star_hunt_event";
@@ -27,8 +28,9 @@ public:
         std::function<void()> fetchInfo;
         // (editionId, eventType, filter, score, mapId, attempts, onSuccess, onFailed): exactly one
         // of the two is called.
-        std::function<void(const std::string&, const std::string&, const std::string&, int32_t, const std::string&,
-                           int32_t, std::function<void(const StarHuntRedeemResult&)>, std::function<void()>)>
+        std::function<void(const std::string&, const std::string&, const std::string&, int32_t,
+                           const std::string&, int32_t, std::function<void(const StarHuntRedeemResult&)>,
+                           std::function<void()>)>
             redeem;
         std::function<void()> refreshBalance;
     };

@@ -22,7 +22,8 @@ std::string Text(const std::string& key) {
 }  // namespace
 
 void StarHuntNavigationHelper::ShowCoinAnimation(int32_t resultPrize) {
-    if (auto* player = PlayerDataManager::Instance()) player->GetWallet().ForceLocalCoinsEarnedValue(resultPrize, true);
+    if (auto* player = PlayerDataManager::Instance())
+        player->GetWallet().ForceLocalCoinsEarnedValue(resultPrize, true);
 }
 
 void StarHuntNavigationHelper::ShowHasNoMoreAttemptsPopup(std::function<void()> closePopupAction) {
@@ -31,10 +32,11 @@ void StarHuntNavigationHelper::ShowHasNoMoreAttemptsPopup(std::function<void()> 
             if (auto* record = controller->Persistence()) record->SetAttemptsFinishedNotified();
     auto* nav = NavigationManager::Instance();
     if (!nav) return;
-    nav->NavigateToNextView(std::make_shared<GenericModalIntent>(Text(EndTitleKey), Text(EndDescriptionKey), Text(OkKey),
-                                                                 std::move(closePopupAction), AlertIcon::AlertType::STARHUNT,
-                                                                 nullptr, "", nullptr, nullptr, MappedUiSounds::PopupOpen),
-                            false, false);
+    nav->NavigateToNextView(
+        std::make_shared<GenericModalIntent>(Text(EndTitleKey), Text(EndDescriptionKey), Text(OkKey),
+                                             std::move(closePopupAction), AlertIcon::AlertType::STARHUNT,
+                                             nullptr, "", nullptr, nullptr, MappedUiSounds::PopupOpen),
+        false, false);
 }
 
 void StarHuntNavigationHelper::ShowEventEndedPopup() {

@@ -35,7 +35,8 @@ StarHuntPersistence StarHuntPersistence::Deserialize(const std::string& editionI
     if (engine::Settings::HasKey(Key)) {
         auto stored = FromJson(engine::Settings::GetString(Key));
         if (stored && stored->_editionId == editionId) return *stored;
-        if (!stored) engine::Log::Warning("[StarHuntPersistence] The stored attempts cannot be read; starting afresh");
+        if (!stored)
+            engine::Log::Warning("[StarHuntPersistence] The stored attempts cannot be read; starting afresh");
     }
     return StarHuntPersistence(editionId);
 }
@@ -95,7 +96,8 @@ std::optional<StarHuntPersistence> StarHuntPersistence::FromJson(const std::stri
         if (p._totalAttempts < 0 || p._totalAttempts > kMaxAttempts) return std::nullopt;
         if (auto list = j.find("_attemptList"); list != j.end() && list->is_object()) {
             for (const auto& a : list->value("_starHuntAttemptData", nlohmann::json::array()))
-                p._attemptList.Add({a.at("_attemptNumber").get<int32_t>(), a.at("_starsCollected").get<int32_t>()});
+                p._attemptList.Add(
+                    {a.at("_attemptNumber").get<int32_t>(), a.at("_starsCollected").get<int32_t>()});
         }
         p._hasNotifiedAttemptsFinished = j.value("_hasNotifiedAttemptsFinished", false);
         p._eventWasRedeemed = j.value("_eventWasRedeemed", false);

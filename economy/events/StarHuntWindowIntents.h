@@ -28,7 +28,8 @@ public:
 
 class InitStarHuntEventWindowIntent : public WindowNavigationIntent {
 public:
-    explicit InitStarHuntEventWindowIntent(std::shared_ptr<WorldSelectionConfig> config) : EventMapConfig(std::move(config)) {}
+    explicit InitStarHuntEventWindowIntent(std::shared_ptr<WorldSelectionConfig> config)
+        : EventMapConfig(std::move(config)) {}
     WindowId Id() const override { return WindowId::InitStarHuntEventWindow; }
     WindowType Type() const override { return WindowType::Modal; }
     std::shared_ptr<WorldSelectionConfig> EventMapConfig;

@@ -8,7 +8,8 @@
 
 namespace vg {
 
-class StarBlockCollector : public engine::Component, public IMessageSubscriber<StarHuntEventStarCollectedMessage> {
+class StarBlockCollector : public engine::Component,
+                           public IMessageSubscriber<StarHuntEventStarCollectedMessage> {
 public:
     // The light the emptied cell takes.
     static constexpr int ClearedLight = 51;

@@ -61,7 +61,8 @@ engine::Text* Title(Entity& card, const std::string& key, float y) {
 std::vector<engine::Ref<Entity>> Stars(Entity& parent, float y, float size) {
     std::vector<engine::Ref<Entity>> stars;
     for (int i = 0; i < 3; ++i) {
-        auto* star = b::Panel("Star" + std::to_string(i + 1), &parent, {(i - 1) * (size + 20), y}, {size, size}, kGold);
+        auto* star = b::Panel("Star" + std::to_string(i + 1), &parent, {(i - 1) * (size + 20), y},
+                              {size, size}, kGold);
         star->raycastTarget = false;
         star->GetEntity().GetTransform().SetLocalEulerAngles({0, 0, 45});
         stars.emplace_back(&star->GetEntity());
@@ -87,10 +88,12 @@ void BuildBackConfirmation(Entity& root) {
     Title(card, "StarhuntPopupLeaveTitleKey", 120);
     auto* controller = root.AddComponent<InGameEventBackConfirmationWindowController>();
     controller->_informationText = b::Label("Information", &card, "", {0, 20}, {640, 110}, 28, kWhite);
-    controller->_cancelButton = b::LabeledButton("Cancel", &card, StarHuntTexts::Get("StarhuntPopupLeaveStayKey"),
-                                                 {-150, -120}, {240, 76}, Color32{90, 190, 110, 255});
-    controller->_confirmButton = b::LabeledButton("Confirm", &card, StarHuntTexts::Get("StarhuntPopupLeaveConfirmKey"),
-                                                  {150, -120}, {240, 76}, Color32{226, 76, 64, 255});
+    controller->_cancelButton =
+        b::LabeledButton("Cancel", &card, StarHuntTexts::Get("StarhuntPopupLeaveStayKey"), {-150, -120},
+                         {240, 76}, Color32{90, 190, 110, 255});
+    controller->_confirmButton =
+        b::LabeledButton("Confirm", &card, StarHuntTexts::Get("StarhuntPopupLeaveConfirmKey"), {150, -120},
+                         {240, 76}, Color32{226, 76, 64, 255});
     controller->_remainingAttempts = [] {
         auto* events = EventWindows::StarHunt();
         return events ? events->RemainingAttempts() : 0;
@@ -100,16 +103,20 @@ void BuildBackConfirmation(Entity& root) {
 void BuildInit(Entity& root) {
     Entity& card = Card(root, {720, 460});
     Title(card, "StarhuntPopupStartTitleKey", 160);
-    b::Label("Description", &card, StarHuntTexts::Get("StarhuntPopupStartDescriptionKey"), {0, 60}, {660, 100}, 28, kWhite);
+    b::Label("Description", &card, StarHuntTexts::Get("StarhuntPopupStartDescriptionKey"), {0, 60},
+             {660, 100}, 28, kWhite);
     auto* controller = root.AddComponent<InitStarHuntEventWindowController>();
-    controller->_remainingRetriesText = b::Label("RemainingRetries", &card, "", {0, -40}, {660, 50}, 28, kWhite);
+    controller->_remainingRetriesText =
+        b::Label("RemainingRetries", &card, "", {0, -40}, {660, 50}, 28, kWhite);
     controller->_remainingRetriesText->supportRichText = true;
-    controller->_startButton = b::LabeledButton("StartButton", &card, StarHuntTexts::Get("StarhuntPopupStartButtonKey"),
-                                                {0, -150}, {320, 84}, Color32{90, 190, 110, 255});
+    controller->_startButton =
+        b::LabeledButton("StartButton", &card, StarHuntTexts::Get("StarhuntPopupStartButtonKey"), {0, -150},
+                         {320, 84}, Color32{90, 190, 110, 255});
     auto* icon = b::Panel("VideoIcon", &controller->_startButton->GetEntity(), {-130, 0}, {40, 30}, kWhite);
     icon->raycastTarget = false;
     controller->_videoIcon = &icon->GetEntity();
-    controller->_backButton = b::LabeledButton("BackButton", &card, "X", {330, 200}, {64, 64}, Color32{226, 76, 64, 255});
+    controller->_backButton =
+        b::LabeledButton("BackButton", &card, "X", {330, 200}, {64, 64}, Color32{226, 76, 64, 255});
     controller->_rewardedAdPlacement = RetryVideo();
     controller->_eventController = EventWindows::StarHunt;
 }
@@ -127,13 +134,15 @@ void BuildScore(Entity& root) {
     Entity& listEntity = b::Rect("ScoreList", &card, {0, 20}, {780, 210}).GetEntity();
     auto* list = listEntity.AddComponent<StarHuntEndScoreList>();
     for (int i = 0; i < 3; ++i) {
-        Entity& lineEntity =
-            b::Panel("ScoreLine" + std::to_string(i + 1), &listEntity, {0, 70.f - 70.f * i}, {760, 60}, Color32{52, 60, 124, 255})
-                ->GetEntity();
+        Entity& lineEntity = b::Panel("ScoreLine" + std::to_string(i + 1), &listEntity, {0, 70.f - 70.f * i},
+                                      {760, 60}, Color32{52, 60, 124, 255})
+                                 ->GetEntity();
         auto* line = lineEntity.AddComponent<StarHuntScoreListLine>();
-        line->_attemptText = b::Label("Attempt", &lineEntity, "", {-205, 0}, {240, 50}, 28, kWhite, engine::TextAnchor::MiddleLeft);
+        line->_attemptText = b::Label("Attempt", &lineEntity, "", {-205, 0}, {240, 50}, 28, kWhite,
+                                      engine::TextAnchor::MiddleLeft);
         line->_scoreText = b::Label("Score", &lineEntity, "", {0, 0}, {200, 50}, 30, kWhite);
-        line->_coinsText = b::Label("Coins", &lineEntity, "", {250, 0}, {220, 50}, 28, kWhite, engine::TextAnchor::MiddleRight);
+        line->_coinsText = b::Label("Coins", &lineEntity, "", {250, 0}, {220, 50}, 28, kWhite,
+                                    engine::TextAnchor::MiddleRight);
         auto* badge = b::Panel("BestScore", &lineEntity, {-360, 0}, {26, 26}, kGold);
         badge->raycastTarget = false;
         badge->GetEntity().GetTransform().SetLocalEulerAngles({0, 0, 45});
@@ -142,10 +151,11 @@ void BuildScore(Entity& root) {
         list->_lines.emplace_back(line);
     }
     controller->_scoreList = list;
-    controller->_remainingRetriesText = b::Label("RemainingRetries", &card, "", {0, -130}, {760, 46}, 26, kWhite);
+    controller->_remainingRetriesText =
+        b::Label("RemainingRetries", &card, "", {0, -130}, {760, 46}, 26, kWhite);
     controller->_remainingRetriesText->supportRichText = true;
-    auto* cheer = b::Label("FullScoreCheer", &card, StarHuntTexts::Get("StarhuntPopupScoreFullKey"), {0, -130}, {760, 46},
-                           30, kGold);
+    auto* cheer = b::Label("FullScoreCheer", &card, StarHuntTexts::Get("StarhuntPopupScoreFullKey"),
+                           {0, -130}, {760, 46}, 30, kGold);
     cheer->GetEntity().SetActive(false);
     controller->_fullScoreCheer = &cheer->GetEntity();
 
@@ -154,12 +164,14 @@ void BuildScore(Entity& root) {
     layout->spacing = 30;
     layout->childAlignment = engine::TextAnchor::MiddleCenter;
     controller->_buttonsLayout = layout;
-    controller->_tryAgainButton = b::LabeledButton("TryAgainButton", &row.GetEntity(),
-                                                   StarHuntTexts::Get("StarhuntPopupScoreTryAgainKey"), {0, 0}, {300, 84});
+    controller->_tryAgainButton =
+        b::LabeledButton("TryAgainButton", &row.GetEntity(),
+                         StarHuntTexts::Get("StarhuntPopupScoreTryAgainKey"), {0, 0}, {300, 84});
     controller->_collectButton = b::LabeledButton("CollectButton", &row.GetEntity(),
-                                                  StarHuntTexts::Get("StarhuntPopupScoreCollectKey"), {0, 0}, {300, 84},
-                                                  Color32{90, 190, 110, 255});
-    controller->_closeButton = b::LabeledButton("CloseButton", &card, "X", {400, 290}, {64, 64}, Color32{226, 76, 64, 255});
+                                                  StarHuntTexts::Get("StarhuntPopupScoreCollectKey"), {0, 0},
+                                                  {300, 84}, Color32{90, 190, 110, 255});
+    controller->_closeButton =
+        b::LabeledButton("CloseButton", &card, "X", {400, 290}, {64, 64}, Color32{226, 76, 64, 255});
     controller->_rewardedAdPlacement = RetryVideo();
     controller->_eventController = EventWindows::StarHunt;
     controller->_redeem = [] {
@@ -182,8 +194,10 @@ void EventWindows::Register(engine::Runtime& runtime) {
 }
 
 std::vector<WindowData> EventWindows::Rows() {
-    return {Row(WindowId::CountdownWindow, CountdownTemplate), Row(WindowId::InGameEventBackConfirmation, BackConfirmationTemplate),
-            Row(WindowId::StarHuntScoreWindow, ScoreTemplate), Row(WindowId::InitStarHuntEventWindow, InitTemplate)};
+    return {Row(WindowId::CountdownWindow, CountdownTemplate),
+            Row(WindowId::InGameEventBackConfirmation, BackConfirmationTemplate),
+            Row(WindowId::StarHuntScoreWindow, ScoreTemplate),
+            Row(WindowId::InitStarHuntEventWindow, InitTemplate)};
 }
 
 }  // namespace vg

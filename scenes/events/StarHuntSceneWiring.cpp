@@ -14,8 +14,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
 #include "engine/ui/Slider.h"
+#include "gameplay/interface/starhunt/StarHuntButtonController.h"
 #include "gameplay/interface/starhunt/StarHuntInGameController.h"
 #include "gameplay/interface/starhunt/StarHuntRunTimer.h"
+#include "gameplay/interface/starhunt/windows/StarHuntTexts.h"
 #include "gameplay/starhunt/EventStar3DModel.h"
 #include "gameplay/starhunt/StarBlockCollector.h"
 #include "scenes/UiBuild.h"
@@ -87,15 +89,18 @@ void BuildRunInterface(Entity& character, Entity& camera) {
     slider->fillRect = &fillRect;
     slider->interactable = false;
     controller->_slider = slider;
-    controller->_countText = b::Label("Count", &bar, "0/0", {0, 0}, {500, 50}, 32, Color32{255, 255, 255, 255});
+    controller->_countText =
+        b::Label("Count", &bar, "0/0", {0, 0}, {500, 50}, 32, Color32{255, 255, 255, 255});
     for (int i = 0; i < 3; ++i) {
-        auto* star = b::Panel("ProgressStar" + std::to_string(i + 1), &root, {-400.f + 50.f * i, 320}, {34, 34}, kGold);
+        auto* star = b::Panel("ProgressStar" + std::to_string(i + 1), &root, {-400.f + 50.f * i, 320},
+                              {34, 34}, kGold);
         star->raycastTarget = false;
         star->GetEntity().GetTransform().SetLocalEulerAngles({0, 0, 45});
         controller->_progressStars.emplace_back(&star->GetEntity());
     }
 
-    Entity& timerEntity = b::Panel("RunTimer", &root, {400, 320}, {120, 80}, Color32{34, 40, 92, 220})->GetEntity();
+    Entity& timerEntity =
+        b::Panel("RunTimer", &root, {400, 320}, {120, 80}, Color32{34, 40, 92, 220})->GetEntity();
     auto* timer = timerEntity.AddComponent<StarHuntRunTimer>();
     timer->_timer = b::Label("Seconds", &timerEntity, "", {0, 0}, {110, 70}, 44, kGold);
     timerEntity.SetActive(false);
@@ -104,7 +109,8 @@ void BuildRunInterface(Entity& character, Entity& camera) {
         if (auto* t = timerRef.Get()) t->Setup(seconds, std::move(onFinish));
     };
 
-    auto* leave = b::LabeledButton("LeaveButton", &root, "<", {-580, 310}, {80, 80}, Color32{226, 76, 64, 255});
+    auto* leave =
+        b::LabeledButton("LeaveButton", &root, "<", {-580, 310}, {80, 80}, Color32{226, 76, 64, 255});
     leave->onClick.AddListener([] { Navigate(std::make_shared<InGameEventBackConfirmationWindowIntent>()); });
 
     // The hint arrow floats above the character's head; in first person it hangs before the eye.
@@ -152,6 +158,28 @@ void StarHuntSceneWiring::BuildEventsControl() {
     auto* control = Entity::Create("EventsControl")->AddComponent<EventsControl>();
     control->_showCoinAnimation = StarHuntNavigationHelper::ShowCoinAnimation;
     control->_showEventEndedPopup = StarHuntNavigationHelper::ShowEventEndedPopup;
+}
+
+void StarHuntSceneWiring::BuildEventButton(Entity& parent,
+                                           std::vector<std::shared_ptr<WorldSelectionConfig>> worlds) {
+    Entity& holder = b::Rect("StarHuntEvent", &parent, {520, 200}, {200, 120}).GetEntity();
+    auto* button =
+        b::LabeledButton("StarHuntButton", &holder, StarHuntTexts::Get("StarhuntPopupStartTitleKey"), {0, 0},
+                         {200, 120}, kGold);
+    auto* controller = holder.AddComponent<StarHuntButtonController>();
+    controller->_button = button;
+    controller->_worldConfigs = std::move(worlds);
+    controller->_eventController = StarHunt;
+    controller->_openStartWindow = [](std::shared_ptr<WorldSelectionConfig> config) {
+        Navigate(std::make_shared<InitStarHuntEventWindowIntent>(std::move(config)));
+    };
+    controller->_openScoreWindow = [] {
+        Navigate(std::make_shared<StarHuntScoreWindowIntent>(StarHuntScoreWindowTrigger::WorldSelection));
+    };
+    controller->_showEventEndedPopup = StarHuntNavigationHelper::ShowEventEndedPopup;
+    controller->_back = [] {
+        if (auto* nav = NavigationManager::Instance()) nav->Back();
+    };
 }
 
 void StarHuntSceneWiring::BuildInPlayerScene(Entity& character, Entity& camera) {

@@ -3,10 +3,13 @@
 // the skills' star receiver in every world, and in the event world the run's interface (star
 // count, progress stars, timer, hint arrow, leave button).
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Entity.h"
 #include "engine/core/Runtime.h"
+#include "vocabulary/WorldSelectionConfig.h"
 
 namespace vg {
 
@@ -20,6 +23,10 @@ public:
     static void BuildEventsControl();
     // The player scene: `character` is the player's moving entity, `camera` the main camera's.
     static void BuildInPlayerScene(engine::Entity& character, engine::Entity& camera);
+    // The world selection screen: the event button under `parent` (a canvas), offering the
+    // worlds of `worlds`.
+    static void BuildEventButton(engine::Entity& parent,
+                                 std::vector<std::shared_ptr<WorldSelectionConfig>> worlds);
     // Whether the world with this id is the star hunt's (its own world or the edition's map).
     static bool IsEventWorld(const std::string& worldId);
 };

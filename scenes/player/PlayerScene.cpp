@@ -390,7 +390,8 @@ void BuildPlayerScene(engine::Scene&) {
         controller->_limitedFlightIndicator =
             PlayerSceneWiring::BuildPlayerEffects(*player.controller, *character, *hud.root);
     PlayerSceneWiring::BuildInterfaceSounds();
-    if (Entity* character = player.skills->_motorTransform.Get()) StarHuntSceneWiring::BuildInPlayerScene(*character, *cameraEntity);
+    if (Entity* character = player.skills->_motorTransform.Get())
+        StarHuntSceneWiring::BuildInPlayerScene(*character, *cameraEntity);
     // The notice of what is new, after the first world has loaded; the HUD steps aside for it.
     Entity::Create("WhatsNewChecker")->AddComponent<WhatsNewChecker>()->_deactivateWhilePopupIsShown =
         hud.root;

@@ -45,7 +45,8 @@ protected:
     }
     // Frames while replies come in over the network.
     bool StepUntil(int frames, const std::function<bool()>& done) {
-        return GameFixture::StepUntil(rt, frames, done, [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
+        return GameFixture::StepUntil(rt, frames, done,
+                                      [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
     }
     template <class T>
     T* Find() {
@@ -81,7 +82,8 @@ protected:
         EXPECT_EQ(int(timer->SecondsLeft() + 0.5f), 120);
         auto* nav = vg::NavigationManager::Instance();
         ASSERT_NE(nav, nullptr);
-        EXPECT_NE(nav->GetCurrentWindowIntentId(), vg::WindowId::CountdownWindow) << "the countdown closed itself";
+        EXPECT_NE(nav->GetCurrentWindowIntentId(), vg::WindowId::CountdownWindow)
+            << "the countdown closed itself";
     }
 
     // Walks the player into a star and waits for the touch to count.
@@ -110,12 +112,14 @@ TEST_F(StarHuntLive, CollectingEveryStarBeforeTheTimeEndsShowsTheScoreAndThePriz
         ASSERT_NE(star, nullptr);
         const engine::Vector3 at = star->GetTransform().Position();
         ASSERT_TRUE(Touch(*star)) << "star at " << at.x << "," << at.y << "," << at.z;
-        EXPECT_NE(world->Get(int(at.x), int(at.y), int(at.z)).Type(), vg::BlockType::Star) << "the star's block is gone";
+        EXPECT_NE(world->Get(int(at.x), int(at.y), int(at.z)).Type(), vg::BlockType::Star)
+            << "the star's block is gone";
     }
     EXPECT_EQ(run->CollectedCoins(), 60);
     EXPECT_TRUE(timer->SecondsLeft() > 0) << "the run ended before its time";
     auto* nav = vg::NavigationManager::Instance();
-    ASSERT_TRUE(StepUntil(120, [&] { return nav->GetCurrentWindowIntentId() == vg::WindowId::StarHuntScoreWindow; }));
+    ASSERT_TRUE(
+        StepUntil(120, [&] { return nav->GetCurrentWindowIntentId() == vg::WindowId::StarHuntScoreWindow; }));
     auto* score = Find<vg::StarHuntScoreWindowController>();
     ASSERT_NE(score, nullptr);
     Run(rt, 30);
@@ -135,7 +139,8 @@ TEST_F(StarHuntLive, CollectingEveryStarBeforeTheTimeEndsShowsTheScoreAndThePriz
         return q.Step() ? int32_t(q.Int(0)) : -1;
     });
     Tap(rt, ScreenCentre(*score->_collectButton));
-    ASSERT_TRUE(StepUntil(900, [&] { return Hunt()->Persistence()->EventWasRedeemed(); })) << "the prize was collected";
+    ASSERT_TRUE(StepUntil(900, [&] { return Hunt()->Persistence()->EventWasRedeemed(); }))
+        << "the prize was collected";
     ASSERT_TRUE(StepUntil(300, [&] { return wallet->GetWallet().GetCoinsBalance() == before + 80; }))
         << "60 stars reach the top rank's 80 coins";
     EXPECT_TRUE(StepUntil(600, [&] { return rt.FindObjectOfType<vg::VoxelWorldController>() == nullptr; }))
@@ -153,17 +158,20 @@ TEST_F(StarHuntLive, ATimedOutRunShowsTheScoreWhoseCloseLeavesTheWorldAfterOneAt
     ASSERT_NE(leave, nullptr);
     Run(rt, 10);
     Tap(rt, ScreenCentre(*leave->GetComponent<engine::Button>()));
-    ASSERT_TRUE(StepUntil(120, [&] { return nav->GetCurrentWindowIntentId() == vg::WindowId::InGameEventBackConfirmation; }));
+    ASSERT_TRUE(StepUntil(
+        120, [&] { return nav->GetCurrentWindowIntentId() == vg::WindowId::InGameEventBackConfirmation; }));
     auto* confirm = Find<vg::InGameEventBackConfirmationWindowController>();
     ASSERT_NE(confirm, nullptr);
     EXPECT_FALSE(confirm->IsLastChance());
     Run(rt, 20);
     Tap(rt, ScreenCentre(*confirm->_cancelButton));
-    ASSERT_TRUE(StepUntil(120, [&] { return nav->GetCurrentWindowIntentId() != vg::WindowId::InGameEventBackConfirmation; }));
+    ASSERT_TRUE(StepUntil(
+        120, [&] { return nav->GetCurrentWindowIntentId() != vg::WindowId::InGameEventBackConfirmation; }));
 
     ASSERT_TRUE(StepUntil(Frames(125), [&] { return run->IsAlreadyFinished(); })) << "the timer ends the run";
     EXPECT_EQ(run->CollectedCoins(), 2);
-    ASSERT_TRUE(StepUntil(120, [&] { return nav->GetCurrentWindowIntentId() == vg::WindowId::StarHuntScoreWindow; }));
+    ASSERT_TRUE(
+        StepUntil(120, [&] { return nav->GetCurrentWindowIntentId() == vg::WindowId::StarHuntScoreWindow; }));
     auto* score = Find<vg::StarHuntScoreWindowController>();
     ASSERT_NE(score, nullptr);
     Run(rt, 30);

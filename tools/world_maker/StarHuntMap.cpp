@@ -6,7 +6,16 @@ namespace worldmaker {
 
 namespace {
 
-enum : uint8_t { Grass = 0, Stone = 1, Dirt = 2, HardStone = 11, Cobble = 14, Flowers = 8, Star = 175, Air = 252 };
+enum : uint8_t {
+    Grass = 0,
+    Stone = 1,
+    Dirt = 2,
+    HardStone = 11,
+    Cobble = 14,
+    Flowers = 8,
+    Star = 175,
+    Air = 252
+};
 
 }  // namespace
 
@@ -44,8 +53,8 @@ WorldGrid StarHuntMap::Build() {
     // A few flowers between the outer stars.
     for (int i = 0; i < 8; ++i) {
         const float a = 6.2831853f * float(i) / 8.0f;
-        g.Set(CentreX + int(std::lround(18.5f * std::cos(a))), GroundY + 1, CentreZ + int(std::lround(18.5f * std::sin(a))),
-              Flowers);
+        g.Set(CentreX + int(std::lround(18.5f * std::cos(a))), GroundY + 1,
+              CentreZ + int(std::lround(18.5f * std::sin(a))), Flowers);
     }
     for (const Cell& c : StarCells()) g.Set(c.x, c.y, c.z, Star);
     g.BakeSkyLight(255);

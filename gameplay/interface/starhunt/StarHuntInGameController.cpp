@@ -44,7 +44,8 @@ void StarHuntInGameController::OnDestroy() {
     // Leaving the world before the run ended uses up the attempt with the stars found so far.
     if (!_isAlreadyFinished) {
         _isAlreadyFinished = true;
-        if (auto* events = _eventController ? _eventController() : nullptr) events->RegisterAttempt(_collectedCoins);
+        if (auto* events = _eventController ? _eventController() : nullptr)
+            events->RegisterAttempt(_collectedCoins);
     }
 }
 
@@ -83,7 +84,8 @@ engine::Routine StarHuntInGameController::WaitForEdition() {
 void StarHuntInGameController::OnMessageReceived(const StarHuntEventStarCollectedMessage& message) {
     if (_isAlreadyFinished) return;
     engine::Entity* star = message.CoinObject.Get();
-    auto known = std::find_if(_coinBlocks.begin(), _coinBlocks.end(), [star](const auto& r) { return r.Get() == star; });
+    auto known = std::find_if(_coinBlocks.begin(), _coinBlocks.end(),
+                              [star](const auto& r) { return r.Get() == star; });
     if (!message.WasCollected) {
         if (known != _coinBlocks.end()) return;
         ++_totalCoins;
@@ -101,7 +103,8 @@ void StarHuntInGameController::OnMessageReceived(const StarHuntEventStarCollecte
 }
 
 void StarHuntInGameController::UpdateSlider() {
-    if (auto* text = _countText.Get()) text->text = std::to_string(_collectedCoins) + "/" + std::to_string(_totalCoins);
+    if (auto* text = _countText.Get())
+        text->text = std::to_string(_collectedCoins) + "/" + std::to_string(_totalCoins);
     if (auto* slider = _slider.Get())
         slider->SetNormalizedValue(_totalCoins > 0 ? float(_collectedCoins) / float(_totalCoins) : 0.f);
     auto* events = _eventController ? _eventController() : nullptr;
@@ -114,14 +117,16 @@ void StarHuntInGameController::UpdateSlider() {
         if (auto* star = _progressStars[i].Get()) star->SetActive(true);
     }
     // The last threshold ends the run; a ladder without one ends by the timer only.
-    if (!thresholds.empty() && _collectedCoins >= thresholds.back() && _collectedCoins > 0) OpenResultWindow();
+    if (!thresholds.empty() && _collectedCoins >= thresholds.back() && _collectedCoins > 0)
+        OpenResultWindow();
 }
 
 void StarHuntInGameController::OpenResultWindow() {
     if (_isAlreadyFinished) return;
     _isAlreadyFinished = true;
     MessageBroadcaster::Instance().BroadcastMessage(ChangeGameInputStateMessage(false));
-    if (auto* events = _eventController ? _eventController() : nullptr) events->RegisterAttempt(_collectedCoins);
+    if (auto* events = _eventController ? _eventController() : nullptr)
+        events->RegisterAttempt(_collectedCoins);
     if (_openScoreWindow) _openScoreWindow();
 }
 
@@ -169,7 +174,8 @@ engine::Routine StarHuntInGameController::PointToNearest() {
 void StarHuntInGameController::OnMessageReceived(const ChangePerspectiveMessage&) {
     _isFirstPerson = !_isFirstPerson;
     engine::Entity* arrow = _arrow.Get();
-    if (auto* visual = _arrowVisual.Get()) SetLayerRecursively(*visual, _isFirstPerson ? _arrowHintLayer : _defaultLayer);
+    if (auto* visual = _arrowVisual.Get())
+        SetLayerRecursively(*visual, _isFirstPerson ? _arrowHintLayer : _defaultLayer);
     if (arrow) arrow->SetParent(_isFirstPerson ? _firstPersonParent.Get() : _thirdPersonParent.Get(), false);
 }
 

@@ -24,7 +24,8 @@ void StarHuntRunTimer::Stop() {
 
 void StarHuntRunTimer::Show() {
     if (auto* text = _timer.Get()) text->text = std::to_string(int(std::floor(std::max(_left, 0.f))));
-    if (auto* counter = _counter.Get()) counter->fillAmount = _total > 0 ? std::max(_left, 0.f) / _total : 0.f;
+    if (auto* counter = _counter.Get())
+        counter->fillAmount = _total > 0 ? std::max(_left, 0.f) / _total : 0.f;
 }
 
 engine::Routine StarHuntRunTimer::Countdown() {

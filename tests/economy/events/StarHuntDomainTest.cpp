@@ -94,8 +94,9 @@ TEST_F(StarHuntStoredTest, AnotherEditionOrAnUnreadableRecordIsReplacedByAFreshO
         EXPECT_FALSE(fresh.EventWasRedeemed()) << stored;
         EXPECT_FALSE(fresh.HasNotifiedAttemptsFinished()) << stored;
         // The fresh record is what the key now holds.
-        EXPECT_EQ(StarHuntPersistence::FromJson(engine::Settings::GetString(StarHuntPersistence::Key))->EditionId(),
-                  "edition-new");
+        EXPECT_EQ(
+            StarHuntPersistence::FromJson(engine::Settings::GetString(StarHuntPersistence::Key))->EditionId(),
+            "edition-new");
         StarHuntPersistence("edition-old").RegisterStarHuntAttempt(1);
     }
 }
@@ -176,7 +177,8 @@ TEST_F(StarHuntControllerTest, TheRankIsTheLastThresholdReachedOnTheLadderInRank
     struct Case {
         int stars, rank;
     } cases[] = {{-1, 0}, {0, 0}, {4, 0}, {5, 1}, {9, 1}, {10, 2}, {44, 4}, {45, 5}, {60, 6}, {500, 6}};
-    for (const Case& c : cases) EXPECT_EQ(controller->GetScoreRank(c.stars)->Rank, c.rank) << c.stars << " stars";
+    for (const Case& c : cases)
+        EXPECT_EQ(controller->GetScoreRank(c.stars)->Rank, c.rank) << c.stars << " stars";
 }
 
 TEST_F(StarHuntControllerTest, AnEmptyOrShortLadderHasNoRankOrNoThresholdPastItsEnd) {

@@ -60,7 +60,8 @@ protected:
         run->_arrow = engine::Entity::Create("Arrow");
         run->_arrowVisual = engine::Entity::Create("Visual", run->_arrow.Get());
         run->_arrowHintLayer = 10;
-        for (int i = 0; i < 3; ++i) run->_progressStars.emplace_back(engine::Entity::Create("P" + std::to_string(i), root));
+        for (int i = 0; i < 3; ++i)
+            run->_progressStars.emplace_back(engine::Entity::Create("P" + std::to_string(i), root));
         run->_eventController = [this] { return &*hunt; };
         run->_startTimer = [this](float seconds, std::function<void()> finish) {
             timerSeconds = seconds;
@@ -219,7 +220,8 @@ TEST_F(StarHuntWindowsTest, TheScoreListMarksTheFirstBestAttemptWithItsCoinsOutO
     EXPECT_EQ(window->_scoreList->BestAttempt(), 1);
     const char* scores[] = {"20/75", "50/75", "50/75"};
     const char* coins[] = {"0 blucks", "50 blucks", "0 blucks"};  // 50 stars reach rank 5
-    const char* names[] = {"StarhuntPopupScoreTry01Key", "StarhuntPopupScoreTry02Key", "StarhuntPopupScoreTry03Key"};
+    const char* names[] = {"StarhuntPopupScoreTry01Key", "StarhuntPopupScoreTry02Key",
+                           "StarhuntPopupScoreTry03Key"};
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(lines[i]->_scoreText->text, scores[i]);
         EXPECT_EQ(lines[i]->_coinsText->text, coins[i]);
@@ -273,7 +275,8 @@ TEST_F(StarHuntWindowsTest, AFullScoreHidesTheRetryEvenWithAttemptsLeftAndTheRet
     EXPECT_TRUE(partial->_tryAgainButton->GetEntity().ActiveSelf());
     EXPECT_TRUE(partial->_buttonsLayout->childForceExpandWidth);
     EXPECT_EQ(partial->_remainingRetriesText->text, "StarhuntPopupStartInfoPluralKey");
-    EXPECT_EQ(vg::StarHuntTexts::Format("You have {0}</color> left", "<#FFC700>2"), "You have <#FFC700>2</color> left");
+    EXPECT_EQ(vg::StarHuntTexts::Format("You have {0}</color> left", "<#FFC700>2"),
+              "You have <#FFC700>2</color> left");
 }
 
 TEST_F(StarHuntWindowsTest, TheStartWindowAsksForAnAdAfterTheFirstRunWithTheAttemptsLeft) {
@@ -282,7 +285,9 @@ TEST_F(StarHuntWindowsTest, TheStartWindowAsksForAnAdAfterTheFirstRunWithTheAtte
         int played;
         bool retriesShown;
         const char* key;
-    } cases[] = {{0, false, ""}, {1, true, "StarhuntPopupStartInfoPluralKey"}, {2, true, "StarhuntPopupStartInfoSingularKey"}};
+    } cases[] = {{0, false, ""},
+                 {1, true, "StarhuntPopupStartInfoPluralKey"},
+                 {2, true, "StarhuntPopupStartInfoSingularKey"}};
     for (const Case& c : cases) {
         while (hunt->Persistence()->TotalAttempts() < c.played) hunt->RegisterAttempt(1);
         auto* window = Open<vg::InitStarHuntEventWindowController>(
@@ -322,7 +327,8 @@ TEST_F(StarHuntWindowsTest, TheCountdownCountsThreeTwoOneGoByFrameTimeAndThenRun
     EXPECT_EQ(window->_countText->text, "3");
     for (int i = 0; i < 30 && ended == 0; ++i) rt.Step(0.1f);
     EXPECT_EQ(ended, 1);
-    EXPECT_EQ(sounds, (std::vector<std::string>{"Countdown3@100", "Countdown2@100", "Countdown1@100", "CountdownGo@75"}));
+    EXPECT_EQ(sounds, (std::vector<std::string>{"Countdown3@100", "Countdown2@100", "Countdown1@100",
+                                                "CountdownGo@75"}));
     EXPECT_EQ(window->_countText->text, "StarhuntGoKey");
     for (int i = 0; i < 10; ++i) rt.Step(0.1f);
     EXPECT_EQ(ended, 1);

@@ -29,9 +29,8 @@ protected:
         rt.Step(1 / 60.f);
         ASSERT_NE(events->GetStarHuntEventController(), nullptr);
         hunt = events->GetStarHuntEventController();
-        hunt->ListenIfEventAvailabilityListener([this](bool available, const vg::StarHuntEventInfo*) {
-            availability.push_back(available);
-        });
+        hunt->ListenIfEventAvailabilityListener(
+            [this](bool available, const vg::StarHuntEventInfo*) { availability.push_back(available); });
     }
     void TearDown() override {
         vg::StarHuntClock::Source() = nullptr;
@@ -127,7 +126,8 @@ TEST_F(StarHuntService, ANewEditionOnTheServiceClockStartsTheDeviceRecordAfresh)
         return vg::BackendStore::StarHuntInfo(c, vg::backend_rules::DateText(clock + 7 * 86400));
     });
     ASSERT_EQ(reply.status, 200);
-    const auto next = nlohmann::ordered_json::parse(reply.body.dump()).get<vg::GetStarHuntEventInfoResponse>();
+    const auto next =
+        nlohmann::ordered_json::parse(reply.body.dump()).get<vg::GetStarHuntEventInfoResponse>();
     EXPECT_NE(next.editionId, first);
     vg::MessageBroadcaster::Instance().BroadcastMessage(vg::StarHuntEventInfoReceivedMessage(next));
     Settle();

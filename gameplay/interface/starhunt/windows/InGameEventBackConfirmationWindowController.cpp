@@ -9,7 +9,8 @@ namespace vg {
 void InGameEventBackConfirmationWindowController::Setup(std::shared_ptr<WindowNavigationIntent> intent) {
     WindowController::Setup(std::move(intent));
     _isLastChance = _remainingAttempts && _remainingAttempts() <= 1;
-    if (auto* text = _informationText.Get()) text->text = StarHuntTexts::Get(_isLastChance ? LastChanceKey : LeaveKey);
+    if (auto* text = _informationText.Get())
+        text->text = StarHuntTexts::Get(_isLastChance ? LastChanceKey : LeaveKey);
     if (_cancelButton) _cancelButton->onClick.AddListener([this] { OnCancel(); });
     if (_confirmButton) _confirmButton->onClick.AddListener([this] { OnConfirm(); });
 }

@@ -10,7 +10,8 @@
 
 namespace vg {
 
-class InGameEventBackConfirmationWindowController : public TypedWindowController<InGameEventBackConfirmationWindowIntent> {
+class InGameEventBackConfirmationWindowController
+    : public TypedWindowController<InGameEventBackConfirmationWindowIntent> {
 public:
     static constexpr const char* LeaveKey = "StarhuntPopupLeaveDescriptionKey";
     static constexpr const char* LastChanceKey = "StarhuntPopupLeaveLastChanceDescriptionKey";

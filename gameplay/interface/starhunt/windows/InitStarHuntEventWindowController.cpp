@@ -13,9 +13,10 @@ void InitStarHuntEventWindowController::Setup(std::shared_ptr<WindowNavigationIn
     WindowController::Setup(std::move(intent));
     auto* ads = RewardedAdsController::Instance();
     if (ads && _rewardedAdPlacement) ads->LoadAd(_rewardedAdPlacement);
-    if (_backButton) _backButton->onClick.AddListener([] {
-        if (auto* nav = NavigationManager::Instance()) nav->Back();
-    });
+    if (_backButton)
+        _backButton->onClick.AddListener([] {
+            if (auto* nav = NavigationManager::Instance()) nav->Back();
+        });
     StarHuntEventController* events = _eventController ? _eventController() : nullptr;
     const int remaining = events ? events->RemainingAttempts() : StarHuntEventController::MaxAttempts;
     const bool first = remaining >= StarHuntEventController::MaxAttempts;
@@ -30,7 +31,8 @@ void InitStarHuntEventWindowController::Setup(std::shared_ptr<WindowNavigationIn
     } else {
         _startButton->onClick.AddListener([this] {
             if (auto* rewarded = RewardedAdsController::Instance(); rewarded && _rewardedAdPlacement)
-                rewarded->ShowAd(_rewardedAdPlacement, [this] { OpenEvent(); }, true);
+                rewarded->ShowAd(
+                    _rewardedAdPlacement, [this] { OpenEvent(); }, true);
         });
     }
 }
@@ -41,11 +43,13 @@ void InitStarHuntEventWindowController::OpenEvent() {
     if (!typed || !typed->EventMapConfig || !nav) return;
     StarHuntEventController* events = _eventController ? _eventController() : nullptr;
     const auto* record = events ? events->Persistence() : nullptr;
-    StarHuntEventInitAttemptAnalyticsEvent(typed->EventMapConfig->LevelName, (record ? record->TotalAttempts() : 0) + 1)
+    StarHuntEventInitAttemptAnalyticsEvent(typed->EventMapConfig->LevelName,
+                                           (record ? record->TotalAttempts() : 0) + 1)
         .Send();
     // Every run starts from the world's own content, with all its stars.
-    nav->NavigateToNextView(std::make_shared<BrimvalePlayerSceneIntent>(typed->EventMapConfig, nullptr, false, true), false,
-                            false);
+    nav->NavigateToNextView(
+        std::make_shared<BrimvalePlayerSceneIntent>(typed->EventMapConfig, nullptr, false, true), false,
+        false);
 }
 
 }  // namespace vg

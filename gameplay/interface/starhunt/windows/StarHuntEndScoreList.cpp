@@ -1,7 +1,7 @@
 #include "gameplay/interface/starhunt/windows/StarHuntEndScoreList.h"
 
-#include "economy/events/StarHuntEventController.h"
 #include <algorithm>
+#include "economy/events/StarHuntEventController.h"
 
 #include "ui/animation/UiSound.h"
 
@@ -21,7 +21,8 @@ void StarHuntEndScoreList::Setup(const StarHuntEventController& controller) {
     const int32_t starCount = info ? info->StarCount : 0;
     for (int n = 0; n < int(_scores.size()) && n < int(_lines.size()); ++n)
         if (auto* line = _lines[size_t(n)].Get())
-            line->Setup(n, _scores[size_t(n)], starCount, n == _best, n == _best ? controller.GetBlucksEarnedForAttempt(_best) : 0);
+            line->Setup(n, _scores[size_t(n)], starCount, n == _best,
+                        n == _best ? controller.GetBlucksEarnedForAttempt(_best) : 0);
     UiSound::Play(!_scores.empty() && _scores.back() >= 1 ? "DailyRewardSuccess" : "FailurePopup", false, 1);
 }
 

@@ -11,7 +11,8 @@ namespace vg {
 
 void StarHuntScoreWindowController::Setup(std::shared_ptr<WindowNavigationIntent> intent) {
     WindowController::Setup(std::move(intent));
-    if (auto* ads = RewardedAdsController::Instance(); ads && _rewardedAdPlacement) ads->LoadAd(_rewardedAdPlacement);
+    if (auto* ads = RewardedAdsController::Instance(); ads && _rewardedAdPlacement)
+        ads->LoadAd(_rewardedAdPlacement);
     StarHuntEventController* events = _eventController ? _eventController() : nullptr;
     int remaining = 0;
     if (events) {
@@ -19,8 +20,9 @@ void StarHuntScoreWindowController::Setup(std::shared_ptr<WindowNavigationIntent
         if (auto* grade = _grade.Get()) grade->Setup(events->ProgressStarsForLastAttempt());
         remaining = events->RemainingAttempts();
         const auto* record = events->Persistence();
-        const int32_t last =
-            record && record->TotalAttempts() > 0 ? events->GetStarsCollectedTotalForAttempt(record->TotalAttempts() - 1) : -1;
+        const int32_t last = record && record->TotalAttempts() > 0
+                                 ? events->GetStarsCollectedTotalForAttempt(record->TotalAttempts() - 1)
+                                 : -1;
         const auto full = events->FullScore();
         _fullScore = full && last >= *full;
     }
@@ -49,7 +51,8 @@ void StarHuntScoreWindowController::OnTryAgain() {
         engine::Log::Warning("[StarHuntScoreWindowController] No rewarded ad: the run is not repeated");
         return;
     }
-    ads->ShowAd(_rewardedAdPlacement, [this] { Retry(); }, true);
+    ads->ShowAd(
+        _rewardedAdPlacement, [this] { Retry(); }, true);
 }
 
 void StarHuntScoreWindowController::Retry() {

@@ -18,10 +18,12 @@ std::string StarHuntTexts::Format(const std::string& text, const std::string& va
 
 std::string StarHuntTexts::RemainingRetries(int remaining) {
     if (remaining < 1) return {};
-    std::string text = Format(Get(remaining == 1 ? SingularKey : PluralKey), ColorTag + std::to_string(remaining));
+    std::string text =
+        Format(Get(remaining == 1 ? SingularKey : PluralKey), ColorTag + std::to_string(remaining));
     // The short colour tag is written out in the form the text renderer reads.
     const std::string shortTag = ColorTag, longTag = "<color=#FFC700>";
-    for (size_t at = text.find(shortTag); at != std::string::npos; at = text.find(shortTag, at + longTag.size()))
+    for (size_t at = text.find(shortTag); at != std::string::npos;
+         at = text.find(shortTag, at + longTag.size()))
         text.replace(at, shortTag.size(), longTag);
     return text;
 }
