@@ -12,6 +12,7 @@
 #include "economy/events/EventsControl.h"
 #include "economy/events/StarHuntPersistence.h"
 #include "economy/player/PlayerDataManager.h"
+#include "engine/net/HttpClient.h"
 #include "engine/ui/Button.h"
 #include "gameplay/interface/starhunt/StarHuntInGameController.h"
 #include "gameplay/interface/starhunt/StarHuntRunTimer.h"
@@ -39,6 +40,9 @@ protected:
         Start(rt, "starhunt");
     }
     void TearDown() override {
+        // Replies still on their way (the balance asked for after a prize) land before the end.
+        EXPECT_TRUE(StepUntil(900, [] { return engine::HttpClient::Shared().ActiveTransfers() == 0; }));
+        Run(rt, 10);
         Stop(rt);
         service.reset();
         GameFixture::TearDown();
