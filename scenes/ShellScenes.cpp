@@ -17,7 +17,11 @@
 #include "scenes/ShellIcons.h"
 #include "scenes/UiBuild.h"
 #include "scenes/account/AccountWindows.h"
+<<<<<<< HEAD
 #include "scenes/events/EventWindows.h"
+=======
+#include "scenes/shell/MenuScenes.h"
+>>>>>>> main
 
 namespace vg {
 
@@ -202,7 +206,11 @@ void BuildMoreApps(Entity& root) {
 }  // namespace
 
 std::vector<WindowData> ShellScenes::WindowTable() {
+<<<<<<< HEAD
     std::vector<WindowData> rows = {
+=======
+    std::vector<WindowData> table{
+>>>>>>> main
         Row(WindowId::TestWindow, "TestWindow", false),
         Row(WindowId::TestWindowModal, "TestWindowModal", false),
         Row(WindowId::InGameResetConfirmation, "InGameResetConfirmation", false),
@@ -213,8 +221,13 @@ std::vector<WindowData> ShellScenes::WindowTable() {
         Row(WindowId::AskForReview, "AskForReview", false),
         Row(WindowId::MoreApps, "MoreApps", false),
     };
+<<<<<<< HEAD
     for (WindowData& row : EventWindows::Rows()) rows.push_back(std::move(row));
     return rows;
+=======
+    for (WindowData& row : MenuScenes::WindowRows()) table.push_back(row);
+    return table;
+>>>>>>> main
 }
 
 void ShellScenes::Register(engine::Runtime& runtime) {
@@ -231,6 +244,7 @@ void ShellScenes::Register(engine::Runtime& runtime) {
     EventWindows::Register(runtime);
     runtime.RegisterTemplate("AskForReview", BuildAskForReview);
     runtime.RegisterTemplate("MoreApps", BuildMoreApps);
+    MenuScenes::Register(runtime);
     runtime.RegisterScene("TestScene", BuildTestScene);
     // Almost empty on purpose: loading it unloads the scene being left.
     runtime.RegisterScene("TransitionScene", [](engine::Scene&) { Entity::Create("TransitionScene"); });

@@ -57,6 +57,9 @@ void ShellServices::Install() {
     UiSound::Installed() = [](const std::string& id, bool loop, float pitch) {
         if (AudioManager* audio = AudioManager::Instance()) audio->Play(id, loop, pitch);
     };
+    UiSound::InstalledStopper() = [](const std::string& id) {
+        if (AudioManager* audio = AudioManager::Instance()) audio->Stop(id);
+    };
     BrimvalePlayerSceneIntent::DeleteLocalSave() = [](const std::string& worldId) {
         WorldSaveFileController::DeleteLocalSave(worldId);
     };
@@ -72,6 +75,7 @@ void ShellServices::Uninstall() {
     WindowData::TemplateLoader() = {};
     ShellTexts::Installed() = {};
     UiSound::Installed() = {};
+    UiSound::InstalledStopper() = {};
     BrimvalePlayerSceneIntent::DeleteLocalSave() = {};
     SceneNavigationController::LowEndDeviceSource() = {};
     NavigationManager::MultitouchSwitch() = {};

@@ -14,7 +14,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0
   libbullet-dev libglm-dev libstb-dev libfreetype-dev fonts-dejavu-core
-  libvorbis-dev libogg-dev libpng-dev
+  libvorbis-dev libogg-dev libtheora-dev libpng-dev
   libcurl4-openssl-dev libssl-dev zlib1g-dev libsqlite3-dev
   nlohmann-json3-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -15,7 +15,7 @@ packages=(
   libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0
   libbullet-dev libglm-dev libstb-dev libfreetype-dev
   libcurl4-openssl-dev libssl-dev zlib1g-dev libsqlite3-dev
-  libvorbis-dev libogg-dev libpng-dev libcpp-httplib-dev
+  libvorbis-dev libogg-dev libtheora-dev libpng-dev libcpp-httplib-dev
   nlohmann-json3-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )

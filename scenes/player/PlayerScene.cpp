@@ -53,6 +53,7 @@
 #include "scenes/player/StandInTerrainGenerator.h"
 #include "scenes/startup/AdsSetup.h"
 #include "services/ads/InGameAdsController.h"
+#include "ui/effects/DevelopmentTagController.h"
 #include "world/ChunkObject.h"
 #include "world/controller/VoxelWorldController.h"
 #include "world/data/MapData.h"
@@ -266,6 +267,10 @@ HudParts BuildHud() {
         hud.perspective = perspective->GetComponent<PerspectiveChangerController>();
     DressHud(hud);
     if (hud.perspective) hud.perspective->Setup();
+    // The development-build label in the corner; it hides itself in every build.
+    b::Label("DevelopmentTag", &root, "DEV", {-880, 500}, {120, 40}, 24)
+        ->GetEntity()
+        .AddComponent<DevelopmentTagController>();
     return hud;
 }
 

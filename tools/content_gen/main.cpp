@@ -7,6 +7,7 @@
 #include "tools/content_gen/BlockCatalog.h"
 #include "tools/content_gen/HudIcons.h"
 #include "tools/content_gen/SoundSynth.h"
+#include "tools/content_gen/StoreClips.h"
 #include "tools/content_gen/ThemePalette.h"
 #include "tools/content_gen/UiSprites.h"
 
@@ -39,6 +40,10 @@ int main(int argc, char** argv) {
     }
     if (!content::UiSprites::Write(out + "/windows/Sprites", error)) {
         std::fprintf(stderr, "content_gen: windows: %s\n", error.c_str());
+        return 1;
+    }
+    if (!content::StoreClips::Write(out + "/windows/Videos", error)) {
+        std::fprintf(stderr, "content_gen: windows videos: %s\n", error.c_str());
         return 1;
     }
     fs::create_directories(out + "/windows/Sounds");

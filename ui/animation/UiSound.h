@@ -1,6 +1,6 @@
 #pragma once
-// Sound effects by id, as UI code plays them. The audio manager installs the player; with none
-// installed sounds are skipped.
+// Sound effects by id, as UI code plays and stops them. The audio manager installs the player
+// and the stopper; with none installed sounds are skipped.
 
 #include <functional>
 #include <string>
@@ -28,6 +28,14 @@ struct UiSound {
     }
     static void Play(const std::string& id, bool loop = false, float pitch = 1) {
         if (Installed()) Installed()(id, loop, pitch);
+    }
+    using Stopper = std::function<void(const std::string& id)>;
+    static Stopper& InstalledStopper() {
+        static Stopper stopper;
+        return stopper;
+    }
+    static void Stop(const std::string& id) {
+        if (InstalledStopper()) InstalledStopper()(id);
     }
     static const char* Name(MappedUiSounds sound) {
         switch (sound) {
