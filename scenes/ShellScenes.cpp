@@ -17,11 +17,8 @@
 #include "scenes/ShellIcons.h"
 #include "scenes/UiBuild.h"
 #include "scenes/account/AccountWindows.h"
-<<<<<<< HEAD
 #include "scenes/events/EventWindows.h"
-=======
 #include "scenes/shell/MenuScenes.h"
->>>>>>> main
 
 namespace vg {
 
@@ -206,11 +203,7 @@ void BuildMoreApps(Entity& root) {
 }  // namespace
 
 std::vector<WindowData> ShellScenes::WindowTable() {
-<<<<<<< HEAD
-    std::vector<WindowData> rows = {
-=======
     std::vector<WindowData> table{
->>>>>>> main
         Row(WindowId::TestWindow, "TestWindow", false),
         Row(WindowId::TestWindowModal, "TestWindowModal", false),
         Row(WindowId::InGameResetConfirmation, "InGameResetConfirmation", false),
@@ -221,13 +214,9 @@ std::vector<WindowData> ShellScenes::WindowTable() {
         Row(WindowId::AskForReview, "AskForReview", false),
         Row(WindowId::MoreApps, "MoreApps", false),
     };
-<<<<<<< HEAD
-    for (WindowData& row : EventWindows::Rows()) rows.push_back(std::move(row));
-    return rows;
-=======
     for (WindowData& row : MenuScenes::WindowRows()) table.push_back(row);
+    for (WindowData& row : EventWindows::Rows()) table.push_back(std::move(row));
     return table;
->>>>>>> main
 }
 
 void ShellScenes::Register(engine::Runtime& runtime) {
