@@ -17,6 +17,7 @@
 #include "scenes/ShellIcons.h"
 #include "scenes/UiBuild.h"
 #include "scenes/account/AccountWindows.h"
+#include "scenes/economy/EconomyScenes.h"
 #include "scenes/events/EventWindows.h"
 #include "scenes/shell/MenuScenes.h"
 
@@ -203,7 +204,7 @@ void BuildMoreApps(Entity& root) {
 }  // namespace
 
 std::vector<WindowData> ShellScenes::WindowTable() {
-    std::vector<WindowData> table{
+    std::vector<WindowData> rows{
         Row(WindowId::TestWindow, "TestWindow", false),
         Row(WindowId::TestWindowModal, "TestWindowModal", false),
         Row(WindowId::InGameResetConfirmation, "InGameResetConfirmation", false),
@@ -213,10 +214,12 @@ std::vector<WindowData> ShellScenes::WindowTable() {
         Row(WindowId::PasswordRecover, AccountWindows::RecoverTemplate, false),
         Row(WindowId::AskForReview, "AskForReview", false),
         Row(WindowId::MoreApps, "MoreApps", false),
+        Row(WindowId::WelcomeAvatarSelection, "WelcomeAvatarSelection", false),
     };
-    for (WindowData& row : MenuScenes::WindowRows()) table.push_back(row);
-    for (WindowData& row : EventWindows::Rows()) table.push_back(std::move(row));
-    return table;
+    // Each family of windows lists its own rows beside its builders.
+    for (auto family : {MenuScenes::WindowRows, EconomyScenes::WindowRows, EventWindows::Rows})
+        for (WindowData& row : family()) rows.push_back(std::move(row));
+    return rows;
 }
 
 void ShellScenes::Register(engine::Runtime& runtime) {
@@ -230,6 +233,7 @@ void ShellScenes::Register(engine::Runtime& runtime) {
     runtime.RegisterTemplate("InGameResetConfirmation", BuildResetConfirmation);
     runtime.RegisterTemplate("FriendlyPopup", BuildGenericModal);
     AccountWindows::Register(runtime);
+    EconomyScenes::Register(runtime);
     EventWindows::Register(runtime);
     runtime.RegisterTemplate("AskForReview", BuildAskForReview);
     runtime.RegisterTemplate("MoreApps", BuildMoreApps);

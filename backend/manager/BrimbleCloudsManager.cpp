@@ -398,6 +398,12 @@ void BrimbleCloudsManager::PurchaseSoftCurrencyOffer(
                                          : BrimbleItemPurchaseWithSoftCurrencyErrorResult{};
                 Broadcast(BrimbleCloudsInsufficientBalanceError(details.Balance, details.RequiredAmount));
             }
+            // The answer was lost or unreadable: the backend may have taken the coins all the
+            // same, so the balance and the inventory are asked for again.
+            if (status == BrimbleCloudsStatus::NoConnection || status == BrimbleCloudsStatus::Unknown) {
+                FetchRemoteCoinsBalance();
+                FetchRemoteInventory();
+            }
             if (onError) onError(status);
         });
 }

@@ -95,6 +95,7 @@ void InventoryController::OnMessageReceived(const BrimbleCloudsInventoryCharacte
 
 void InventoryController::OnMessageReceived(const BrimbleCloudsInventoryBlocksUpdated& message) {
     _blocks = message.Ids;
+    if (_onBlocksOwned) _onBlocksOwned(message.Ids);
 }
 
 }  // namespace vg

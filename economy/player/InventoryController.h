@@ -3,6 +3,7 @@
 // maps and blocks (lists in the order received). A list not fetched yet owns nothing.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_set>
@@ -48,6 +49,9 @@ public:
     void OnMessageReceived(const BrimbleCloudsInventoryToolsUpdated& message) override;
     void OnMessageReceived(const BrimbleCloudsInventoryCharacterSkinsUpdated& message) override;
     void OnMessageReceived(const BrimbleCloudsInventoryBlocksUpdated& message) override;
+
+    // Told of every received block list (the player data keeps its premium blocks in step).
+    std::function<void(const std::vector<std::string>&)> _onBlocksOwned;
 
 private:
     void SetCharacters(const std::vector<std::string>& ids);

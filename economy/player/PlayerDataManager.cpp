@@ -1,5 +1,7 @@
 #include "economy/player/PlayerDataManager.h"
 
+#include <algorithm>
+
 #include "backend/manager/BrimbleCloudsManager.h"
 #include "engine/storage/Settings.h"
 
@@ -24,6 +26,15 @@ void PlayerDataManager::Setup() {
     _trialEquipmentController = std::make_unique<EquipmentController>(EquipmentController::Load());
     _lootBoxesController = std::make_unique<LootBoxesController>(*_inventoryController);
     _premiumBlocksController = std::make_unique<PremiumBlocksController>(PremiumBlocksController::Load());
+    // Blocks the backend holds for the player that the premium list lacks (a pack bought while
+    // its answer was lost) are added at the front.
+    _inventoryController->_onBlocksOwned = [this](const std::vector<std::string>& owned) {
+        const auto known = _premiumBlocksController->PremiumBlocksList();
+        std::vector<std::string> missing;
+        for (const auto& id : owned)
+            if (std::find(known.begin(), known.end(), id) == known.end()) missing.push_back(id);
+        if (!missing.empty()) _premiumBlocksController->RegisterBlocksPurchased(missing);
+    };
 }
 
 WalletController& PlayerDataManager::GetWallet() {

@@ -1,32 +1,24 @@
 #include "economy/products/BrimbleProduct.h"
 
-#include "assets/localization/LocationProvider.h"
+#include "economy/products/LocalizedText.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/Sprite.h"
 
 namespace vg {
 
-namespace {
+std::string BrimbleProduct::LocalizedName() const { return LocalizedText(_nameLocalizationKey); }
 
-std::string Localized(const std::string& key) {
-    auto* provider = LocationProvider::Instance();
-    return provider ? provider->GetLocalizedString(key) : key;
-}
+std::string BrimbleProduct::LocalizedDescription() const { return LocalizedText(_descriptionLocalizationKey); }
 
-}  // namespace
-
-std::string BrimbleProduct::LocalizedName() const { return Localized(_nameLocalizationKey); }
-
-std::string BrimbleProduct::LocalizedDescription() const { return Localized(_descriptionLocalizationKey); }
-
-std::shared_ptr<engine::Texture2D> BrimbleProduct::GetProductThumb() const {
-    if (_thumbAsset.IsEmpty()) return nullptr;
+std::shared_ptr<engine::Sprite> BrimbleProduct::GetProductThumb() const {
+    if (_thumbAsset.IsEmpty()) return _thumbSprite;
     try {
-        return _thumbAsset.Asset<engine::Texture2D>();
+        if (auto texture = _thumbAsset.Asset<engine::Texture2D>()) return engine::Sprite::Create(texture);
     } catch (const std::exception& e) {
         engine::Log::Warning(std::string("[BrimbleProduct] No thumbnail: ") + e.what());
-        return nullptr;
     }
+    return _thumbSprite;
 }
 
 }  // namespace vg

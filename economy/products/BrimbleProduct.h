@@ -9,7 +9,7 @@
 #include "assets/ResourceAsset.h"
 
 namespace engine {
-class Texture2D;
+class Sprite;
 }
 
 namespace vg {
@@ -22,14 +22,16 @@ public:
     std::string _nameLocalizationKey;
     std::string _descriptionLocalizationKey;
     ResourceAsset _thumbAsset;
+    // The thumbnail drawn by the game itself, used when no thumbnail asset is set.
+    std::shared_ptr<engine::Sprite> _thumbSprite;
     // The name of a template shown as a large thumbnail; empty for none.
     std::string _thumbTemplateAsset;
 
     virtual std::string GetPriceAsString() const = 0;
     std::string LocalizedName() const;
     std::string LocalizedDescription() const;
-    // The thumbnail image; none when the reference is empty or its bundle is not loaded.
-    std::shared_ptr<engine::Texture2D> GetProductThumb() const;
+    // The thumbnail image; none when neither the asset nor a drawn thumbnail is there.
+    std::shared_ptr<engine::Sprite> GetProductThumb() const;
     const std::string& GetProductTemplateThumb() const { return _thumbTemplateAsset; }
 };
 

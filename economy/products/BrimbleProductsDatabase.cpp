@@ -5,6 +5,7 @@
 
 #include "backend/manager/BrimbleCloudsManager.h"
 #include "economy/player/PlayerDataManager.h"
+#include "engine/core/Log.h"
 #include "vocabulary/bus/MessageBroadcaster.h"
 #include "vocabulary/messages/StoreNeedsUpdateMessage.h"
 
@@ -15,6 +16,16 @@ namespace {
 const StoreItem* First(const std::vector<StoreItem>& list, const std::string& id) {
     auto it = std::find_if(list.begin(), list.end(), [&](const StoreItem& item) { return item.Id() == id; });
     return it == list.end() ? nullptr : &*it;
+}
+
+// The products `find` gives for the board's entries, in board order, each once.
+template <class Find>
+auto InBoardOrder(const std::vector<StoreItem>& entries, Find find) {
+    std::vector<decltype(find(std::string()))> list;
+    for (const StoreItem& entry : entries)
+        if (const auto* product = find(entry.Id()); product && std::find(list.begin(), list.end(), product) == list.end())
+            list.push_back(product);
+    return list;
 }
 
 }  // namespace
@@ -55,8 +66,15 @@ void BrimbleProductsDatabase::OnMessageReceived(const BrimbleCloudsItemBoardUpda
 
 void BrimbleProductsDatabase::OnFetchItemBoardFinished() {
     std::vector<const CharacterSoftCurrencyProduct*> list;
+    // A character the game has no configuration for cannot be drawn: it is not offered.
     auto listed = [&list](const CharacterSoftCurrencyProduct* product) {
-        return std::find(list.begin(), list.end(), product) != list.end();
+        if (std::find(list.begin(), list.end(), product) != list.end()) return true;
+        if (product && !product->GetCharacterConfigData()) {
+            engine::Log::Warning("[BrimbleProductsDatabase] The character " + product->Id() +
+                                 " has no configuration; it is not offered");
+            return true;
+        }
+        return false;
     };
     if (_storeItems && !_storeItems->Characters.empty()) {
         for (const StoreItem& entry : _storeItems->Characters)
@@ -102,25 +120,15 @@ const BlocksPackSoftCurrencyProduct* BrimbleProductsDatabase::RetrieveBlocksPack
 }
 
 std::vector<const ToolsSoftCurrencyProduct*> BrimbleProductsDatabase::GetFilteredToolsInAppProducts() const {
-    std::vector<const ToolsSoftCurrencyProduct*> list;
     const auto board = ManagerBoard();
-    if (!board) return list;
-    for (const StoreItem& entry : board->Tools)
-        if (const auto* product = RetrieveToolsProductById(entry.Id());
-            product && std::find(list.begin(), list.end(), product) == list.end())
-            list.push_back(product);
-    return list;
+    return InBoardOrder(board ? board->Tools : std::vector<StoreItem>(),
+                        [this](const std::string& id) { return RetrieveToolsProductById(id); });
 }
 
 std::vector<const BlocksPackSoftCurrencyProduct*> BrimbleProductsDatabase::GetFilteredBlocksPackInAppProducts() const {
-    std::vector<const BlocksPackSoftCurrencyProduct*> list;
     const auto board = ManagerBoard();
-    if (!board) return list;
-    for (const StoreItem& entry : board->BlocksPacks)
-        if (const auto* product = RetrieveBlocksPackProductById(entry.Id());
-            product && std::find(list.begin(), list.end(), product) == list.end())
-            list.push_back(product);
-    return list;
+    return InBoardOrder(board ? board->BlocksPacks : std::vector<StoreItem>(),
+                        [this](const std::string& id) { return RetrieveBlocksPackProductById(id); });
 }
 
 bool BrimbleProductsDatabase::GetIfBlocksPackIsOwned(const std::string& offerId) const {

@@ -32,6 +32,7 @@
 #include "gameplay/input/JumpButtonHandler.h"
 #include "gameplay/input/KeyboardControls.h"
 #include "gameplay/input/VoxelInputEvents.h"
+#include "gameplay/interface/loading/LoadingScreenController.h"
 #include "gameplay/marker/SetupImageAlphaTest.h"
 #include "gameplay/motor/AddImpact.h"
 #include "gameplay/motor/MotorInterface.h"
@@ -46,11 +47,11 @@
 #include "gameplay/tools/ToolContent.h"
 #include "scenes/UiBuild.h"
 #include "scenes/player/LimitedFlightIndicator.h"
-#include "scenes/player/LoadingScreenStandIn.h"
 #include "scenes/events/StarHuntSceneWiring.h"
 #include "scenes/player/PlayerSceneWiring.h"
 #include "scenes/player/SceneTerrainGenerators.h"
 #include "scenes/player/StandInTerrainGenerator.h"
+#include "scenes/start/StartScenes.h"
 #include "scenes/startup/AdsSetup.h"
 #include "services/ads/InGameAdsController.h"
 #include "ui/effects/DevelopmentTagController.h"
@@ -293,25 +294,6 @@ void TuneControls(PlayerController& controller, HudParts& hud) {
     if (auto* canvas = hud.root) Entity::Create("Keyboard", canvas)->AddComponent<KeyboardControls>();
 }
 
-LoadingScreenStandIn* BuildLoadingScreen() {
-    engine::Canvas* canvas = b::ScreenCanvas("LoadingScreen", 50);
-    Entity& root = canvas->GetEntity();
-    auto* group = root.AddComponent<engine::CanvasGroup>();
-    auto* screen = root.AddComponent<LoadingScreenStandIn>();
-    screen->_canvasGroup = group;
-    Entity& background = b::Stretch("Background", &root).GetEntity();
-    background.AddComponent<engine::Image>()->color = Color32{40, 120, 200, 255};
-    b::Label("Title", &background, "Loading", {0, 60}, {600, 80}, 48, Color32{255, 255, 255, 255});
-    b::Panel("BarTrack", &background, {0, -40}, {LoadingScreenStandIn::BarWidth, 24},
-             Color32{20, 60, 110, 255});
-    engine::Image* bar = b::Panel("Bar", &background, {-LoadingScreenStandIn::BarWidth / 2, -40}, {0, 24},
-                                  Color32{250, 210, 60, 255});
-    auto& rect = static_cast<engine::RectTransform&>(bar->GetEntity().GetTransform());
-    rect.pivot = {0, 0.5f};
-    screen->_bar = bar;
-    return screen;
-}
-
 void BuildPlayerScene(engine::Scene&) {
     Entity* cameraEntity = Entity::Create("Main Camera");
     cameraEntity->tag = "MainCamera";
@@ -334,7 +316,7 @@ void BuildPlayerScene(engine::Scene&) {
     presentation->_performanceManager = performanceManager;
     presentation->_skyDome = skydome;
 
-    LoadingScreenStandIn* loading = BuildLoadingScreen();
+    LoadingScreenController* loading = StartScenes::BuildLoadingScreen();
 
     NameLayers();
     HudParts hud = BuildHud();

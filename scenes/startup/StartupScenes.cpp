@@ -20,12 +20,16 @@
 #include "engine/ui/EventSystem.h"
 #include "scenes/ShellScenes.h"
 #include "scenes/UiBuild.h"
+#include "scenes/economy/EconomyScenes.h"
 #include "scenes/events/StarHuntSceneWiring.h"
 #include "scenes/player/PlayerScene.h"
 #include "scenes/player/PlayerSceneWiring.h"
 #include "scenes/startup/AdsSetup.h"
 #include "scenes/startup/BackKeyNavigator.h"
 #include "scenes/startup/DevWorldLauncher.h"
+#include "scenes/shell/SeasonScenes.h"
+#include "scenes/start/StartPlayerData.h"
+#include "scenes/start/StartScenes.h"
 
 namespace vg {
 namespace {
@@ -45,7 +49,8 @@ void BuildShellManagers() {
 
     Entity* back = Entity::Create("AndroidBackButtonListener");
     auto* listener = back->AddComponent<AndroidBackButtonListener>();
-    for (const char* scene : {StartupScenes::GameStartScene, PlayerScene::SceneName})
+    for (const char* scene : {StartupScenes::GameStartScene, StartScenes::WorldSelectorScene, PlayerScene::SceneName,
+                              SeasonScenes::SeasonScene, SeasonScenes::SocialGalleryScene})
         listener->scenes.push_back(BackButtonAvailableInSceneData{scene, true});
     back->AddComponent<BackKeyNavigator>();
 
@@ -82,6 +87,7 @@ void BuildShellManagers() {
 
     // The player's wallet, inventory and equipment, started from the backend's cache.
     Entity::Create("PlayerDataManager")->AddComponent<PlayerDataManager>()->Setup();
+    EconomyScenes::BuildManagers();
     StarHuntSceneWiring::BuildEventsControl();
 }
 
@@ -111,12 +117,17 @@ void BuildStartup(engine::Scene&) {
     engine::Runtime::Get().Instantiate(ShellScenes::NavigationRoot);
     BuildShellManagers();
     Entity::Create("AccountManager")->AddComponent<AccountManager>();
+    StartScenes::BuildWelcomeChoice();
+    StartPlayerData::InstallMapOwnership();
     AdsSetup::Build();
     Entity::Create("ApplicationManager")->AddComponent<ApplicationManager>();
 }
 
-void BuildGameStart(engine::Scene&) {
-    Entity::Create("GameStartScene")->AddComponent<DevWorldLauncher>();
+// Beside the title screen: the development shortcut into a world, the loot box button and the
+// interface sounds.
+void BuildGameStartExtras() {
+    Entity::Create("DevWorldLauncher")->AddComponent<DevWorldLauncher>();
+    engine::Runtime::Get().Instantiate(EconomyScenes::LootBoxButtonTemplate);
     PlayerSceneWiring::BuildInterfaceSounds();
 }
 
@@ -144,7 +155,7 @@ void BuildGameStart(engine::Scene&) {
 
 void StartupScenes::Register(engine::Runtime& runtime) {
     runtime.RegisterScene(StartupScene, BuildStartup);
-    runtime.RegisterScene(GameStartScene, BuildGameStart);
+    StartScenes::Register(runtime, BuildGameStartExtras);
     if constexpr (HasBackendTestScene) runtime.RegisterScene(BackendTestScene, BuildBackendTests);
     ApplicationManager::MuteSink() = [](bool music, bool sfx) {
         if (AudioManager* manager = AudioManager::Instance()) {

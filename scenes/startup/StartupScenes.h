@@ -1,7 +1,8 @@
 #pragma once
 // The first scene ("Startup": the application manager, the bundle and audio managers and the
-// navigation root) and the game start scene ("GameStartScene", empty for now but for the
-// development world launcher).
+// navigation root); start-up then opens the title screen ("GameStartScene", built by
+// scenes/start), beside which the development world launcher enters a world asked for on the
+// command line.
 
 namespace engine {
 class Runtime;

@@ -19,6 +19,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
 #include "gameplay/npc/NPCsData.h"
+#include "gameplay/interface/worldselection/WorldSelectionList.h"
 #include "gameplay/npc/NpcContent.h"
 #include "tests/world/data/WorldDataTestSupport.h"
 #include "world/BlockTypes.h"
@@ -56,6 +57,11 @@ const std::map<std::string, Loader>& ConfigurationLoaders() {
         {"Material", As<engine::Material>()},
         {"AudioDataList", As<vg::AudioDataList>()},
         {"NPCsData", As<vg::NPCsData>()},
+        {"WorldSelectionList",
+         [] {
+             vg::WorldSelectionList::RegisterAssetType();
+             return As<vg::WorldSelectionList>();
+         }()},
     };
     return loaders;
 }

@@ -1,13 +1,14 @@
 #pragma once
-// Turns the touches of the world selection screen on or off (while a prize is being shown).
+// Switches taps on the world selection screen off (false) and back on (true).
 
 #include "vocabulary/bus/IMessage.h"
 
 namespace vg {
 
-struct ChangeWorldSelectionInputStateMessage : IMessage {
+class ChangeWorldSelectionInputStateMessage : public IMessage {
+public:
     explicit ChangeWorldSelectionInputStateMessage(bool enabled) : Enabled(enabled) {}
-    bool Enabled;
+    const bool Enabled;
 };
 
 }  // namespace vg

@@ -1,10 +1,10 @@
 #pragma once
-// The coin display finished counting up coins the player earned.
+// The coin display has finished counting up an earned amount.
 
 #include "vocabulary/bus/IMessage.h"
 
 namespace vg {
 
-struct CoinAnimationEndedMessage : IMessage {};
+class CoinAnimationEndedMessage : public IMessage {};
 
 }  // namespace vg
