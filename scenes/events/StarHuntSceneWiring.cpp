@@ -4,9 +4,11 @@
 
 #include "app/navigation/NavigationManager.h"
 #include "app/navigation/intents/CountdownWindowIntent.h"
+#include "assets/loading/Resources.h"
 #include "economy/events/EventsControl.h"
 #include "economy/events/StarHuntNavigationHelper.h"
 #include "economy/events/StarHuntWindowIntents.h"
+#include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
@@ -18,6 +20,7 @@
 #include "gameplay/interface/starhunt/StarHuntInGameController.h"
 #include "gameplay/interface/starhunt/StarHuntRunTimer.h"
 #include "gameplay/interface/starhunt/windows/StarHuntTexts.h"
+#include "gameplay/interface/worldselection/WorldSelectionList.h"
 #include "gameplay/starhunt/EventStar3DModel.h"
 #include "gameplay/starhunt/StarBlockCollector.h"
 #include "scenes/UiBuild.h"
@@ -160,12 +163,26 @@ void StarHuntSceneWiring::BuildEventsControl() {
     control->_showEventEndedPopup = StarHuntNavigationHelper::ShowEventEndedPopup;
 }
 
+void StarHuntSceneWiring::BuildEventButton(Entity& parent) {
+    std::vector<std::shared_ptr<WorldSelectionConfig>> worlds;
+    try {
+        if (auto list =
+                Resources::LoadFromAssetBundle<WorldSelectionList>(EventWorldsAsset, EventWorldsBundle)) {
+            list->ResolveWorlds();
+            worlds = list->Configs();
+        }
+    } catch (const std::exception& error) {
+        engine::Log::Error(std::string("[StarHuntSceneWiring] No event worlds: ") + error.what());
+    }
+    BuildEventButton(parent, std::move(worlds));
+}
+
 void StarHuntSceneWiring::BuildEventButton(Entity& parent,
                                            std::vector<std::shared_ptr<WorldSelectionConfig>> worlds) {
-    Entity& holder = b::Rect("StarHuntEvent", &parent, {520, 200}, {200, 120}).GetEntity();
+    Entity& holder = b::Rect("StarHuntEvent", &parent, {520, 220}, {200, 90}).GetEntity();
     auto* button =
         b::LabeledButton("StarHuntButton", &holder, StarHuntTexts::Get("StarhuntPopupStartTitleKey"), {0, 0},
-                         {200, 120}, kGold);
+                         {200, 90}, kGold);
     auto* controller = holder.AddComponent<StarHuntButtonController>();
     controller->_button = button;
     controller->_worldConfigs = std::move(worlds);

@@ -23,8 +23,13 @@ public:
     static void BuildEventsControl();
     // The player scene: `character` is the player's moving entity, `camera` the main camera's.
     static void BuildInPlayerScene(engine::Entity& character, engine::Entity& camera);
-    // The world selection screen: the event button under `parent` (a canvas), offering the
-    // worlds of `worlds`.
+    // The event worlds the button offers, a world list of the common theme's bundle.
+    static constexpr const char* EventWorldsAsset = "StarHuntEventWorlds.json";
+    static constexpr const char* EventWorldsBundle = "theme-0-common";
+
+    // The world selection screen: the event button under `parent` (its canvas), offering the
+    // event worlds (or `worlds`).
+    static void BuildEventButton(engine::Entity& parent);
     static void BuildEventButton(engine::Entity& parent,
                                  std::vector<std::shared_ptr<WorldSelectionConfig>> worlds);
     // Whether the world with this id is the star hunt's (its own world or the edition's map).
