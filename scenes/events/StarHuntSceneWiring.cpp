@@ -179,10 +179,10 @@ void StarHuntSceneWiring::BuildEventButton(Entity& parent) {
 
 void StarHuntSceneWiring::BuildEventButton(Entity& parent,
                                            std::vector<std::shared_ptr<WorldSelectionConfig>> worlds) {
-    Entity& holder = b::Rect("StarHuntEvent", &parent, {520, 220}, {200, 90}).GetEntity();
+    Entity& holder = b::Rect("StarHuntEvent", &parent, {435, -100}, {220, 110}).GetEntity();
     auto* button =
         b::LabeledButton("StarHuntButton", &holder, StarHuntTexts::Get("StarhuntPopupStartTitleKey"), {0, 0},
-                         {200, 90}, kGold);
+                         {220, 110}, kGold);
     auto* controller = holder.AddComponent<StarHuntButtonController>();
     controller->_button = button;
     controller->_worldConfigs = std::move(worlds);

@@ -14,11 +14,15 @@
 #include "economy/player/PlayerDataManager.h"
 #include "engine/net/HttpClient.h"
 #include "engine/ui/Button.h"
+#include "gameplay/interface/starhunt/StarHuntButtonController.h"
 #include "gameplay/interface/starhunt/StarHuntInGameController.h"
 #include "gameplay/interface/starhunt/StarHuntRunTimer.h"
 #include "gameplay/interface/starhunt/windows/InGameEventBackConfirmationWindowController.h"
+#include "gameplay/interface/starhunt/windows/InitStarHuntEventWindowController.h"
 #include "gameplay/interface/starhunt/windows/StarHuntScoreWindowController.h"
+#include "gameplay/interface/start/GameStartSceneController.h"
 #include "gameplay/player/PlayerController.h"
+#include "scenes/start/StartScenes.h"
 #include "server/store/UserTokens.h"
 #include "tests/live/LiveGame.h"
 #include "tests/support/InProcessService.h"
@@ -37,8 +41,9 @@ protected:
         GameFixture::SetUp();
         service = std::make_unique<vgtest::InProcessService>(engine::DataFolders::PersistentDataPath());
         ASSERT_TRUE(service->started);
-        Start(rt, "starhunt");
+        Start(rt, WorldId());
     }
+    virtual std::string WorldId() const { return "starhunt"; }
     void TearDown() override {
         // Replies still on their way (the balance asked for after a prize) land before the end.
         EXPECT_TRUE(StepUntil(900, [] { return engine::HttpClient::Shared().ActiveTransfers() == 0; }));
@@ -192,6 +197,58 @@ TEST_F(StarHuntLive, ATimedOutRunShowsTheScoreWhoseCloseLeavesTheWorldAfterOneAt
     EXPECT_EQ(Hunt()->Persistence()->TotalAttempts(), 1) << "the run is one attempt, also after leaving";
     EXPECT_EQ(Hunt()->GetStarsCollectedTotalForAttempt(0), 2);
     EXPECT_FALSE(Hunt()->Persistence()->EventWasRedeemed());
+}
+
+// From the title: Play, the world selection's event button, the start window, and the run.
+class StarHuntLiveFromTitle : public StarHuntLive {
+protected:
+    std::string WorldId() const override { return ""; }
+    void SetUp() override {
+        GameFixture::SetUp();
+        // The welcome choice was made on an earlier visit.
+        engine::Settings::SetInt(vg::PlayerDataManager::HasPassedWelcomeScreenKey, 1);
+        service = std::make_unique<vgtest::InProcessService>(engine::DataFolders::PersistentDataPath());
+        ASSERT_TRUE(service->started);
+        Start(rt, WorldId());
+    }
+    bool Idle() {
+        auto* nav = vg::NavigationManager::Instance();
+        return nav && !nav->IsNavigating();
+    }
+};
+
+TEST_F(StarHuntLiveFromTitle, TheEventButtonOfTheWorldSelectionStartsTheFirstRunInTheEventWorld) {
+    vg::GameStartSceneController* title = nullptr;
+    ASSERT_TRUE(StepUntil(3000, [&] { return (title = Find<vg::GameStartSceneController>()) && Idle(); }));
+    Run(rt, 10);
+    Tap(rt, ScreenCentre(*title->_playGameButton));
+    auto* nav = vg::NavigationManager::Instance();
+    ASSERT_TRUE(StepUntil(
+        3000, [&] { return nav->GetCurrentSceneName() == vg::StartScenes::WorldSelectorScene && Idle(); }));
+    vg::StarHuntButtonController* button = nullptr;
+    ASSERT_TRUE(StepUntil(3000, [&] {
+        return (button = Find<vg::StarHuntButtonController>()) && button->Shown();
+    })) << "the running edition shows the event button";
+    ASSERT_NE(button->CurrentConfig(), nullptr);
+    EXPECT_EQ(button->CurrentConfig()->WorldData.WorldId, "starhunt");
+    Run(rt, 10);
+    Screenshot(rt, "starhunt-world-selection.png");
+    Tap(rt, ScreenCentre(*button->_button));
+    vg::InitStarHuntEventWindowController* start = nullptr;
+    ASSERT_TRUE(
+        StepUntil(600, [&] { return (start = Find<vg::InitStarHuntEventWindowController>()) && Idle(); }));
+    EXPECT_FALSE(start->_videoIcon->ActiveSelf()) << "the first run needs no ad";
+    Run(rt, 10);
+    Tap(rt, ScreenCentre(*start->_startButton));
+    ASSERT_NE(WaitForWorld(rt), nullptr) << "the start window opens the event world";
+    ASSERT_TRUE(StepUntil(
+        600, [&] { return (run = Find<StarHuntInGameController>()) != nullptr && run->TotalCoins() == 60; }));
+    engine::Entity* timerEntity = run->GetEntity().Find("RunTimer");
+    ASSERT_NE(timerEntity, nullptr);
+    timer = timerEntity->GetComponent<StarHuntRunTimer>();
+    ASSERT_TRUE(StepUntil(600, [&] { return timer->Running(); })) << "the countdown starts the run";
+    ASSERT_TRUE(Touch(*run->RemainingStars().front().Get()));
+    EXPECT_EQ(run->CollectedCoins(), 1);
 }
 
 }  // namespace
