@@ -19,6 +19,7 @@
 #include "scenes/account/AccountWindows.h"
 #include "scenes/economy/EconomyScenes.h"
 #include "scenes/events/EventWindows.h"
+#include "scenes/player/InGameInterfaceWindows.h"
 #include "scenes/shell/MenuScenes.h"
 
 namespace vg {
@@ -217,7 +218,8 @@ std::vector<WindowData> ShellScenes::WindowTable() {
         Row(WindowId::WelcomeAvatarSelection, "WelcomeAvatarSelection", false),
     };
     // Each family of windows lists its own rows beside its builders.
-    for (auto family : {MenuScenes::WindowRows, EconomyScenes::WindowRows, EventWindows::Rows})
+    for (auto family :
+         {MenuScenes::WindowRows, EconomyScenes::WindowRows, InGameInterfaceWindows::Rows, EventWindows::Rows})
         for (WindowData& row : family()) rows.push_back(std::move(row));
     return rows;
 }
@@ -234,6 +236,7 @@ void ShellScenes::Register(engine::Runtime& runtime) {
     runtime.RegisterTemplate("FriendlyPopup", BuildGenericModal);
     AccountWindows::Register(runtime);
     EconomyScenes::Register(runtime);
+    InGameInterfaceWindows::Register(runtime);
     EventWindows::Register(runtime);
     runtime.RegisterTemplate("AskForReview", BuildAskForReview);
     runtime.RegisterTemplate("MoreApps", BuildMoreApps);

@@ -84,7 +84,7 @@ void BuildLootBoxPopup(Entity& root) {
 void BuildLootBoxButton(Entity& root) {
     engine::Canvas* canvas = b::ScreenCanvas("LootBoxCanvas", 40, &root);
     auto* view = root.AddComponent<LootBoxViewController>();
-    engine::Button* button = b::LabeledButton("LootBoxButton", &canvas->GetEntity(), "", {520, 250}, {150, 150},
+    engine::Button* button = b::LabeledButton("LootBoxButton", &canvas->GetEntity(), "", {540, 140}, {150, 150},
                                               Color32{170, 96, 220, 255});
     view->_button = button;
     auto* looks = root.AddComponent<DailyAndLootBoxUIController>();

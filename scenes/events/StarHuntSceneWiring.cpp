@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/navigation/NavigationManager.h"
+#include "app/navigation/intents/BrimvalePlayerSceneIntent.h"
 #include "app/navigation/intents/CountdownWindowIntent.h"
 #include "assets/loading/Resources.h"
 #include "economy/events/EventsControl.h"
@@ -16,6 +17,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
 #include "engine/ui/Slider.h"
+#include "gameplay/interface/ingame/UiController.h"
 #include "gameplay/interface/starhunt/StarHuntButtonController.h"
 #include "gameplay/interface/starhunt/StarHuntInGameController.h"
 #include "gameplay/interface/starhunt/StarHuntRunTimer.h"
@@ -112,10 +114,6 @@ void BuildRunInterface(Entity& character, Entity& camera) {
         if (auto* t = timerRef.Get()) t->Setup(seconds, std::move(onFinish));
     };
 
-    auto* leave =
-        b::LabeledButton("LeaveButton", &root, "<", {-580, 310}, {80, 80}, Color32{226, 76, 64, 255});
-    leave->onClick.AddListener([] { Navigate(std::make_shared<InGameEventBackConfirmationWindowIntent>()); });
-
     // The hint arrow floats above the character's head; in first person it hangs before the eye.
     Entity* thirdPerson = Entity::Create("ArrowThirdPerson", &character);
     thirdPerson->GetTransform().SetLocalPosition({0, 2.4f, 0});
@@ -204,8 +202,18 @@ void StarHuntSceneWiring::BuildInPlayerScene(Entity& character, Entity& camera) 
     if (!runtime.HasTemplate(StarModelTemplate)) runtime.RegisterTemplate(StarModelTemplate, BuildStar);
     // The skills clear a touched star's block in every world.
     Entity::Create("StarBlockCollector")->AddComponent<StarBlockCollector>();
-    const auto selection = PlayerScene::SelectionFromNavigation();
-    if (!selection || !selection->Data || !IsEventWorld(selection->Data->WorldId())) return;
+    auto* nav = NavigationManager::Instance();
+    auto intent = nav ? nav->GetSceneIntentFromStack<BrimvalePlayerSceneIntent>() : nullptr;
+    if (!intent || !intent->WorldSelectionConfig ||
+        !IsEventWorld(intent->WorldSelectionConfig->WorldData.WorldId))
+        return;
+    // The star hunt's world is an event map, however it was opened: the interface's back button
+    // asks before leaving, and the pause menu stays away.
+    intent->WorldSelectionConfig->IsGamePlayMap = true;
+    if (auto* ui = runtime.FindObjectOfType<UiController>())
+        ui->_openEventBackConfirmation = [] {
+            Navigate(std::make_shared<InGameEventBackConfirmationWindowIntent>());
+        };
     BuildRunInterface(character, camera);
 }
 

@@ -46,6 +46,7 @@
 #include "gameplay/skills/CharacterSkills.h"
 #include "gameplay/tools/ToolContent.h"
 #include "scenes/UiBuild.h"
+#include "scenes/player/InGameInterface.h"
 #include "scenes/player/LimitedFlightIndicator.h"
 #include "scenes/events/StarHuntSceneWiring.h"
 #include "scenes/player/PlayerSceneWiring.h"
@@ -377,6 +378,7 @@ void BuildPlayerScene(engine::Scene&) {
         controller->_limitedFlightIndicator =
             PlayerSceneWiring::BuildPlayerEffects(*player.controller, *character, *hud.root);
     PlayerSceneWiring::BuildInterfaceSounds();
+    InGameInterface::Build(*hud.root, *controller, hud.perspective);
     if (Entity* character = player.skills->_motorTransform.Get())
         StarHuntSceneWiring::BuildInPlayerScene(*character, *cameraEntity);
     // The notice of what is new, after the first world has loaded; the HUD steps aside for it.
@@ -416,6 +418,7 @@ void PlayerScene::Register(engine::Runtime& runtime) {
     PlayerSceneContent::Register(runtime);
     runtime.RegisterTemplate(ChunkTemplate, BuildChunk);
     PlayerSceneWiring::Register(runtime);
+    InGameInterface::Register(runtime);
     runtime.RegisterScene(SceneName, BuildPlayerScene);
     VoxelWorldController::SelectionSource() = SelectionFromNavigation;
 }

@@ -1,7 +1,8 @@
 // The main road through the game from a fresh data folder, with scripted touches only: the title
 // screen, Play (one anonymous sign-up with the local service), the welcome character choice, the
-// world selection with each world's state, a free world behind the loading screen's bar, and the
-// back key from the world to the world selection and on to the title.
+// world selection with each world's state, a free world behind the loading screen's bar, the tool
+// and block panels and the coin display in the world, the pause menu back to the world selection,
+// and the back key on to the title.
 
 #include <gtest/gtest.h>
 
@@ -18,13 +19,20 @@
 #include "economy/player/PlayerDataManager.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Toggle.h"
+#include "gameplay/interface/coins/CoinsValueHolderController.h"
+#include "gameplay/interface/ingame/InGameMenuController.h"
+#include "gameplay/interface/ingame/UiController.h"
 #include "gameplay/interface/loading/LoadingScreenController.h"
+#include "gameplay/interface/panels/BlockSelectionUiController.h"
 #include "gameplay/interface/start/GameStartSceneController.h"
 #include "gameplay/interface/welcome/WelcomePlayerSelectionWindowController.h"
 #include "gameplay/interface/worldselection/WorldSelectionCell.h"
 #include "gameplay/interface/worldselection/WorldSelectionController.h"
 #include "scenes/start/StartScenes.h"
 #include "scenes/startup/AdsSetup.h"
+#include "world/World.h"
+#include "world/controller/VoxelWorldController.h"
+#include "tests/live/InGameTouches.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/InProcessService.h"
 
@@ -85,7 +93,7 @@ protected:
     engine::Runtime rt;
 };
 
-TEST_F(MainRoad, FromTheTitleScreenThroughTheWelcomeAndTheWorldListIntoAFreeWorldAndBack) {
+TEST_F(MainRoad, FromTheTitleScreenThroughTheWelcomeAndTheWorldListIntoAFreeWorldPlayedAndBack) {
     // The title screen, with the login button while the device has no account.
     vg::GameStartSceneController* title = nullptr;
     ASSERT_TRUE(WaitFor([&] {
@@ -208,10 +216,59 @@ TEST_F(MainRoad, FromTheTitleScreenThroughTheWelcomeAndTheWorldListIntoAFreeWorl
         << "the loading screen never faded out";
     Screenshot(rt, "05-world.png");
 
-    // The back key leads back toward the title: the world selection, then the title screen.
-    PressBack();
+    // In the world, with the in-game interface only: the tool panel switches to the drill and
+    // back, the block panel changes the block and a tap places one of that kind, and the coin
+    // display shows the balance the service holds for the new account.
+    auto* skills = rt.FindObjectOfType<vg::CharacterSkills>();
+    auto* tools = rt.FindObjectOfType<vg::ToolSelectionUiController>();
+    auto* blocks = rt.FindObjectOfType<vg::BlockSelectionUiController>();
+    auto* ui = rt.FindObjectOfType<vg::UiController>();
+    ASSERT_TRUE(skills && tools && blocks && ui) << "the world has no in-game interface";
+    auto* motor = rt.FindObjectOfType<engine::KinematicCharacterMotor>();
+    ASSERT_TRUE(StepUntil(rt, 300, [&] { return motor->GroundingStatus().IsStableOnGround; }));
+    ChooseTool(rt, *tools, *skills, vg::ToolKind::Drill);
+    EXPECT_EQ(blocks->CurrentState(), vg::RetractableListUiState::Hidden) << "the drill places nothing";
+    Screenshot(rt, "05a-drill.png");
+    ChooseTool(rt, *tools, *skills, vg::ToolKind::Pickaxe);
+    ASSERT_TRUE(StepUntil(rt, 60, [&] { return blocks->CurrentState() == vg::RetractableListUiState::Shown; }));
+    Run(rt, 60);  // the block list slides back to its start
+    vg::BlockUiCell* chosen = nullptr;
+    for (auto& c : blocks->_baseBlockSelectionListController->Cells())
+        if (c->UiBlockType() != skills->CurrentBlockSelected() && At(*c).x < 900 && At(*c).x > 340) {
+            chosen = c.Get();
+            break;
+        }
+    ASSERT_NE(chosen, nullptr) << "no other block in view on the block panel";
+    const vg::BlockType kind = chosen->UiBlockType();
+    Tap(rt, At(*chosen->_cellHolder));
+    ASSERT_TRUE(StepUntil(rt, 30, [&] { return skills->CurrentBlockSelected() == kind; })) << "the block did not change";
+    const std::optional<PlaceTarget> target = OpenCellInFront(rt, *skills);
+    ASSERT_TRUE(target) << "no open cell in reach";
+    Tap(rt, target->screen);
+    vg::World& world = *rt.FindObjectOfType<vg::VoxelWorldController>()->GetWorld();
+    const vg::Vector3i at = target->cell;
+    ASSERT_TRUE(StepUntil(rt, 30, [&] { return vg::Block::IsSolid(world.Get(at.x, at.y, at.z).Type()); }))
+        << "the tap placed nothing";
+    EXPECT_EQ(world.Get(at.x, at.y, at.z).Type(), kind) << "the placed block is of the chosen kind";
+    auto* coins = rt.FindObjectOfType<vg::CoinsValueHolderController>();
+    ASSERT_NE(coins, nullptr);
+    const int64_t balance = service->CoinsOfTheOnlyAccount();
+    ASSERT_TRUE(StepUntil(rt, 60, [&] { return coins->_coinsValue->text == std::to_string(balance); }))
+        << "the coin display shows " << coins->_coinsValue->text << ", the service holds " << balance;
+    Screenshot(rt, "05b-block-placed.png");
+
+    // The pause menu's leave button leaves the world for the world selection.
+    Tap(rt, ScreenCentre(*ui->_pauseMenuButton));
+    vg::InGameMenuController* menu = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+        menu = rt.FindObjectOfType<vg::InGameMenuController>();
+        return menu && Idle();
+    })) << "the pause menu never opened";
+    Run(rt, 10);
+    Screenshot(rt, "05c-pause-menu.png");
+    Tap(rt, ScreenCentre(*menu->_exitGameButton));
     ASSERT_TRUE(WaitFor([&] { return Scene() == vg::StartScenes::WorldSelectorScene && Idle(); }))
-        << "back from the world did not reach the world selection, but " << Scene();
+        << "leaving by the pause menu did not reach the world selection, but " << Scene();
     ASSERT_TRUE(WaitFor([&] { return rt.FindObjectOfType<vg::WorldSelectionController>() != nullptr; }));
     EXPECT_EQ(rt.FindObjectOfType<vg::WelcomePlayerSelectionWindowController>(), nullptr)
         << "the welcome came back after it was passed";

@@ -14,6 +14,7 @@
 #include "economy/player/PlayerDataManager.h"
 #include "engine/net/HttpClient.h"
 #include "engine/ui/Button.h"
+#include "gameplay/interface/ingame/UiController.h"
 #include "gameplay/interface/starhunt/StarHuntButtonController.h"
 #include "gameplay/interface/starhunt/StarHuntInGameController.h"
 #include "gameplay/interface/starhunt/StarHuntRunTimer.h"
@@ -162,11 +163,14 @@ TEST_F(StarHuntLive, ATimedOutRunShowsTheScoreWhoseCloseLeavesTheWorldAfterOneAt
     auto* nav = vg::NavigationManager::Instance();
     // Two stars, then the time runs out.
     for (int i = 0; i < 2; ++i) ASSERT_TRUE(Touch(*run->RemainingStars().front().Get()));
-    // The leave button asks first; this is not the last attempt.
-    auto* leave = rt.FindObjectOfType<vg::StarHuntInGameController>()->GetEntity().Find("LeaveButton");
-    ASSERT_NE(leave, nullptr);
+    // The interface's back button asks first on the event map; this is not the last attempt.
+    auto* ui = Find<vg::UiController>();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_TRUE(ui->_trialProductBackButton->GetEntity().ActiveInHierarchy())
+        << "the event map shows its back button";
+    EXPECT_FALSE(ui->_pauseMenuButton->GetEntity().ActiveInHierarchy()) << "and no pause menu";
     Run(rt, 10);
-    Tap(rt, ScreenCentre(*leave->GetComponent<engine::Button>()));
+    Tap(rt, ScreenCentre(*ui->_trialProductBackButton));
     ASSERT_TRUE(StepUntil(
         120, [&] { return nav->GetCurrentWindowIntentId() == vg::WindowId::InGameEventBackConfirmation; }));
     auto* confirm = Find<vg::InGameEventBackConfirmationWindowController>();

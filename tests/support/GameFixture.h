@@ -127,6 +127,8 @@ protected:
         }
         return nullptr;
     }
+public:
+    // The stepping and touching helpers, for the helpers of tests as well.
     // Steps (calling `each` before every frame) until `done` holds, at most `frames` frames.
     static bool StepUntil(engine::Runtime& rt, int frames, const std::function<bool()>& done,
                           const std::function<void()>& each = {}) {
@@ -148,6 +150,7 @@ protected:
         rt.Step(kStep);
     }
 
+protected:
     // Renders the frame the runtime holds and writes it to `name` in the test's data folder.
     void Screenshot(engine::Runtime& rt, const std::string& name) {
         engine::Renderer renderer;

@@ -47,6 +47,13 @@ struct InProcessService {
         return service->Database().Transaction(
             [](vg::store::Connection& db) { return vg::AccountStore::AccountCount(db); });
     }
+    // The coin balance the service holds for its first account; -1 before there is one.
+    int64_t CoinsOfTheOnlyAccount() {
+        return service->Database().Transaction([](vg::store::Connection& db) {
+            auto q = db.Prepare("SELECT balance FROM wallets ORDER BY account_id LIMIT 1");
+            return q.Step() ? int64_t(q.Int(0)) : int64_t(-1);
+        });
+    }
     vg::LocalServer& Server() { return service->Server(); }
 
     std::unique_ptr<vg::GameService> service;

@@ -203,7 +203,9 @@ bool BlockCatalog::Write(const std::string& folder, std::string& error) const {
     };
     nlohmann::json list = nlohmann::json::array();
     for (const auto& k : _kinds) {
-        nlohmann::json base = {{"_name", k.name},
+        // The kind's name is its id in the backend inventory and the daily quests (the kind's
+        // enumeration name); the readable name stays the editor's.
+        nlohmann::json base = {{"_name", KindName(k.type)},
                                {"_textureTopUV", uv(k.tiles[0])},
                                {"_textureBottomUV", uv(k.tiles[1])},
                                {"_textureFrontUV", uv(k.tiles[2])},

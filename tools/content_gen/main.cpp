@@ -6,6 +6,7 @@
 
 #include "tools/content_gen/BlockCatalog.h"
 #include "tools/content_gen/HudIcons.h"
+#include "tools/content_gen/PanelIcons.h"
 #include "tools/content_gen/SoundSynth.h"
 #include "tools/content_gen/StoreClips.h"
 #include "tools/content_gen/ThemePalette.h"
@@ -53,6 +54,10 @@ int main(int argc, char** argv) {
     if (!Sound(out + "/windows/Sounds/Music_Menu.wav", content::SoundSynth::MusicLoop(11, 8, 110))) return 1;
     // Every world loads this bundle, so the in-world controls take their pictures from it.
     if (!content::HudIcons::Write(out + "/theme-0-common/Hud", error)) {
+        std::fprintf(stderr, "content_gen: theme-0-common: %s\n", error.c_str());
+        return 1;
+    }
+    if (!content::PanelIcons::Write(out + "/theme-0-common/Panels", error)) {
         std::fprintf(stderr, "content_gen: theme-0-common: %s\n", error.c_str());
         return 1;
     }

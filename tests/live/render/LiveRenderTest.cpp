@@ -26,6 +26,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/input/JumpButtonHandler.h"
+#include "gameplay/interface/ingame/UiController.h"
 #include "gameplay/marker/SetupImageAlphaTest.h"
 #include "tests/live/LiveGame.h"
 #include "world/data/WorldData.h"
@@ -197,6 +198,8 @@ TEST_F(LiveRender, TheWiderCullingAngleKeepsWhatTheCurvedWorldBendsIntoView) {
     std::optional<BentIntoView> spot = FindBentIntoView(*camera, curvature, size, culling->_cullingFov);
     ASSERT_TRUE(spot) << "no place above the view that the curvature bends back in";
     Cube("BentCube", spot->position, size, {1, 0, 1, 1});
+    // The in-game panels cover the top of the view; the check is on the world behind them.
+    if (auto* ui = rt.FindObjectOfType<vg::UiController>()) ui->GetEntity().SetActive(false);
     auto magenta = [](Color32 c) { return c.r > 200 && c.b > 200 && c.g < 60; };
     const int px = int(spot->pixel.x), py = int(spot->pixel.y);
 

@@ -1,0 +1,39 @@
+#include "scenes/player/InGameInterfaceSources.h"
+
+#include "backend/manager/BrimbleCloudsManager.h"
+#include "economy/player/PlayerDataManager.h"
+
+namespace vg {
+
+// Without the player data (a scene opened without start-up) the panels offer what every
+// player has.
+std::vector<ToolKind> InGameInterfaceSources::OwnedTools() {
+    auto* data = PlayerDataManager::Instance();
+    return data ? data->GetInventory().GetOwnedTools() : std::vector<ToolKind>{};
+}
+
+std::vector<std::string> InGameInterfaceSources::PremiumBlocksList() {
+    auto* data = PlayerDataManager::Instance();
+    return data ? data->PremiumBlocksListController().PremiumBlocksList() : std::vector<std::string>{};
+}
+
+bool InGameInterfaceSources::IsBlockOwned(const std::string& name) {
+    auto* data = PlayerDataManager::Instance();
+    return data && data->GetInventory().IsItemOwned(name, InventoryController::InventoryItemType::Block);
+}
+
+void InGameInterfaceSources::RegisterBlocksPurchased(const std::vector<std::string>& names) {
+    if (auto* data = PlayerDataManager::Instance()) data->PremiumBlocksListController().RegisterBlocksPurchased(names);
+}
+
+int32_t InGameInterfaceSources::BackendBalance() {
+    auto* manager = BrimbleCloudsManager::Instance();
+    return manager ? manager->GetLastUpdatedCoinsBalance() : 0;
+}
+
+int32_t InGameInterfaceSources::WalletBalance() {
+    auto* data = PlayerDataManager::Instance();
+    return data ? data->GetWallet().GetCoinsBalance() : BackendBalance();
+}
+
+}  // namespace vg

@@ -1,0 +1,268 @@
+// The in-game interface in the running game, touched as a player would: the tool panel switches
+// to the drill and back, the block panel changes the block that a tap then places, the coin
+// display shows the local service's balance, the pause menu opens and its leave button leaves
+// the world, and a try-out gets the back button and the tried tool.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/navigation/NavigationManager.h"
+#include "app/navigation/intents/BrimvalePlayerSceneIntent.h"
+#include "assets/audio/AudioManager.h"
+#include "backend/AccountManager.h"
+#include "backend/manager/BrimbleCloudsManager.h"
+#include "economy/player/PlayerDataManager.h"
+#include "engine/physics/motor/KinematicCharacterMotor.h"
+#include "gameplay/interface/coins/CoinsValueHolderController.h"
+#include "gameplay/interface/ingame/InGameMenuController.h"
+#include "gameplay/interface/ingame/TrialButtonController.h"
+#include "gameplay/interface/ingame/UiController.h"
+#include "gameplay/interface/panels/BlockSelectionUiController.h"
+#include "gameplay/interface/panels/ToolSelectionUiController.h"
+#include "gameplay/player/PlayerController.h"
+#include "gameplay/skills/CharacterSkills.h"
+#include "tests/live/InGameTouches.h"
+#include "tests/live/LiveGame.h"
+#include "tests/support/InProcessService.h"
+#include "world/Block.h"
+
+namespace live {
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+using vg::BlockType;
+using vg::ToolKind;
+using State = vg::RetractableListUiState;
+
+class LiveInGameInterface : public vgtest::GameFixture<> {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        service = std::make_unique<vgtest::InProcessService>(_dir);
+        ASSERT_TRUE(service->started);
+        Start(rt, "meadow");
+        controller = WaitForWorld(rt);
+        ASSERT_NE(controller, nullptr) << "the meadow never finished loading";
+        skills = rt.FindObjectOfType<vg::CharacterSkills>();
+        ui = rt.FindObjectOfType<vg::UiController>();
+        tools = rt.FindObjectOfType<vg::ToolSelectionUiController>();
+        blocks = rt.FindObjectOfType<vg::BlockSelectionUiController>();
+        ASSERT_TRUE(skills && ui && tools && blocks) << "the player scene holds the in-game interface";
+        auto* motor = rt.FindObjectOfType<engine::KinematicCharacterMotor>();
+        ASSERT_TRUE(StepUntil(rt, 300, [&] { return motor->GroundingStatus().IsStableOnGround; }));
+        Run(rt, 20);
+    }
+    void TearDown() override {
+        Stop(rt);
+        service.reset();
+        GameFixture::TearDown();
+    }
+
+    void TapOn(engine::Component& c) {
+        Tap(rt, At(c));
+        Run(rt, 2);
+    }
+    vg::ToolListCell* ToolCell(ToolKind kind) { return live::ToolCell(*tools, kind); }
+    void ChooseTool(ToolKind kind) { live::ChooseTool(rt, *tools, *skills, kind); }
+
+    engine::Runtime rt;
+    std::unique_ptr<vgtest::InProcessService> service;
+    vg::VoxelWorldController* controller = nullptr;
+    vg::CharacterSkills* skills = nullptr;
+    vg::UiController* ui = nullptr;
+    vg::ToolSelectionUiController* tools = nullptr;
+    vg::BlockSelectionUiController* blocks = nullptr;
+};
+
+TEST_F(LiveInGameInterface, TheToolPanelSwitchesToTheDrillAndBackAndTheBlockPanelFollows) {
+    ASSERT_EQ(skills->CurrentToolSelected(), ToolKind::Pickaxe);
+    ASSERT_EQ(blocks->CurrentState(), State::Shown) << "the pickaxe places blocks: the block panel is in";
+    // An ordinary world: the pause button, no back button, the countdown hidden.
+    EXPECT_TRUE(ui->_pauseMenuButton->GetEntity().ActiveInHierarchy());
+    EXPECT_FALSE(ui->_trialProductBackButton->GetEntity().ActiveInHierarchy());
+    auto* countdown = rt.FindObjectOfType<vg::TrialButtonController>();
+    ASSERT_NE(countdown, nullptr);
+    EXPECT_FALSE(countdown->_holder->ActiveInHierarchy());
+
+    ChooseTool(ToolKind::Drill);
+    EXPECT_TRUE(ToolCell(ToolKind::Drill)->_selectionOverlay->GetEntity().ActiveSelf());
+    EXPECT_EQ(tools->CurrentCellSelectedImage()->sprite, ToolCell(ToolKind::Drill)->CellImage()->sprite)
+        << "the menu button shows the drill";
+    EXPECT_EQ(blocks->CurrentState(), State::Hidden) << "the drill places nothing: the block panel slid out";
+    Screenshot(rt, "ingame-drill.png");
+
+    ChooseTool(ToolKind::Pickaxe);
+    EXPECT_EQ(blocks->CurrentState(), State::Shown);
+    Run(rt, 10);
+    Screenshot(rt, "ingame-pickaxe.png");
+}
+
+TEST_F(LiveInGameInterface, TheBlockPanelChangesTheBlockThatATapPlaces) {
+    auto* base = blocks->_baseBlockSelectionListController.Get();
+    ASSERT_NE(base, nullptr);
+    ASSERT_GE(base->Cells().size(), 3u);
+    // The list has slid back to its start after the world opened.
+    Run(rt, 60);
+    // A block other than the current one, among the cells in view.
+    vg::BlockUiCell* chosen = nullptr;
+    for (auto& c : base->Cells())
+        if (c->UiBlockType() != BlockType::Block_001 && At(*c).x < 900 && At(*c).x > 340) {
+            chosen = c.Get();
+            break;
+        }
+    ASSERT_NE(chosen, nullptr);
+    const BlockType kind = chosen->UiBlockType();
+    Tap(rt, At(*chosen->_cellHolder));
+    Run(rt, 4);
+    EXPECT_TRUE(chosen->_blockOutline->GetEntity().ActiveSelf()) << "the cell shows it is current";
+    Screenshot(rt, "ingame-block-chosen.png");
+
+    const std::optional<PlaceTarget> target = OpenCellInFront(rt, *skills);
+    ASSERT_TRUE(target) << "no open cell in reach";
+    const vg::Vector3i placed = target->cell;
+    Tap(rt, target->screen);
+    vg::World& world = *controller->GetWorld();
+    ASSERT_TRUE(StepUntil(rt, 30, [&] { return vg::Block::IsSolid(world.Get(placed.x, placed.y, placed.z).Type()); }));
+    EXPECT_EQ(world.Get(placed.x, placed.y, placed.z).Type(), kind) << "the placed block is of the chosen kind";
+}
+
+TEST_F(LiveInGameInterface, TheCoinDisplayShowsTheServicesBalance) {
+    auto* display = rt.FindObjectOfType<vg::CoinsValueHolderController>();
+    ASSERT_NE(display, nullptr);
+    // What the start screen's Play does: an account, whose session token fetches the profile.
+    vg::AccountManager* accounts = vg::AccountManager::Instance();
+    ASSERT_NE(accounts, nullptr);
+    accounts->Authenticate({});
+    auto* backend = vg::BrimbleCloudsManager::Instance();
+    ASSERT_TRUE(vgtest::WaitFor(rt, kStep, [&] { return backend->GetLastUpdatedCoinsBalance() > 0; }))
+        << "the balance never came";
+    const int32_t balance = backend->GetLastUpdatedCoinsBalance();
+    ASSERT_TRUE(StepUntil(rt, 30, [&] { return display->_coinsValue->text == std::to_string(balance); }))
+        << "shows " << display->_coinsValue->text << ", the service holds " << balance;
+    EXPECT_EQ(vg::PlayerDataManager::Instance()->GetWallet().GetCoinsBalance(), balance);
+    Screenshot(rt, "ingame-coins.png");
+
+    // Coins granted in the game: the coins fly with their sound, and after the pause the number
+    // counts up to the new balance.
+    auto* effect = display->_earnCoinsUIController.Get();
+    ASSERT_NE(effect, nullptr);
+    vg::PlayerDataManager::Instance()->GetWallet().ForceLocalCoinsEarnedValue(25, true);
+    ASSERT_TRUE(StepUntil(rt, 5, [&] { return effect->Playing(); })) << "the coins never flew";
+    vg::AudioManager* audio = vg::AudioManager::Instance();
+    ASSERT_NE(audio, nullptr);
+    EXPECT_TRUE(StepUntil(rt, Frames(1), [&] { return audio->SoundPlaying("EarnedCoinsSound"); }))
+        << "the coins flew without their sound";
+    Screenshot(rt, "ingame-coins-earned.png");
+    EXPECT_EQ(display->_coinsValue->text, std::to_string(balance)) << "the number waits while the coins fly";
+    bool between = false;
+    ASSERT_TRUE(StepUntil(rt, Frames(3), [&] {
+        const int shown = std::stoi(display->_coinsValue->text);
+        between = between || (shown > balance && shown < balance + 25);
+        return shown == balance + 25;
+    }));
+    EXPECT_TRUE(between) << "counted through the values in between";
+    EXPECT_FALSE(effect->Playing());
+}
+
+TEST_F(LiveInGameInterface, ABlockPackBoughtWhileTheWorldIsOpenFillsThePremiumList) {
+    auto* premium = blocks->_premiumBlockSelectionListController.Get();
+    auto* groups = blocks->_blockTypeSelectionListController.Get();
+    ASSERT_TRUE(premium && groups);
+    vg::BlockTypeListCell* premiumGroup = nullptr;
+    for (auto& c : groups->_toolSelectionList)
+        if (c->CellType() == vg::BlockGroup::PremiumBlocks) premiumGroup = c.Get();
+    ASSERT_NE(premiumGroup, nullptr);
+    EXPECT_TRUE(premium->Cells().empty()) << "a new player owns no premium block";
+    EXPECT_FALSE(premiumGroup->GetEntity().ActiveSelf()) << "no inventory fetched yet: no premium group";
+
+    vg::AccountManager::Instance()->Authenticate({});
+    auto* backend = vg::BrimbleCloudsManager::Instance();
+    ASSERT_TRUE(vgtest::WaitFor(rt, kStep, [&] { return backend->GetLastUpdatedInventory().HasLists(); }));
+    const BlockType inHand = skills->CurrentBlockSelected();
+    bool bought = false;
+    backend->PurchaseSoftCurrencyOffer("block_pack_01", [&](const auto&) { bought = true; });
+    ASSERT_TRUE(vgtest::WaitFor(rt, kStep, [&] { return bought; })) << "the pack was not bought";
+    ASSERT_TRUE(StepUntil(rt, 30, [&] { return premium->Cells().size() == 4; }))
+        << "the premium list has " << premium->Cells().size() << " cells";
+    EXPECT_EQ(premium->Cells()[0]->UiBlockType(), BlockType::PremiumBlock_0);
+    EXPECT_TRUE(premiumGroup->GetEntity().ActiveSelf()) << "the premium group shows";
+    Run(rt, 5);
+    EXPECT_EQ(skills->CurrentBlockSelected(), inHand) << "the rebuild leaves the block in hand";
+    // Choosing the premium group takes its first block.
+    blocks->OnBlockTypeSelected(vg::BlockGroup::PremiumBlocks);
+    ASSERT_TRUE(StepUntil(rt, 30, [&] { return skills->CurrentBlockSelected() == BlockType::PremiumBlock_0; }));
+    Run(rt, 10);
+    Screenshot(rt, "ingame-premium.png");
+}
+
+TEST_F(LiveInGameInterface, ThePerspectiveAndStoreButtonsAnswerATap) {
+    auto* player = rt.FindObjectOfType<vg::PlayerController>();
+    auto* panel = rt.FindObjectOfType<vg::GamePanelUiController>();
+    ASSERT_TRUE(player && panel);
+    const bool firstPerson = player->IsFirstPerson;
+    TapOn(*panel->_perspectiveChanger);
+    EXPECT_TRUE(StepUntil(rt, 10, [&] { return player->IsFirstPerson != firstPerson; })) << "the view changes";
+    vg::NavigationManager* nav = vg::NavigationManager::Instance();
+    TapOn(*panel->_openStoreButton);
+    Run(rt, 30);
+    // The store's window belongs to the store; the scene stays playable whether it opened or not.
+    EXPECT_EQ(nav->GetCurrentSceneName(), "BrimvalePlayer");
+}
+
+TEST_F(LiveInGameInterface, ThePauseMenuOpensAndItsLeaveButtonLeavesTheWorld) {
+    vg::NavigationManager* nav = vg::NavigationManager::Instance();
+    TapOn(*ui->_pauseMenuButton);
+    vg::InGameMenuController* menu = nullptr;
+    ASSERT_TRUE(StepUntil(rt, 120, [&] {
+        menu = rt.FindObjectOfType<vg::InGameMenuController>();
+        return menu && !nav->IsNavigating();
+    })) << "the in-game menu never opened";
+    Run(rt, 10);
+    Screenshot(rt, "ingame-menu.png");
+    // The start scene would open the command line's world again.
+    vg::DevWorldLauncher::RequestedWorldId().clear();
+    TapOn(*menu->_exitGameButton);
+    ASSERT_TRUE(StepUntil(rt, 600, [&] { return !nav->IsNavigating() && nav->GetCurrentSceneName() != "BrimvalePlayer"; }))
+        << "the world was not left";
+    // Entered from the command line, the scene before the world is the start scene.
+    EXPECT_EQ(nav->SceneStack().size(), 1u);
+    Run(rt, 30);
+    EXPECT_EQ(rt.FindObjectOfType<vg::UiController>(), nullptr) << "the world scene is gone";
+}
+
+TEST_F(LiveInGameInterface, ATryOutShowsTheBackButtonAndStartsWithTheTriedTool) {
+    vg::NavigationManager* nav = vg::NavigationManager::Instance();
+    auto current = nav->GetSceneIntentFromStack<vg::BrimvalePlayerSceneIntent>();
+    ASSERT_TRUE(current);
+    nav->NavigateToNextView(std::make_shared<vg::BrimvalePlayerSceneIntent>(current->WorldSelectionConfig, nullptr, false,
+                                                                            false, ToolKind::MultiBlock),
+                            true, false);
+    // The first world's controller goes with its scene (a new one may reuse its address).
+    engine::Ref<vg::VoxelWorldController> first = controller;
+    ASSERT_TRUE(StepUntil(rt, 3000, [&] {
+        auto* tryOut = rt.FindObjectOfType<vg::VoxelWorldController>();
+        return !first && tryOut && tryOut->FinishedWorldLoad() && !nav->IsNavigating();
+    })) << "the try-out never opened";
+    auto* tryUi = rt.FindObjectOfType<vg::UiController>();
+    auto* trySkills = rt.FindObjectOfType<vg::CharacterSkills>();
+    auto* tryTools = rt.FindObjectOfType<vg::ToolSelectionUiController>();
+    ASSERT_TRUE(tryUi && trySkills && tryTools);
+    Run(rt, 10);
+    EXPECT_TRUE(tryUi->_trialProductBackButton->GetEntity().ActiveInHierarchy());
+    EXPECT_FALSE(tryUi->_pauseMenuButton->GetEntity().ActiveInHierarchy());
+    EXPECT_EQ(trySkills->CurrentToolSelected(), ToolKind::MultiBlock);
+    bool multiShown = false;
+    for (auto& c : tryTools->_toolSelectionList)
+        if (c->CellType() == ToolKind::MultiBlock) multiShown = c->GetEntity().ActiveSelf();
+    EXPECT_TRUE(multiShown) << "the tried tool's cell shows though the player does not own it";
+    Screenshot(rt, "ingame-tryout.png");
+    const size_t scenes = nav->SceneStack().size();
+    Tap(rt, At(*tryUi->_trialProductBackButton));
+    ASSERT_TRUE(StepUntil(rt, 3000, [&] { return !nav->IsNavigating() && nav->SceneStack().size() == scenes - 1; }))
+        << "back did not leave the try-out";
+}
+
+}  // namespace
+}  // namespace live
