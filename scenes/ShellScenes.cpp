@@ -21,6 +21,7 @@
 #include "scenes/events/EventWindows.h"
 #include "scenes/player/InGameInterfaceWindows.h"
 #include "scenes/shell/MenuScenes.h"
+#include "scenes/missions/MissionWindows.h"
 
 namespace vg {
 
@@ -218,8 +219,8 @@ std::vector<WindowData> ShellScenes::WindowTable() {
         Row(WindowId::WelcomeAvatarSelection, "WelcomeAvatarSelection", false),
     };
     // Each family of windows lists its own rows beside its builders.
-    for (auto family :
-         {MenuScenes::WindowRows, EconomyScenes::WindowRows, InGameInterfaceWindows::Rows, EventWindows::Rows})
+    for (auto family : {MenuScenes::WindowRows, EconomyScenes::WindowRows, InGameInterfaceWindows::Rows,
+                        MissionWindows::WindowRows, EventWindows::Rows})
         for (WindowData& row : family()) rows.push_back(std::move(row));
     return rows;
 }
@@ -237,6 +238,7 @@ void ShellScenes::Register(engine::Runtime& runtime) {
     AccountWindows::Register(runtime);
     EconomyScenes::Register(runtime);
     InGameInterfaceWindows::Register(runtime);
+    MissionWindows::Register(runtime);
     EventWindows::Register(runtime);
     runtime.RegisterTemplate("AskForReview", BuildAskForReview);
     runtime.RegisterTemplate("MoreApps", BuildMoreApps);

@@ -46,6 +46,7 @@
 #include "gameplay/skills/CharacterSkills.h"
 #include "gameplay/tools/ToolContent.h"
 #include "scenes/UiBuild.h"
+#include "scenes/missions/MissionWindows.h"
 #include "scenes/player/InGameInterface.h"
 #include "scenes/player/LimitedFlightIndicator.h"
 #include "scenes/events/StarHuntSceneWiring.h"
@@ -321,6 +322,7 @@ void BuildPlayerScene(engine::Scene&) {
 
     NameLayers();
     HudParts hud = BuildHud();
+    if (hud.root) MissionWindows::PlaceQuestPanel(*hud.root);
     PlayerParts player = BuildPlayer(*cameraEntity, *camera, hud.surface);
     TuneControls(*player.controller, hud);
 

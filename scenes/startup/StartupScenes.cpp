@@ -22,6 +22,7 @@
 #include "scenes/UiBuild.h"
 #include "scenes/economy/EconomyScenes.h"
 #include "scenes/events/StarHuntSceneWiring.h"
+#include "scenes/missions/MissionWindows.h"
 #include "scenes/player/PlayerScene.h"
 #include "scenes/player/PlayerSceneWiring.h"
 #include "scenes/startup/AdsSetup.h"
@@ -116,7 +117,7 @@ void BuildStartup(engine::Scene&) {
     audio->AddComponent<AudioManager>();
     engine::Runtime::Get().Instantiate(ShellScenes::NavigationRoot);
     BuildShellManagers();
-    Entity::Create("AccountManager")->AddComponent<AccountManager>();
+    MissionWindows::BuildMissionControl(Entity::Create("AccountManager")->AddComponent<AccountManager>());
     StartScenes::BuildWelcomeChoice();
     StartPlayerData::InstallMapOwnership();
     AdsSetup::Build();
@@ -128,6 +129,7 @@ void BuildStartup(engine::Scene&) {
 void BuildGameStartExtras() {
     Entity::Create("DevWorldLauncher")->AddComponent<DevWorldLauncher>();
     engine::Runtime::Get().Instantiate(EconomyScenes::LootBoxButtonTemplate);
+    MissionWindows::PlaceMenuButtons();
     PlayerSceneWiring::BuildInterfaceSounds();
 }
 

@@ -14,7 +14,7 @@ public:
     BackendCatalogue() = default;
     explicit BackendCatalogue(nlohmann::ordered_json data) : _data(std::move(data)) {}
 
-    // Reads the catalogue file; throws std::runtime_error when it is missing or not JSON.
+    // Reads the catalogue file and the mission data beside it; throws std::runtime_error when it is missing or not JSON.
     static BackendCatalogue Load(const std::string& path);
 
     const nlohmann::ordered_json& Data() const { return _data; }

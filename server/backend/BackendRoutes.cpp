@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "server/backend/BackendStore.h"
+#include "server/backend/MissionsRoutes.h"
 #include "server/store/UserTokens.h"
 
 namespace vg {
@@ -102,15 +103,7 @@ void BackendRoutes::Mount(LocalServer& server, Database& database, const Backend
         const auto offer = body.find("offerId");
         return FromReply(BackendStore::Purchase(c, a, offer != body.end() && offer->is_string() ? offer->get<std::string>() : ""));
     });
-    get("/user/v1/missionBoard", [](Connection& c, int64_t a, const ServerRequest&) {
-        return JsonResponse(200, BackendStore::MissionBoard(c, a));
-    });
-    post("/mission/v1\\.1/redeem", [](Connection& c, int64_t a, const ServerRequest&, const Json& body) {
-        return FromReply(BackendStore::RedeemMission(c, a, body));
-    });
-    get("/catalog/v1/mission/([^/]+)", [](Connection& c, int64_t, const ServerRequest& r) {
-        return FromReply(BackendStore::MissionConfiguration(c, r.matches[1]));
-    });
+    MissionsRoutes::Mount(get, post, FromReply);
     get("/user/v1/eventBoard", [](Connection& c, int64_t a, const ServerRequest&) {
         return JsonResponse(200, BackendStore::EventsBoard(c, a));
     });

@@ -44,10 +44,6 @@ public:
     static BackendReply OpenLootBox(store::Connection& db, int64_t account, const std::string& boxId,
                                     const std::string& prizeOption);
 
-    static Json MissionBoard(store::Connection& db, int64_t account);
-    static BackendReply MissionConfiguration(store::Connection& db, const std::string& type);
-    static BackendReply RedeemMission(store::Connection& db, int64_t account, const Json& body);
-
     static Json EventsBoard(store::Connection& db, int64_t account);
     // `date` "yyyy-MM-dd"; empty or unreadable: today (UTC).
     static BackendReply StarHuntInfo(store::Connection& db, const std::string& date);

@@ -201,7 +201,7 @@ int64_t ClaimCount(Connection& db, int64_t account, const std::string& type, con
 }
 
 void RecordClaim(Connection& db, int64_t account, const std::string& type, const std::string& date,
-                 const std::string& key, const std::string& claim) {
+                 const std::string& key, const std::string& claim, const std::string& performedAt) {
     db.Prepare("INSERT INTO mission_claims (account_id, mission_type, mission_date, quest_id, claim, performed_at) "
                "VALUES (?, ?, ?, ?, ?, ?)")
         .Bind(1, account)
@@ -209,7 +209,7 @@ void RecordClaim(Connection& db, int64_t account, const std::string& type, const
         .Bind(3, date)
         .Bind(4, key)
         .Bind(5, claim)
-        .Bind(6, BackendStore::NowText())
+        .Bind(6, performedAt)
         .Run();
 }
 
@@ -223,14 +223,6 @@ bool Offered(const Json& option, const std::string& claim) {
     for (const auto& filter : option.value("filters", Json::array()))
         if (filter.is_string() && filter.get<std::string>() == claim) return true;
     return false;
-}
-
-Json DailyQuestConfiguration(Connection& db) {
-    Json config = Setting(db, "mission.DAILY_QUEST");
-    if (!config.is_object()) return config;
-    const std::string today = DateText(std::time(nullptr));
-    for (auto& quest : config["quests"]) quest["date"] = today;
-    return config;
 }
 
 // The star hunt edition that covers `day`, written to the table when first asked for.

@@ -64,14 +64,13 @@ BackendReply EventRefused(int64_t account, int64_t balance, const std::string& c
 int64_t ClaimCount(Connection& db, int64_t account, const std::string& type, const std::string& date = {},
                    bool anyDate = true);
 
+// `performedAt` as TimeText writes it.
 void RecordClaim(Connection& db, int64_t account, const std::string& type, const std::string& date,
-                 const std::string& key, const std::string& claim);
+                 const std::string& key, const std::string& claim, const std::string& performedAt);
 
 int64_t CoinsOf(const Json& rewards, const std::string& claim);
 
 bool Offered(const Json& option, const std::string& claim);
-
-Json DailyQuestConfiguration(Connection& db);
 
 // The star hunt edition that covers `day`, written to the table when first asked for.
 std::optional<Json> Edition(Connection& db, int64_t day);

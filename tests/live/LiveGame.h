@@ -80,7 +80,7 @@ protected:
     // `wanted` accepts.
     std::optional<engine::Vector2> Aim(vg::CharacterSkills& skills, bool creation,
                                        const std::function<bool(const Block&)>& wanted) {
-        for (float y = 340; y >= 80; y -= 10)
+        for (float y = 340; y >= 150; y -= 10)  // below the block panel
             for (float x : {640.f, 600.f, 680.f, 560.f, 720.f}) {
                 engine::RaycastHit hit;
                 Block block = skills.GetBlock(hit, {x, y}, creation, creation);

@@ -150,7 +150,7 @@ TEST_F(PlaythroughMoreTest, WalksAndJumpsOntoAStepInAGeneratedWorld) {
     for (int turn = 0; turn < 8 && !found; ++turn) {
         if (turn > 0) turnCamera();
         // The generated trees differ from run to run, so the search spreads wide of the middle.
-        for (float y = 340; y >= 80 && !found; y -= 10)
+        for (float y = 440; y >= 150 && !found; y -= 10)  // below the block panel
             for (float x : {640.f, 600.f, 680.f, 560.f, 720.f, 520.f, 760.f, 480.f, 800.f, 440.f, 840.f}) {
                 if (found) break;
                 engine::RaycastHit hit;

@@ -161,7 +161,7 @@ TEST_F(PlaythroughTest, WalkJumpBuildBreakSwitchViewPauseLeaveAndComeBack) {
         // picks a block that `wanted` accepts.
         auto aim = [&](bool creation,
                        const std::function<bool(const Block&)>& wanted) -> std::optional<Vector2> {
-            for (float y = 340; y >= 80; y -= 10)
+            for (float y = 340; y >= 150; y -= 10)  // below the block panel
                 for (float x : {640.f, 600.f, 680.f, 560.f, 720.f}) {
                     engine::RaycastHit hit;
                     Block block = skills->GetBlock(hit, {x, y}, creation, creation);

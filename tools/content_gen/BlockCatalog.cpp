@@ -8,6 +8,7 @@
 
 #include "tools/content_gen/TileArt.h"
 #include "vocabulary/BlockType.h"
+#include "world/BlockTypes.h"
 #include "world/data/BlockTypeNames.h"
 
 namespace content {
@@ -203,9 +204,10 @@ bool BlockCatalog::Write(const std::string& folder, std::string& error) const {
     };
     nlohmann::json list = nlohmann::json::array();
     for (const auto& k : _kinds) {
-        // The kind's name is its id in the backend inventory and the daily quests (the kind's
-        // enumeration name); the readable name stays the editor's.
-        nlohmann::json base = {{"_name", KindName(k.type)},
+        // A premium kind is named by its id in the backend inventory (its enumeration name); the
+        // others by their readable name, which the daily quests name in lower case ("stone").
+        const bool premium = vg::BlockTypes::IsPremiumBlock(vg::BlockType(k.type));
+        nlohmann::json base = {{"_name", premium ? KindName(k.type) : k.name},
                                {"_textureTopUV", uv(k.tiles[0])},
                                {"_textureBottomUV", uv(k.tiles[1])},
                                {"_textureFrontUV", uv(k.tiles[2])},

@@ -182,21 +182,23 @@ TEST_F(BackendRoutes, MissionRedemptionsGrantOnceAndRefuseWithTheirCodes) {
     EXPECT_TRUE(Has(Get("user/v1/inventory").body["characters"], "initial_flyer_01"));
 
     const std::string today = vg::BackendStore::NowText().substr(0, 10);
+    const Json todaysQuest = Get("catalog/v1/mission/DAILY_QUEST").body["quests"][0];
+    const std::string questId = todaysQuest["id"];
     struct Case {
         const char* type;
         const char* claim;
         std::string date;
-        const char* quest;
+        std::string quest;
         const char* code;
     } refusals[] = {
         {"WELCOME", "FREE", "", "", "ERROR_CANNOT_REDEEM_MISSION"},
         {"SIGN_UP", "AD_REWARD", "", "", "ERROR_INVALID_REWARD"},
         {"WEEKLY", "FREE", "", "", "ERROR_MISSION_NOT_FOUND"},
         {"DAILY_QUEST", "FREE", today, "no_such_quest", "ERROR_MISSION_NOT_FOUND"},
-        {"DAILY_QUEST", "FREE", "2020-01-01", "quest_flyer", "ERROR_CANNOT_REDEEM_MISSION"},
+        {"DAILY_QUEST", "FREE", "2020-01-01", questId, "ERROR_MISSION_NOT_FOUND"},  // not a quest of that day
     };
     for (const auto& c : refusals) {
-        const Reply refused = redeem(c.type, c.claim, c.date, c.quest);
+        const Reply refused = redeem(c.type, c.claim, c.date, c.quest.c_str());
         EXPECT_EQ(refused.status, 422) << c.type;
         EXPECT_EQ(refused.body["resultType"], c.code) << c.type;
         EXPECT_FALSE(refused.body["message"].get<std::string>().empty()) << c.type;
@@ -208,9 +210,9 @@ TEST_F(BackendRoutes, MissionRedemptionsGrantOnceAndRefuseWithTheirCodes) {
     // Later rewards of the day are for an ad only, and come after an interval.
     EXPECT_EQ(redeem("DAILY", "FREE").body["resultType"], "ERROR_INVALID_REWARD");
     EXPECT_EQ(redeem("DAILY", "AD_REWARD").body["resultType"], "ERROR_CANNOT_REDEEM_MISSION");
-    ASSERT_EQ(redeem("DAILY_QUEST", "FREE", today, "quest_flyer").status, 200);
-    EXPECT_EQ(redeem("DAILY_QUEST", "FREE", today, "quest_flyer").body["resultType"], "ERROR_CANNOT_REDEEM_MISSION");
-    EXPECT_EQ(Coins(*this), 235);
+    ASSERT_EQ(redeem("DAILY_QUEST", "FREE", today, questId.c_str()).status, 200);
+    EXPECT_EQ(redeem("DAILY_QUEST", "FREE", today, questId.c_str()).body["resultType"], "ERROR_CANNOT_REDEEM_MISSION");
+    EXPECT_EQ(Coins(*this), 210 + todaysQuest["coinRewards"]["FREE"].get<int>());
 
     const Json missions = Get("user/v1/missionBoard").body["missions"];
     ASSERT_EQ(missions.size(), 3u);
@@ -219,7 +221,7 @@ TEST_F(BackendRoutes, MissionRedemptionsGrantOnceAndRefuseWithTheirCodes) {
     EXPECT_EQ(missions[1]["missionType"], "DAILY");
     EXPECT_EQ(missions[1]["completionTimes"], 1);
     EXPECT_FALSE(missions[1]["nextAvailableAt"].get<std::string>().empty());
-    EXPECT_EQ(missions[2]["quests"][0], Json({{"questDate", today}, {"questId", "quest_flyer"}, {"status", "COMPLETED"}}));
+    EXPECT_EQ(missions[2]["quests"][0], Json({{"questDate", today}, {"questId", questId}, {"status", "COMPLETED"}}));
 }
 
 TEST_F(BackendRoutes, TheStarHuntEditionOfTheAskedDayIsRedeemedOnceByItsRank) {

@@ -1,0 +1,269 @@
+// The running game's daily missions against the local game backend, with the game's and the
+// service's clocks on one test time: placed blocks advance the meadow's quest on the in-world
+// panel; on the menu the quest board shows its cards and collects a finished quest's coins into
+// the wallet at once, then the backend's balance, or doubled after a scripted rewarded ad (and
+// nothing when no ad is available); the daily reward pop-up doubles its coins after an ad.
+
+#include <chrono>
+#include <thread>
+
+#include "backend/manager/BrimbleCloudsManager.h"
+#include "economy/missions/MissionControl.h"
+#include "economy/missions/ui/DailyQuestBoardUiController.h"
+#include "economy/missions/ui/DailyQuestButtonController.h"
+#include "economy/missions/ui/DailyQuestInGameControllers.h"
+#include "economy/missions/ui/DailyRewardUiController.h"
+#include "economy/missions/ui/MissionPopups.h"
+#include "engine/physics/motor/KinematicCharacterMotor.h"
+#include "engine/core/Time.h"
+#include "engine/platform/desktop/DesktopAdNetwork.h"
+#include "app/navigation/NavigationManager.h"
+#include "app/windows/GenericModalController.h"
+#include "server/backend/MissionsStore.h"
+#include "tests/live/LiveBackendGame.h"
+#include "vocabulary/bus/MessageBroadcaster.h"
+#include "vocabulary/messages/AccountMessages.h"
+#include "vocabulary/messages/WalletValueChanged.h"
+
+namespace live {
+namespace {
+
+// 2026-12-31T10:00:00Z: the day's quests place 8 stone in the meadow.
+constexpr std::time_t kMorning = 1798675200 + 10 * 3600;
+
+struct WalletRecord : vg::IMessageSubscriber<vg::WalletValueChanged> {
+    std::vector<std::pair<int32_t, bool>> changes;
+    void OnMessageReceived(const vg::WalletValueChanged& m) override { changes.emplace_back(m.Coins, m.ShowCoinsAnimation); }
+};
+
+// A screen point whose ray picks an open cell next to the ground, away from the player's feet.
+std::optional<engine::Vector2> OpenCellInView(vg::CharacterSkills& skills, const engine::Vector3& feet) {
+    for (float y = 340; y >= 150; y -= 10)  // below the block panel
+        for (float x : {640.f, 600.f, 680.f, 560.f, 720.f}) {
+            engine::RaycastHit hit;
+            vg::Block block = skills.GetBlock(hit, {x, y}, true, true);
+            const engine::Vector3 c = block.Center();
+            if (block.GetChunk() && !vg::Block::IsSolid(block.Type()) && std::hypot(c.x - feet.x, c.z - feet.z) >= 1.6f)
+                return engine::Vector2(x, y);
+        }
+    return std::nullopt;
+}
+
+class LiveMissions : public LiveBackendGame {
+protected:
+    void SetUp() override {
+        engine::Clock::SetUtcSource([this] { return std::chrono::system_clock::from_time_t(now); });
+        vg::MissionsStore::Clock() = [this] { return now; };
+        LiveBackendGame::SetUp();
+        vg::MessageBroadcaster::Instance().Subscribe<vg::WalletValueChanged>(&wallet);
+    }
+    void TearDown() override {
+        vg::MessageBroadcaster::Instance().Unsubscribe<vg::WalletValueChanged>(&wallet);
+        LiveBackendGame::TearDown();
+        engine::DesktopAdNetwork::Instance().Reset();
+        vg::MissionsStore::Clock() = nullptr;
+        engine::Clock::Reset();
+    }
+    // The player's session: the backend manager and mission control take it.
+    void SignIn() {
+        ASSERT_TRUE(StepUntil(600, [] {
+            auto* control = vg::MissionControl::Instance();
+            return control && control->DailyQuestController();
+        })) << "no mission control";
+        vg::MessageBroadcaster::Instance().BroadcastMessage(vg::SessionTokenCreatedMessage(token));
+        ASSERT_TRUE(StepUntil(3000, [] {
+            auto* control = vg::MissionControl::Instance();
+            return control && control->DailyQuestController() && control->DailyQuestController()->QuestConfig() &&
+                   !control->DailyQuestController()->GetCurrentQuestsAvailable().empty() &&
+                   control->DailyRewardMissionController()->IsPrepared();
+        })) << "the day's missions never arrived";
+    }
+    vg::QuestRecord Quest(const std::string& prefix) {
+        for (const auto& r : vg::MissionControl::Instance()->DailyQuestController()->GetCurrentQuestsAvailable())
+            if (r->_questInfo._id.rfind(prefix, 0) == 0) return r;
+        return nullptr;
+    }
+    vg::GenericModalController* Popup() { return rt.FindObjectOfType<vg::GenericModalController>(); }
+    int64_t ServerCoins() {
+        return database->Transaction([](vg::store::Connection& c) {
+            auto q = c.Prepare("SELECT balance FROM wallets WHERE account_id = 1");
+            return q.Step() ? q.Int(0) : -1;
+        });
+    }
+
+    std::time_t now = kMorning;
+    WalletRecord wallet;
+};
+
+// The same, kept on the menu (the start scene).
+class LiveMissionsMenu : public LiveMissions {
+protected:
+    std::string WorldId() const override { return ""; }
+};
+
+TEST_F(LiveMissions, PlacingStoneInTheMeadowAdvancesTheQuestOnTheInWorldPanel) {
+    vg::VoxelWorldController* controller = WaitForWorld(rt);
+    ASSERT_NE(controller, nullptr);
+    SignIn();
+    auto quest = Quest("quest_build_stone");
+    ASSERT_NE(quest, nullptr);
+    ASSERT_EQ(quest->_questInfo._actionQuantity, 8);
+
+    auto* flip = rt.FindObjectOfType<vg::DailyQuestInGameOpenCloseController>(true);
+    auto* opened = rt.FindObjectOfType<vg::DailyQuestOpenedBoardUiInGameController>(true);
+    ASSERT_TRUE(flip && opened) << "the player scene has no quest panel";
+    ASSERT_TRUE(StepUntil(600, [&] { return opened->QuestData == quest && flip->GetEntity().ActiveInHierarchy(); }))
+        << "the panel does not show the meadow's quest of today";
+    EXPECT_EQ(opened->_progressText->text, "0/8");
+
+    auto* skills = rt.FindObjectOfType<vg::CharacterSkills>();
+    auto* motor = rt.FindObjectOfType<engine::KinematicCharacterMotor>();
+    ASSERT_TRUE(skills && motor);
+    ASSERT_TRUE(StepUntil(300, [&] { return motor->GroundingStatus().IsStableOnGround; }));
+    GameFixture::Run(rt, 30);
+    auto place = [&] {
+        const engine::Vector3 feet = motor->TransientPosition();
+        std::optional<engine::Vector2> at = OpenCellInView(*skills, feet);
+        ASSERT_TRUE(at) << "no open cell in reach";
+        const int before = quest->_actionProgress;
+        GameFixture::Tap(rt, *at);
+        ASSERT_TRUE(StepUntil(60, [&] { return quest->_actionProgress == before + 1; })) << "a placed stone was not counted";
+        GameFixture::Run(rt, 10);
+    };
+    for (int i = 0; i < 3; ++i) place();
+    Screenshot(rt, "quest-panel-before-close.png");
+    // The player closes the panel and opens it again with its buttons.
+    if (flip->IsOpened()) GameFixture::Tap(rt, GameFixture::ScreenCentre(*flip->_closeButton));
+    ASSERT_FALSE(flip->IsOpened());
+    GameFixture::Tap(rt, GameFixture::ScreenCentre(*flip->_openButton));
+    ASSERT_TRUE(flip->IsOpened());
+    EXPECT_EQ(opened->_progressText->text, "3/8");
+    GameFixture::Run(rt, 2);
+    Screenshot(rt, "quest-panel.png");
+
+    GameFixture::Tap(rt, GameFixture::ScreenCentre(*flip->_closeButton));
+    for (int i = 0; i < 5; ++i) place();
+    EXPECT_TRUE(quest->_isCompleted);
+    EXPECT_TRUE(flip->IsOpened()) << "completing the quest opens the panel";
+    EXPECT_EQ(opened->_progressText->text, vg::MissionPopups::Text("QuestPopupBarStatusKey "));
+    EXPECT_TRUE(opened->_completedInformation->ActiveSelf());
+    EXPECT_TRUE(StepUntil(GameFixture::Frames(4), [&] { return !flip->IsOpened(); })) << "and closes it again";
+}
+
+TEST_F(LiveMissionsMenu, TheQuestBoardCollectsIntoTheWalletAndTheDailyRewardDoublesAfterAnAd) {
+    SignIn();
+    vg::DailyQuestButtonController* button = nullptr;
+    vg::DailyRewardUiController* daily = nullptr;
+    StepUntil(600, [&] {
+        button = rt.FindObjectOfType<vg::DailyQuestButtonController>();
+        daily = rt.FindObjectOfType<vg::DailyRewardUiController>();
+        return button && daily;
+    });
+    ASSERT_TRUE(button && daily) << "the menu has no quest or daily reward button";
+    ASSERT_TRUE(StepUntil(300, [&] { return button->BadgeShown() && daily->IsFirstReward(); }));
+
+    // A finished quest (as if played in the meadow): its card collects.
+    auto quest = Quest("quest_build_stone");
+    ASSERT_NE(quest, nullptr);
+    quest->_actionProgress = 8;
+    quest->_isCompleted = true;
+    GameFixture::Run(rt, 60);
+    GameFixture::Tap(rt, GameFixture::ScreenCentre(*button->_button));
+    vg::DailyQuestBoardUiController* board = nullptr;
+    ASSERT_TRUE(StepUntil(300, [&] {
+        board = rt.FindObjectOfType<vg::DailyQuestBoardUiController>();
+        return board && !board->Cards().empty() && !vg::NavigationManager::Instance()->IsNavigating();
+    })) << "the quest button's tap opened no board with cards";
+    EXPECT_EQ(board->Cards().size(), 3u) << "one card per quest of a known world";
+    EXPECT_TRUE(board->Cards()[0]->ShowsFinished());
+    GameFixture::Run(rt, 20);
+    Screenshot(rt, "quest-board.png");
+
+    wallet.changes.clear();
+    const int64_t before = ServerCoins();
+    GameFixture::Tap(rt, GameFixture::ScreenCentre(*board->Cards()[0]->_actionButton));
+    ASSERT_TRUE(StepUntil(300, [&] { return Popup() && Popup()->_secondButton.Get() && Popup()->_secondButton.Get()->GetEntity().ActiveInHierarchy() &&
+                                           !vg::NavigationManager::Instance()->IsNavigating(); }));
+    GameFixture::Tap(rt, GameFixture::ScreenCentre(*Popup()->_secondButton.Get()));  // "No, thanks": the free prize
+    ASSERT_TRUE(StepUntil(3000, [&] { return wallet.changes.size() >= 2; }));
+    EXPECT_EQ(ServerCoins(), before + 20);
+    EXPECT_EQ(wallet.changes[0], std::make_pair(static_cast<int32_t>(before + 20), true)) << "at once, animated";
+    EXPECT_EQ(wallet.changes.back(), std::make_pair(static_cast<int32_t>(before + 20), false)) << "then the backend's balance";
+    EXPECT_TRUE(quest->_isAlreadyRedeemed);
+    ASSERT_TRUE(StepUntil(300, [&] { return !rt.FindObjectOfType<vg::DailyQuestBoardUiController>(); })) << "the board closes";
+
+    // Another finished quest, doubled: the scripted network first has no ad, then pays one.
+    auto second = Quest("quest_destroy_dirt");
+    ASSERT_NE(second, nullptr);
+    second->_actionProgress = 12;
+    second->_isCompleted = true;
+    auto& network = engine::DesktopAdNetwork::Instance();
+    auto openAndDouble = [&] {
+        ASSERT_TRUE(StepUntil(300, [&] { return !vg::NavigationManager::Instance()->IsNavigating(); }));
+        GameFixture::Tap(rt, GameFixture::ScreenCentre(*button->_button));
+        ASSERT_TRUE(StepUntil(300, [&] {
+            board = rt.FindObjectOfType<vg::DailyQuestBoardUiController>();
+            return board && !board->Cards().empty() && !vg::NavigationManager::Instance()->IsNavigating();
+        }));
+        ASSERT_TRUE(board->Cards()[0]->ShowsFinished());
+        GameFixture::Tap(rt, GameFixture::ScreenCentre(*board->Cards()[0]->_actionButton));
+        ASSERT_TRUE(StepUntil(300, [&] { return Popup() && !vg::NavigationManager::Instance()->IsNavigating() &&
+                                               Popup()->_firstButton.Get()->GetEntity().ActiveInHierarchy(); }));
+        GameFixture::Tap(rt, GameFixture::ScreenCentre(*Popup()->_firstButton.Get()));  // "Double it"
+    };
+    engine::DesktopAdNetwork::Scenario noFill;
+    noFill.defaultLoad = engine::DesktopAdNetwork::LoadOutcome::NoFill;
+    noFill.defaultShow = engine::DesktopAdNetwork::ShowOutcome::Fails;
+    network.SetScenario(noFill);
+    const int64_t beforeAd = ServerCoins();
+    openAndDouble();
+    GameFixture::Run(rt, 120);
+    EXPECT_FALSE(network.FullScreen().has_value());
+    EXPECT_EQ(ServerCoins(), beforeAd) << "no ad, no reward";
+    EXPECT_FALSE(second->_isAlreadyRedeemed);
+    // The board is still open: closed by its button, then tried again with an ad to show.
+    if (auto* open = rt.FindObjectOfType<vg::DailyQuestBoardUiController>()) {
+        ASSERT_TRUE(StepUntil(300, [&] { return !vg::NavigationManager::Instance()->IsNavigating(); }));
+        GameFixture::Tap(rt, GameFixture::ScreenCentre(*open->_closeButton));
+        ASSERT_TRUE(StepUntil(300, [&] { return !rt.FindObjectOfType<vg::DailyQuestBoardUiController>(); }));
+    }
+    network.SetScenario({});
+    wallet.changes.clear();
+    openAndDouble();
+    ASSERT_TRUE(StepUntil(600, [&] { return network.FullScreen().has_value(); })) << "no rewarded ad was shown";
+    network.PressClose();
+    ASSERT_TRUE(StepUntil(3000, [&] { return ServerCoins() == beforeAd + 60; })) << "the quest's ad reward";
+    ASSERT_TRUE(StepUntil(300, [&] { return Popup() && !vg::NavigationManager::Instance()->IsNavigating() &&
+                                           Popup()->_firstButton.Get()->GetEntity().ActiveInHierarchy(); }));
+    GameFixture::Tap(rt, GameFixture::ScreenCentre(*Popup()->_firstButton.Get()));  // "Collect"
+    ASSERT_TRUE(StepUntil(3000, [&] { return wallet.changes.size() >= 2; }));
+    EXPECT_EQ(wallet.changes[0], std::make_pair(static_cast<int32_t>(beforeAd + 60), true));
+    EXPECT_TRUE(second->_isAlreadyRedeemed);
+    ASSERT_TRUE(StepUntil(300, [&] { return !rt.FindObjectOfType<vg::DailyQuestBoardUiController>(); }));
+
+    // The day's first reward, doubled after a rewarded ad the scripted network pays.
+    GameFixture::Run(rt, 30);
+    GameFixture::Tap(rt, GameFixture::ScreenCentre(*daily->_button));
+    ASSERT_TRUE(StepUntil(300, [&] { return Popup() && Popup()->GetEntity().ActiveInHierarchy() &&
+                                           !vg::NavigationManager::Instance()->IsNavigating(); }));
+    GameFixture::Run(rt, 20);
+    Screenshot(rt, "daily-reward-popup.png");
+    const int64_t beforeDaily = ServerCoins();
+    wallet.changes.clear();
+    GameFixture::Tap(rt, GameFixture::ScreenCentre(*Popup()->_firstButton.Get()));
+    ASSERT_TRUE(StepUntil(600, [&] { return network.FullScreen().has_value(); })) << "no rewarded ad was shown";
+    network.PressClose();
+    ASSERT_TRUE(StepUntil(3000, [&] { return ServerCoins() == beforeDaily + 60; }));
+    ASSERT_TRUE(StepUntil(300, [&] { return Popup() && !vg::NavigationManager::Instance()->IsNavigating() &&
+                                           Popup()->_firstButton.Get()->GetEntity().ActiveInHierarchy(); }));
+    GameFixture::Tap(rt, GameFixture::ScreenCentre(*Popup()->_firstButton.Get()));  // "Collect"
+    ASSERT_TRUE(StepUntil(3000, [&] { return wallet.changes.size() >= 2; }));
+    EXPECT_EQ(wallet.changes[0], std::make_pair(static_cast<int32_t>(beforeDaily + 60), true));
+    EXPECT_EQ(wallet.changes.back().first, beforeDaily + 60);
+    // The next reward is a regular one, four hours on: the button counts down.
+    ASSERT_TRUE(StepUntil(600, [&] { return daily->CountingDown(); }));
+    EXPECT_FALSE(daily->IsFirstReward());
+}
+
+}  // namespace
+}  // namespace live
