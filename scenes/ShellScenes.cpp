@@ -18,6 +18,7 @@
 #include "scenes/UiBuild.h"
 #include "scenes/account/AccountWindows.h"
 #include "scenes/economy/EconomyScenes.h"
+#include "scenes/events/EventWindows.h"
 #include "scenes/player/InGameInterfaceWindows.h"
 #include "scenes/shell/MenuScenes.h"
 #include "scenes/missions/MissionWindows.h"
@@ -220,7 +221,7 @@ std::vector<WindowData> ShellScenes::WindowTable() {
     };
     // Each family of windows lists its own rows beside its builders.
     for (auto family : {MenuScenes::WindowRows, EconomyScenes::WindowRows, InGameInterfaceWindows::Rows,
-                        MissionWindows::WindowRows, StoreWindows::Rows})
+                        MissionWindows::WindowRows, StoreWindows::Rows, EventWindows::Rows})
         for (WindowData& row : family()) rows.push_back(std::move(row));
     return rows;
 }
@@ -240,6 +241,7 @@ void ShellScenes::Register(engine::Runtime& runtime) {
     InGameInterfaceWindows::Register(runtime);
     MissionWindows::Register(runtime);
     StoreWindows::Register(runtime);
+    EventWindows::Register(runtime);
     runtime.RegisterTemplate("AskForReview", BuildAskForReview);
     runtime.RegisterTemplate("MoreApps", BuildMoreApps);
     MenuScenes::Register(runtime);

@@ -50,6 +50,7 @@
 #include "scenes/missions/MissionWindows.h"
 #include "scenes/player/InGameInterface.h"
 #include "scenes/player/LimitedFlightIndicator.h"
+#include "scenes/events/StarHuntSceneWiring.h"
 #include "scenes/player/PlayerSceneWiring.h"
 #include "scenes/player/SceneTerrainGenerators.h"
 #include "scenes/player/StandInTerrainGenerator.h"
@@ -381,6 +382,8 @@ void BuildPlayerScene(engine::Scene&) {
             PlayerSceneWiring::BuildPlayerEffects(*player.controller, *character, *hud.root);
     PlayerSceneWiring::BuildInterfaceSounds();
     InGameInterface::Build(*hud.root, *controller, hud.perspective);
+    if (Entity* character = player.skills->_motorTransform.Get())
+        StarHuntSceneWiring::BuildInPlayerScene(*character, *cameraEntity);
     // The notice of what is new, after the first world has loaded; the HUD steps aside for it.
     Entity::Create("WhatsNewChecker")->AddComponent<WhatsNewChecker>()->_deactivateWhilePopupIsShown =
         hud.root;

@@ -10,6 +10,7 @@
 #include "gameplay/interface/worldselection/WorldSelectionCell.h"
 #include "gameplay/interface/worldselection/WorldSelectionController.h"
 #include "gameplay/interface/worldselection/WorldSelectionList.h"
+#include "scenes/events/StarHuntSceneWiring.h"
 #include "scenes/UiBuild.h"
 #include "scenes/start/StartPlayerData.h"
 #include "scenes/start/StartScenes.h"
@@ -135,6 +136,8 @@ void StartScenes::BuildWorldSelection() {
     controller->_listScreenAdsConfig = GameAdPlacements::WorldSelectionBanner();
     controller->_mainCanvasRaycaster = input;
     controller->playerData = StartPlayerData::ForWorldSelection();
+
+    StarHuntSceneWiring::BuildEventButton(root);
 
     auto* back = root.AddComponent<MainMenuToggleController>();
     back->_backToOtherAppButton = b::LabeledButton("BackButton", &root, ShellTexts::Get("WorldSelectionBackKey"),

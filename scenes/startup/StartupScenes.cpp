@@ -21,6 +21,7 @@
 #include "scenes/ShellScenes.h"
 #include "scenes/UiBuild.h"
 #include "scenes/economy/EconomyScenes.h"
+#include "scenes/events/StarHuntSceneWiring.h"
 #include "scenes/missions/MissionWindows.h"
 #include "scenes/player/PlayerScene.h"
 #include "scenes/player/PlayerSceneWiring.h"
@@ -88,6 +89,7 @@ void BuildShellManagers() {
     // The player's wallet, inventory and equipment, started from the backend's cache.
     Entity::Create("PlayerDataManager")->AddComponent<PlayerDataManager>()->Setup();
     EconomyScenes::BuildManagers();
+    StarHuntSceneWiring::BuildEventsControl();
 }
 
 // The shipped texts, read before any bundle is loaded, so the first windows already speak the

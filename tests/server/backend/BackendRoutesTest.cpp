@@ -230,7 +230,7 @@ TEST_F(BackendRoutes, TheStarHuntEditionOfTheAskedDayIsRedeemedOnceByItsRank) {
     ASSERT_EQ(info.status, 200);
     const std::string edition = info.body["editionId"];
     EXPECT_EQ(info.body["eventType"], "STAR_HUNT");
-    EXPECT_EQ(info.body["mapId"], "isles");
+    EXPECT_EQ(info.body["mapId"], "starhunt");
     EXPECT_EQ(info.body["scoreProgression"]["scoreRanks"].size(), 7u);
     const Json old = Get("game/event/v1/STAR_HUNT?date=2020-01-01").body;
     EXPECT_LE(old["startsAt"].get<std::string>(), "2020-01-01T00:00:00Z");
