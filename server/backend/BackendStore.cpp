@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "server/backend/BackendStoreRules.h"
-#include "server/backend/StarHuntClock.h"
+#include "server/ServiceClock.h"
 
 namespace vg {
 
@@ -298,7 +298,7 @@ Json BackendStore::EventsBoard(Connection& db, int64_t account) {
 
 BackendReply BackendStore::StarHuntInfo(Connection& db, const std::string& date) {
     std::optional<int64_t> day = DayOf(date);
-    if (!day) day = static_cast<int64_t>(StarHuntClock::Now() / 86400);
+    if (!day) day = static_cast<int64_t>(ServiceClock::Now() / 86400);
     BackendReply reply;
     auto edition = Edition(db, *day);
     if (!edition) {
@@ -323,7 +323,7 @@ BackendReply BackendStore::RedeemStarHunt(Connection& db, int64_t account, const
                         "WHERE edition_id = ? AND event_type = ?");
     q.Bind(1, editionId).Bind(2, eventType);
     if (!q.Step()) return EventRefused(account, balance, "CANNOT_REDEEM_INVALID_REQUEST", "no such edition");
-    const std::time_t now = StarHuntClock::Now();
+    const std::time_t now = ServiceClock::Now();
     if (q.Int(0) == 0 || now < ParseTime(q.Text(3)) || now >= ParseTime(q.Text(4)))
         return EventRefused(account, balance, "CANNOT_REDEEM_EVENT_NOT_ENABLED", "the edition is not running");
     if (score < 0 || score > q.Int(1))

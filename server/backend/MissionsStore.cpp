@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "server/ServiceClock.h"
 #include "server/backend/BackendStoreRules.h"
 
 namespace vg {
@@ -44,12 +45,7 @@ BackendReply Granted(int64_t account, const std::string& message) {
 
 }  // namespace
 
-std::function<std::time_t()>& MissionsStore::Clock() {
-    static std::function<std::time_t()> clock;
-    return clock;
-}
-
-std::time_t MissionsStore::Now() { return Clock() ? Clock()() : std::time(nullptr); }
+std::time_t MissionsStore::Now() { return ServiceClock::Now(); }
 
 Json MissionsStore::DailyQuests(Connection& db, int64_t day) {
     const Json config = Setting(db, "mission.DAILY_QUEST");

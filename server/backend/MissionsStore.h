@@ -17,8 +17,7 @@ class MissionsStore {
 public:
     using Json = BackendStore::Json;
 
-    // The service's clock (seconds since 1970, UTC); empty: the system clock.
-    static std::function<std::time_t()>& Clock();
+    // The service's clock (seconds since 1970, UTC), ServiceClock's.
     static std::time_t Now();
 
     static Json MissionBoard(store::Connection& db, int64_t account);

@@ -19,6 +19,7 @@
 #include "engine/platform/desktop/DesktopAdNetwork.h"
 #include "app/navigation/NavigationManager.h"
 #include "app/windows/GenericModalController.h"
+#include "server/ServiceClock.h"
 #include "server/backend/MissionsStore.h"
 #include "tests/live/LiveBackendGame.h"
 #include "vocabulary/bus/MessageBroadcaster.h"
@@ -53,7 +54,7 @@ class LiveMissions : public LiveBackendGame {
 protected:
     void SetUp() override {
         engine::Clock::SetUtcSource([this] { return std::chrono::system_clock::from_time_t(now); });
-        vg::MissionsStore::Clock() = [this] { return now; };
+        vg::ServiceClock::Source() = [this] { return now; };
         LiveBackendGame::SetUp();
         vg::MessageBroadcaster::Instance().Subscribe<vg::WalletValueChanged>(&wallet);
     }
@@ -61,7 +62,7 @@ protected:
         vg::MessageBroadcaster::Instance().Unsubscribe<vg::WalletValueChanged>(&wallet);
         LiveBackendGame::TearDown();
         engine::DesktopAdNetwork::Instance().Reset();
-        vg::MissionsStore::Clock() = nullptr;
+        vg::ServiceClock::Source() = nullptr;
         engine::Clock::Reset();
     }
     // The player's session: the backend manager and mission control take it.

@@ -10,7 +10,7 @@
 #include "economy/events/StarHuntPersistence.h"
 #include "server/backend/BackendStore.h"
 #include "server/backend/BackendStoreRules.h"
-#include "server/backend/StarHuntClock.h"
+#include "server/ServiceClock.h"
 #include "tests/backend/BackendFixture.h"
 
 namespace vgtest {
@@ -20,7 +20,7 @@ class StarHuntService : public BackendFixture {
 protected:
     void SetUp() override {
         BackendFixture::SetUp();
-        vg::StarHuntClock::Source() = [this] { return clock; };
+        vg::ServiceClock::Source() = [this] { return clock; };
         // The player's session, as the account side announces it.
         manager->OnSessionTokenCreated(token);
         auto* entity = engine::Entity::Create("EventsControl");
@@ -33,7 +33,7 @@ protected:
             [this](bool available, const vg::StarHuntEventInfo*) { availability.push_back(available); });
     }
     void TearDown() override {
-        vg::StarHuntClock::Source() = nullptr;
+        vg::ServiceClock::Source() = nullptr;
         BackendFixture::TearDown();
     }
 

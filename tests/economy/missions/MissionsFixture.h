@@ -9,6 +9,7 @@
 #include "economy/missions/MissionControl.h"
 #include "economy/player/PlayerDataManager.h"
 #include "engine/core/Time.h"
+#include "server/ServiceClock.h"
 #include "server/backend/MissionsStore.h"
 #include "tests/backend/BackendFixture.h"
 #include "world/BlockBaseList.h"
@@ -24,7 +25,7 @@ class MissionsFixture : public BackendFixture {
 public:
     void SetUp() override {
         engine::Clock::SetUtcSource([this] { return std::chrono::system_clock::from_time_t(now); });
-        vg::MissionsStore::Clock() = [this] { return now; };
+        vg::ServiceClock::Source() = [this] { return now; };
         vg::BaseQuestControl::CurrentWorldId() = [this] { return world; };
         vg::BlockBaseList list;
         for (auto [type, name] : {std::pair{vg::BlockType::Block_000, "Grass"}, {vg::BlockType::Block_001, "Stone"},
@@ -42,7 +43,7 @@ public:
         Settle();
         vg::BlockTypes::Free();
         vg::BaseQuestControl::CurrentWorldId() = nullptr;
-        vg::MissionsStore::Clock() = nullptr;
+        vg::ServiceClock::Source() = nullptr;
         engine::Clock::Reset();
     }
 

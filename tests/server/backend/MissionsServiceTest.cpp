@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "server/ServiceClock.h"
 #include "server/backend/MissionsStore.h"
 #include "tests/server/backend/BackendServiceFixture.h"
 
@@ -18,12 +19,12 @@ constexpr std::time_t kNewYearsEve = 1798675200;
 class MissionsService : public BackendServiceFixture {
 public:
     void SetUp() override {
-        vg::MissionsStore::Clock() = [this] { return now; };
+        vg::ServiceClock::Source() = [this] { return now; };
         BackendServiceFixture::SetUp();
     }
     void TearDown() override {
         BackendServiceFixture::TearDown();
-        vg::MissionsStore::Clock() = nullptr;
+        vg::ServiceClock::Source() = nullptr;
     }
     Reply Redeem(const std::string& type, const std::string& claim, const std::string& date = "",
                  const std::string& quest = "") {

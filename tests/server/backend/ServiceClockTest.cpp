@@ -3,20 +3,20 @@
 
 #include <ctime>
 
-#include "server/backend/StarHuntClock.h"
+#include "server/ServiceClock.h"
 #include "tests/server/backend/BackendServiceFixture.h"
 
 namespace vgtest {
 namespace {
 
-class StarHuntClockTest : public BackendServiceFixture {
+class StarHuntEditionClockTest : public BackendServiceFixture {
 protected:
     void SetUp() override {
         BackendServiceFixture::SetUp();
-        vg::StarHuntClock::Source() = [this] { return now; };
+        vg::ServiceClock::Source() = [this] { return now; };
     }
     void TearDown() override {
-        vg::StarHuntClock::Source() = nullptr;
+        vg::ServiceClock::Source() = nullptr;
         BackendServiceFixture::TearDown();
     }
     Reply Redeem(const std::string& edition, int score) {
@@ -28,7 +28,7 @@ protected:
     std::time_t now = 1798718400;
 };
 
-TEST_F(StarHuntClockTest, AnEditionIsRedeemedOnlyWhileItRunsAndOnlyOnce) {
+TEST_F(StarHuntEditionClockTest, AnEditionIsRedeemedOnlyWhileItRunsAndOnlyOnce) {
     const Reply info = Get("game/event/v1/STAR_HUNT");
     ASSERT_EQ(info.status, 200);
     const std::string edition = info.body["editionId"];
