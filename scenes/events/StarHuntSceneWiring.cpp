@@ -17,10 +17,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
 #include "engine/ui/Slider.h"
+#include "gameplay/interface/ingame/TrialButtonController.h"
 #include "gameplay/interface/ingame/UiController.h"
 #include "gameplay/interface/starhunt/StarHuntButtonController.h"
 #include "gameplay/interface/starhunt/StarHuntInGameController.h"
-#include "gameplay/interface/starhunt/StarHuntRunTimer.h"
 #include "gameplay/interface/starhunt/windows/StarHuntTexts.h"
 #include "gameplay/interface/worldselection/WorldSelectionList.h"
 #include "gameplay/starhunt/EventStar3DModel.h"
@@ -104,14 +104,10 @@ void BuildRunInterface(Entity& character, Entity& camera) {
         controller->_progressStars.emplace_back(&star->GetEntity());
     }
 
-    Entity& timerEntity =
-        b::Panel("RunTimer", &root, {400, 320}, {120, 80}, Color32{34, 40, 92, 220})->GetEntity();
-    auto* timer = timerEntity.AddComponent<StarHuntRunTimer>();
-    timer->_timer = b::Label("Seconds", &timerEntity, "", {0, 0}, {110, 70}, 44, kGold);
-    timerEntity.SetActive(false);
-    engine::Ref<StarHuntRunTimer> timerRef = timer;
-    controller->_startTimer = [timerRef](float seconds, std::function<void()> onFinish) {
-        if (auto* t = timerRef.Get()) t->Setup(seconds, std::move(onFinish));
+    // The run's time counts down on the in-game interface's countdown widget, in gameplay mode.
+    engine::Ref<TrialButtonController> countdown = engine::Runtime::Get().FindObjectOfType<TrialButtonController>();
+    controller->_startTimer = [countdown](float seconds, std::function<void()> onFinish) {
+        if (auto* widget = countdown.Get()) widget->Setup(true, seconds, {}, std::move(onFinish), true);
     };
 
     // The hint arrow floats above the character's head; in first person it hangs before the eye.

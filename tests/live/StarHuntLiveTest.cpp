@@ -17,7 +17,7 @@
 #include "gameplay/interface/ingame/UiController.h"
 #include "gameplay/interface/starhunt/StarHuntButtonController.h"
 #include "gameplay/interface/starhunt/StarHuntInGameController.h"
-#include "gameplay/interface/starhunt/StarHuntRunTimer.h"
+#include "gameplay/interface/ingame/TrialButtonController.h"
 #include "gameplay/interface/starhunt/windows/InGameEventBackConfirmationWindowController.h"
 #include "gameplay/interface/starhunt/windows/InitStarHuntEventWindowController.h"
 #include "gameplay/interface/starhunt/windows/StarHuntScoreWindowController.h"
@@ -34,7 +34,7 @@ namespace live {
 namespace {
 
 using vg::StarHuntInGameController;
-using vg::StarHuntRunTimer;
+using vg::TrialButtonController;
 
 class StarHuntLive : public vgtest::GameFixture<> {
 protected:
@@ -84,10 +84,8 @@ protected:
         vg::MessageBroadcaster::Instance().BroadcastMessage(vg::SessionTokenCreatedMessage(token));
         ASSERT_TRUE(StepUntil(600, [&] { return Hunt() && Hunt()->CurrentEventInfo().has_value(); }));
         EXPECT_EQ(run->TotalCoins(), 60) << "every star of the map announced itself";
-        engine::Entity* timerEntity = run->GetEntity().Find("RunTimer");
-        ASSERT_NE(timerEntity, nullptr);
-        timer = timerEntity->GetComponent<StarHuntRunTimer>();
-        ASSERT_NE(timer, nullptr);
+        timer = rt.FindObjectOfType<TrialButtonController>();
+        ASSERT_NE(timer, nullptr) << "the event world has no countdown widget";
         ASSERT_TRUE(StepUntil(600, [&] { return timer->Running(); })) << "the countdown starts the timer";
         EXPECT_EQ(int(timer->SecondsLeft() + 0.5f), 120);
         auto* nav = vg::NavigationManager::Instance();
@@ -109,7 +107,7 @@ protected:
     std::unique_ptr<vgtest::InProcessService> service;
     engine::Runtime rt;
     StarHuntInGameController* run = nullptr;
-    StarHuntRunTimer* timer = nullptr;
+    TrialButtonController* timer = nullptr;
 };
 
 TEST_F(StarHuntLive, CollectingEveryStarBeforeTheTimeEndsShowsTheScoreAndThePrizeReachesTheWallet) {
@@ -247,9 +245,8 @@ TEST_F(StarHuntLiveFromTitle, TheEventButtonOfTheWorldSelectionStartsTheFirstRun
     ASSERT_NE(WaitForWorld(rt), nullptr) << "the start window opens the event world";
     ASSERT_TRUE(StepUntil(
         600, [&] { return (run = Find<StarHuntInGameController>()) != nullptr && run->TotalCoins() == 60; }));
-    engine::Entity* timerEntity = run->GetEntity().Find("RunTimer");
-    ASSERT_NE(timerEntity, nullptr);
-    timer = timerEntity->GetComponent<StarHuntRunTimer>();
+    timer = rt.FindObjectOfType<TrialButtonController>();
+    ASSERT_NE(timer, nullptr) << "the event world has no countdown widget";
     ASSERT_TRUE(StepUntil(600, [&] { return timer->Running(); })) << "the countdown starts the run";
     ASSERT_TRUE(Touch(*run->RemainingStars().front().Get()));
     EXPECT_EQ(run->CollectedCoins(), 1);

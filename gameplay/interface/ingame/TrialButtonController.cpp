@@ -29,6 +29,7 @@ void TrialButtonController::Setup(bool hasTrial, float totalTrialTime, std::func
 
 void TrialButtonController::StopCountdown() {
     StopAllRoutines();
+    _running = false;
     if (auto* holder = _holder.Get()) holder->SetActive(false);
 }
 
@@ -44,9 +45,12 @@ engine::Routine TrialButtonController::Countdown() {
     // sets the widget up sees its own set-up complete before the finish action.
     float t = 0;
     bool first = true;
+    _running = true;
     while (true) {
+        _elapsed = t;
         if (t >= _totalTrialTime) {
             if (first) co_await engine::NextFrame{};
+            _running = false;
             if (auto* counter = _counter.Get()) counter->fillAmount = 0;
             if (auto* timer = _timer.Get()) timer->text = "00:00";
             if (_onTimerFinish) _onTimerFinish();

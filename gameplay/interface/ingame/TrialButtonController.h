@@ -2,6 +2,7 @@
 // The countdown widget that timed play puts on screen (a try-out's time, the star hunt's): a
 // ring that empties and a text, and an action when the time is up.
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/anim/Animator.h"
@@ -31,6 +32,8 @@ public:
     void StopCountdown();
 
     float TotalTrialTime() const { return _totalTrialTime; }
+    bool Running() const { return _running; }
+    float SecondsLeft() const { return _running ? std::max(0.0f, _totalTrialTime - _elapsed) : 0.0f; }
 
 private:
     engine::Routine Countdown();
@@ -38,6 +41,8 @@ private:
     static std::string Clock(float secondsLeft);
 
     float _totalTrialTime = 0;
+    float _elapsed = 0;
+    bool _running = false;
     std::function<void()> _onTouch;
     std::function<void()> _onTimerFinish;
     bool _isGameplay = false;
