@@ -11,6 +11,8 @@
 #include "assets/localization/LocationProvider.h"
 #include "backend/AccountManager.h"
 #include "backend/manager/BrimbleCloudsManager.h"
+#include "economy/events/EventsControl.h"
+#include "economy/missions/MissionControl.h"
 #include "economy/player/PlayerDataManager.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/InputField.h"
@@ -214,8 +216,12 @@ SettingsHooks SettingsWindows::GameHooks() {
     h.accountSignOut = [] {
         if (auto* accounts = AccountManager::Instance()) accounts->SignOut();
     };
-    // The daily missions and the star hunt event keep nothing of the player yet: their sign-outs
-    // are filled in with them.
+    h.missionsSignOut = [] {
+        if (auto* missions = MissionControl::Instance()) missions->SignOut();
+    };
+    h.resetEventsInfo = [] {
+        if (auto* events = EventsControl::Instance()) events->ResetAllEventsInfo();
+    };
     h.backendSignOut = [] {
         if (auto* backend = BrimbleCloudsManager::Instance()) backend->SignOut();
     };

@@ -25,6 +25,9 @@
 #include "backend/VelkoApi.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Runtime.h"
+#include "economy/events/EventsControl.h"
+#include "economy/events/StarHuntPersistence.h"
+#include "economy/missions/MissionControl.h"
 #include "economy/player/PlayerDataManager.h"
 #include "engine/storage/GameSettings.h"
 #include "engine/storage/Settings.h"
@@ -222,9 +225,12 @@ TEST_F(SettingsLiveTest, APlayerSignedInWithEmailLogsOutToTheFirstScene) {
     EXPECT_EQ(settings->_usernameText->text, "parent@example.com");
     Screenshot(*rt, "settings-signed-in.png");
 
-    // The player had passed the welcome screen on this account.
+    // The player had passed the welcome screen, opened the store and run a star hunt on this account.
     ASSERT_NE(vg::PlayerDataManager::Instance(), nullptr);
     engine::Settings::SetInt(vg::PlayerDataManager::HasPassedWelcomeScreenKey, 1);
+    ASSERT_TRUE(StepUntil(*rt, 600, [] { return vg::MissionControl::Instance() && vg::EventsControl::Instance(); }));
+    vg::MissionControl::SetHasOpenedStoreOnceEver(true);
+    engine::Settings::SetString(vg::StarHuntPersistence::Key, R"({"attempts":[]})");
 
     TapOn(settings->_logoutButton);
     auto* confirm = WaitForView<vg::GenericModalController>();
@@ -242,6 +248,8 @@ TEST_F(SettingsLiveTest, APlayerSignedInWithEmailLogsOutToTheFirstScene) {
     EXPECT_TRUE(accounts->UserToken().empty());
     EXPECT_FALSE(engine::Settings::HasKey(vg::PlayerDataManager::HasPassedWelcomeScreenKey))
         << "the player data forgot the account's welcome";
+    EXPECT_FALSE(vg::MissionControl::HasOpenedStoreOnceEver()) << "the missions forgot the account";
+    EXPECT_FALSE(engine::Settings::HasKey(vg::StarHuntPersistence::Key)) << "the star hunt forgot the account's attempts";
     EXPECT_EQ(Events("sign_out").size(), 1u);
 
     // The next opening of the settings is the plain window.
