@@ -3,6 +3,7 @@
 #include "app/navigation/NavigationManager.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 
 namespace vg {
 
@@ -38,6 +39,10 @@ void CharacterPresentationWindowController::BuildStage() {
     camera->clearFlags = engine::CameraClearFlags::SolidColor;
     camera->backgroundColor = _stageBackground;
     camera->cullingMask = 1u << static_cast<unsigned>(_stageLayer);
+    // The interface draws over the world, so the stage is seen through an image of its own.
+    // The image's own proportions, so the character is not stretched.
+    camera->targetTexture = std::make_shared<engine::RenderTexture>(700, 420);
+    if (auto* view = _stageView.Get()) view->renderTexture = camera->targetTexture;
     preview->GetEntity().layer = _stageLayer;
     preview->_characterPreviewParent = turntable;
     preview->_characterHolder = turntable;

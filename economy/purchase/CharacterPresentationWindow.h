@@ -10,6 +10,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/math/Math.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "gameplay/character/CharacterPreviewController.h"
 
@@ -46,8 +47,10 @@ public:
     engine::Ref<engine::Button> _actionButton;
     engine::Ref<engine::Text> _buttonText;
     engine::Ref<engine::Entity> _characterPreviewModelView;
-    // The stage the character stands on, far below any world, seen by a camera of its own
-    // through the window's transparent middle: its layer and background.
+    // What the stage's camera draws, shown in the middle of the window.
+    engine::Ref<engine::RawImage> _stageView;
+    // The stage the character stands on, far below any world, seen by a camera of its own that
+    // draws into the stage view: its layer and background.
     int _stageLayer = 12;
     engine::Vector4 _stageBackground{0.47f, 0.35f, 0.78f, 1};
 

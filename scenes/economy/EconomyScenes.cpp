@@ -16,6 +16,7 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RawImage.h"
 #include "scenes/ShellIcons.h"
 #include "scenes/UiBuild.h"
 
@@ -45,15 +46,17 @@ engine::Image* Icon(const std::string& name, Entity* parent, engine::Vector2 pos
 
 void BuildCharacterPresentation(Entity& root) {
     b::StretchOver(root.UseTransform<engine::RectTransform>());
-    // See-through: the character's stage camera fills the screen behind the window.
-    root.AddComponent<engine::Image>()->color = Color32{0, 0, 0, 0};
+    root.AddComponent<engine::Image>()->color = Color32{40, 30, 80, 255};
     auto* controller = root.AddComponent<CharacterPresentationWindowController>();
     auto* title = b::Label("Title", &root, ShellTexts::Get("CharacterPresentationTitleKey"), {0, 260}, {900, 80}, 48,
                            Color32{255, 255, 255, 255});
     title->fontStyle = engine::Text::FontStyle::Bold;
     // Dragging across the window turns the character on its stage.
+    // The stage's camera draws into this image.
     auto& dragArea = b::Rect("CharacterPreview", &root, {0, 0}, {700, 420});
-    dragArea.GetEntity().AddComponent<engine::Image>()->color = Color32{0, 0, 0, 0};
+    auto* stageView = dragArea.GetEntity().AddComponent<engine::RawImage>();
+    stageView->raycastTarget = true;
+    controller->_stageView = stageView;
     controller->_characterPreviewController = dragArea.GetEntity().AddComponent<CharacterPreviewController>();
     controller->_actionButton =
         b::LabeledButton("ActionButton", &root, "", {0, -280}, {360, 90}, Color32{90, 190, 110, 255});
