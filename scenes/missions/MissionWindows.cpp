@@ -169,11 +169,11 @@ void MissionWindows::PlaceMenuButtons() {
     Entity& root = canvas->GetEntity();
 
     auto* quest = root.AddComponent<DailyQuestButtonController>();
-    quest->_button = b::LabeledButton("DailyQuestButton", &root, T("QuestButtonKey"), {-520, 250}, {200, 80}, kPurple);
+    quest->_button = b::LabeledButton("DailyQuestButton", &root, T("QuestButtonKey"), {-520, 160}, {200, 80}, kPurple);
     quest->_badge = &b::Panel("Badge", &quest->_button->GetEntity(), {95, 35}, {28, 28}, Color32{230, 40, 40, 255})->GetEntity();
     quest->_worldConfigs = QuestWorlds();
 
-    Entity& dailyRoot = b::Rect("DailyReward", &root, {-520, 150}, {200, 90}).GetEntity();
+    Entity& dailyRoot = b::Rect("DailyReward", &root, {-520, 50}, {200, 90}).GetEntity();
     dailyRoot.SetActive(false);  // set up before it starts
     auto* daily = dailyRoot.AddComponent<DailyRewardUiController>();
     daily->_button = b::LabeledButton("DailyRewardButton", &dailyRoot, T("DailyRewardButtonKey"), {0, 0}, {200, 90},
