@@ -298,9 +298,10 @@ TEST_F(MainRoad, FromTheTitleScreenThroughTheWelcomeAndTheWorldListIntoAFreeWorl
     std::ifstream analytics(_dir + "/analytics.jsonl");
     for (std::string line; std::getline(analytics, line);) {
         const auto event = nlohmann::json::parse(line);
-        if (event["logger"] != "velko" || event["event"] != "screen") continue;
-        EXPECT_EQ(event["parameters"]["sequence"]["data"], std::to_string(screens.size()));
-        screens.push_back(event["parameters"]["screenName"]["data"]);
+        if (event.value("logger", "") != "velko" || event.value("event", "") != "screen") continue;
+        const auto& parameters = event.at("parameters");
+        EXPECT_EQ(parameters.at("sequence").at("data"), std::to_string(screens.size()));
+        screens.push_back(parameters.at("screenName").at("data"));
     }
     const std::vector<std::string> seen{"GameStartScene",           "Settings",
                                         "GameStartScene",           vg::StartScenes::WorldSelectorScene,
