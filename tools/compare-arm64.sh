@@ -33,8 +33,12 @@ fi
 
 echo "compare-arm64: content tools under the emulator"
 "${qemu[@]}" "$arm/tools/content_gen/content_gen" "$out/generated"
-"${qemu[@]}" "$arm/tools/world_maker/world_maker" "$out/generated/map-meadow/MeadowWorld.bytes"
-if ! diff -r "$native/content/generated/bundles" "$out/generated"; then
+"${qemu[@]}" "$arm/tools/world_maker/world_maker" "$out/generated/map-meadow/MeadowWorld.bytes" \
+  "$out/generated/map-starhunt/StarHuntWorld.bytes"
+# The store's demo clips are encoded by the system's video codec library, whose encoder takes other
+# (processor-specific) paths on each processor, so their bytes differ; the clips the game ships come
+# from the build machine's tools and are compared with the packed bundles above.
+if ! diff -r -x Videos "$native/content/generated/bundles" "$out/generated"; then
   fail "the arm64 content tools generate other files than the native ones"
 fi
 mkdir -p "$out/bundles"
