@@ -24,12 +24,6 @@ protected:
     // No world: the game stays on its start scene.
     std::string WorldId() const override { return ""; }
 
-    int64_t ServerCoins() {
-        return database->Transaction([](vg::store::Connection& c) {
-            auto q = c.Prepare("SELECT balance FROM wallets WHERE account_id = 1");
-            return q.Step() ? q.Int(0) : -1;
-        });
-    }
     template <class T>
     T* Shown() {
         T* found = rt.FindObjectOfType<T>();

@@ -43,6 +43,14 @@ protected:
         return GameFixture::StepUntil(rt, frames, done, [] { std::this_thread::sleep_for(std::chrono::milliseconds(2)); });
     }
 
+    // The coin balance the test's backend holds for the player's account.
+    int64_t ServerCoins() {
+        return database->Transaction([](vg::store::Connection& c) {
+            auto q = c.Prepare("SELECT balance FROM wallets WHERE account_id = 1");
+            return q.Step() ? q.Int(0) : -1;
+        });
+    }
+
     vgtest::TempFolder backendFolder{"live-backend"};
     std::unique_ptr<vg::store::Database> database;
     vg::LocalServer server;

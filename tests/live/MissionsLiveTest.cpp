@@ -85,12 +85,6 @@ protected:
         return nullptr;
     }
     vg::GenericModalController* Popup() { return rt.FindObjectOfType<vg::GenericModalController>(); }
-    int64_t ServerCoins() {
-        return database->Transaction([](vg::store::Connection& c) {
-            auto q = c.Prepare("SELECT balance FROM wallets WHERE account_id = 1");
-            return q.Step() ? q.Int(0) : -1;
-        });
-    }
 
     std::time_t now = kMorning;
     WalletRecord wallet;
