@@ -11,4 +11,10 @@ else
 fi
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "$(nproc)"
-ctest --preset "$preset"
+if ! ctest --preset "$preset"; then
+  # The failed assertions again, last, so that the end of the output shows what went wrong.
+  echo "run-tests ($preset): what failed:"
+  grep -h -A6 -E ": Failure$|^\[  FAILED  \] [A-Za-z]|ERROR: (Address|Thread|Leak)Sanitizer|runtime error:" \
+    build/"$preset"/Testing/Temporary/LastTest.log | grep -v "^\[  FAILED  \] [0-9]* tests\?, listed below" | head -n 60 || true
+  exit 8
+fi

@@ -19,6 +19,7 @@
 #include "backend/VelkoApi.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
+#include "engine/net/HttpClient.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
@@ -130,9 +131,25 @@ protected:
 public:
     // The stepping and touching helpers, for the helpers of tests as well.
     // Steps (calling `each` before every frame) until `done` holds, at most `frames` frames.
+    // A frame that starts with a request still on its way is not counted: the budget is the
+    // game's own frames, however long the machine takes to answer (up to a wall-clock limit).
     static bool StepUntil(engine::Runtime& rt, int frames, const std::function<bool()>& done,
                           const std::function<void()>& each = {}) {
-        return vgtest::StepUntil(rt, kStep, frames, done, each);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        for (int counted = 0; counted < frames;) {
+            if (done()) return true;
+            if (each) each();
+            const bool waiting = engine::HttpClient::Shared().ActiveTransfers() > 0;
+            rt.Step(kStep);
+            if (!waiting) {
+                ++counted;
+            } else if (std::chrono::steady_clock::now() > deadline) {
+                break;
+            } else {
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+        }
+        return done();
     }
     static void Run(engine::Runtime& rt, int frames) { RunFrames(rt, kStep, frames); }
     // Game seconds, in whole frames.

@@ -399,7 +399,7 @@ TEST_F(StartupTest, TheHookOutlivesNoManager) {
 }
 
 TEST_F(StartupTest, AccountSecretsAreSettingsNeverLogged) {
-    engine::Settings::SetString(AccountServiceSettings::BaseUrlKey, "https://accounts.invalid");
+    engine::Settings::SetString(AccountServiceSettings::BaseUrlKey, "http://127.0.0.1:1");
     engine::Settings::SetString(AccountServiceSettings::ApplicationSecretKey, "s3cr3t-value");
     std::vector<std::string> lines;
     std::mutex m;

@@ -191,7 +191,7 @@ TEST_F(StartupServicesTest, NoTokenEmailOrSecretReachesAnyLogAnalyticsOrCrashFil
     }
     engine::Settings::SetString(AccountServiceSettings::ApplicationSecretKey, secret);
     engine::Settings::SetString(AccountServiceSettings::ApplicationKeyKey, "app-key");
-    engine::Settings::SetString(AccountServiceSettings::BaseUrlKey, "https://accounts.invalid");
+    engine::Settings::SetString(AccountServiceSettings::BaseUrlKey, "http://127.0.0.1:1");
     engine::Settings::SetString("UserEmail", email);
     engine::Settings::Save();
     ASSERT_TRUE(engine::Log::SetFile((std::filesystem::path(_dir) / "game.log").string()));
