@@ -91,10 +91,12 @@ function(vg_write_layer_manifest path)
   file(GENERATE OUTPUT ${path} CONTENT "${text}")
 endfunction()
 
-# vg_test(<target> DEPS <targets...>) builds every .cpp in the calling folder into one
-# GoogleTest executable, registered with CTest under the target's name.
+# vg_test(<target> [THREADED] DEPS <targets...>) builds every .cpp in the calling folder into one
+# GoogleTest executable, registered with CTest under the target's name. THREADED marks the tests
+# of code that runs on more than one thread: the ThreadSanitizer build builds and runs those
+# (the "threaded_tests" target, the "threaded" label).
 function(vg_test target)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "THREADED" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   vg_drop_nested_folders(sources)
   if(NOT sources)
@@ -109,4 +111,8 @@ function(vg_test target)
   vg_apply_flags(${target})
   add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
   set_tests_properties(${target} PROPERTIES ENVIRONMENT "VG_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")
+  if(ARG_THREADED)
+    set_tests_properties(${target} PROPERTIES LABELS threaded)
+    add_dependencies(threaded_tests ${target})
+  endif()
 endfunction()

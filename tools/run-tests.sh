@@ -9,7 +9,12 @@ if [ "$preset" = arm64 ]; then
 else
   tools/install-deps.sh
 fi
-cmake --preset "$preset" >/dev/null
+cmake --preset dev >/dev/null
+if [ "$preset" != dev ]; then
+  # The other builds pack their content with the native build's tools (the same bytes, made once).
+  cmake --build --preset dev -j "$(nproc)" --target content_gen world_maker bundle_packer
+  cmake --preset "$preset" -DVG_HOST_TOOLS_DIR="$PWD/build/dev" >/dev/null
+fi
 cmake --build --preset "$preset" -j "$(nproc)"
 if ! ctest --preset "$preset"; then
   # The failed assertions again, last, so that the end of the output shows what went wrong.
