@@ -164,24 +164,23 @@ void MissionWindows::BuildMissionControl(AccountManager* accounts) {
         };
 }
 
-void MissionWindows::PlaceMenuButtons() {
-    engine::Canvas* canvas = b::ScreenCanvas("MissionButtons", 20);
-    Entity& root = canvas->GetEntity();
-
+void MissionWindows::PlaceMenuButtons(Entity& parent) {
+    // Top right, beside the screen's title and above the world cells.
+    Entity& root = b::Rect("MissionButtons", &parent).GetEntity();
     auto* quest = root.AddComponent<DailyQuestButtonController>();
-    quest->_button = b::LabeledButton("DailyQuestButton", &root, T("QuestButtonKey"), {-520, 160}, {200, 80}, kPurple);
-    quest->_badge = &b::Panel("Badge", &quest->_button->GetEntity(), {95, 35}, {28, 28}, Color32{230, 40, 40, 255})->GetEntity();
+    quest->_button = b::LabeledButton("DailyQuestButton", &root, T("QuestButtonKey"), {345, 306}, {170, 64}, kPurple);
+    quest->_badge = &b::Panel("Badge", &quest->_button->GetEntity(), {80, 28}, {24, 24}, Color32{230, 40, 40, 255})->GetEntity();
     quest->_worldConfigs = QuestWorlds();
 
-    Entity& dailyRoot = b::Rect("DailyReward", &root, {-520, 50}, {200, 90}).GetEntity();
+    Entity& dailyRoot = b::Rect("DailyReward", &root, {530, 306}, {170, 64}).GetEntity();
     dailyRoot.SetActive(false);  // set up before it starts
     auto* daily = dailyRoot.AddComponent<DailyRewardUiController>();
-    daily->_button = b::LabeledButton("DailyRewardButton", &dailyRoot, T("DailyRewardButtonKey"), {0, 0}, {200, 90},
+    daily->_button = b::LabeledButton("DailyRewardButton", &dailyRoot, T("DailyRewardButtonKey"), {0, 0}, {170, 64},
                                       Color32{250, 170, 40, 255});
-    daily->_available = &b::Panel("Available", &daily->_button->GetEntity(), {0, -38}, {190, 10}, Color32{90, 200, 90, 255})->GetEntity();
-    daily->_unavailable = &b::Panel("Unavailable", &daily->_button->GetEntity(), {0, -38}, {190, 10}, Color32{150, 150, 150, 255})->GetEntity();
-    daily->_timerText = b::Label("Timer", &dailyRoot, "", {0, -65}, {220, 36}, 22, kWhite);
-    daily->_badge = &b::Panel("Badge", &daily->_button->GetEntity(), {95, 40}, {28, 28}, Color32{230, 40, 40, 255})->GetEntity();
+    daily->_available = &b::Panel("Available", &daily->_button->GetEntity(), {0, -26}, {160, 8}, Color32{90, 200, 90, 255})->GetEntity();
+    daily->_unavailable = &b::Panel("Unavailable", &daily->_button->GetEntity(), {0, -26}, {160, 8}, Color32{150, 150, 150, 255})->GetEntity();
+    daily->_timerText = b::Label("Timer", &dailyRoot, "", {0, -46}, {200, 26}, 18, kWhite);
+    daily->_badge = &b::Panel("Badge", &daily->_button->GetEntity(), {80, 28}, {24, 24}, Color32{230, 40, 40, 255})->GetEntity();
     daily->_adPlacement = GameAdPlacements::DailyRewardVideo();
     dailyRoot.SetActive(true);
 }

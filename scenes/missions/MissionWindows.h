@@ -1,7 +1,7 @@
 #pragma once
 // The missions' windows and places: the daily quest board ("DailyQuestBoard") and its card
 // ("DailyQuestCard"), mission control beside the account manager, the quest and daily reward
-// buttons of the menu, and the quest panel over a world.
+// buttons of the world selection screen, and the quest panel over a world.
 
 #include <memory>
 #include <vector>
@@ -25,8 +25,8 @@ public:
     static std::vector<WindowData> WindowRows();
     // Mission control for the whole run; the account manager redeems the sign-up gift through it.
     static void BuildMissionControl(AccountManager* accounts);
-    // The quest button and the daily reward button, on a canvas of their own.
-    static void PlaceMenuButtons();
+    // The quest button and the daily reward button of the world selection screen, under `parent`.
+    static void PlaceMenuButtons(engine::Entity& parent);
     // The opened and closed quest panel over the world, under `hud`.
     static void PlaceQuestPanel(engine::Entity& hud);
     // The worlds a quest can send the player to.

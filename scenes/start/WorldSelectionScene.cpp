@@ -11,6 +11,7 @@
 #include "gameplay/interface/worldselection/WorldSelectionController.h"
 #include "gameplay/interface/worldselection/WorldSelectionList.h"
 #include "scenes/events/StarHuntSceneWiring.h"
+#include "scenes/missions/MissionWindows.h"
 #include "scenes/UiBuild.h"
 #include "scenes/start/StartPlayerData.h"
 #include "scenes/start/StartScenes.h"
@@ -138,6 +139,7 @@ void StartScenes::BuildWorldSelection() {
     controller->playerData = StartPlayerData::ForWorldSelection();
 
     StarHuntSceneWiring::BuildEventButton(root);
+    MissionWindows::PlaceMenuButtons(root);
 
     auto* back = root.AddComponent<MainMenuToggleController>();
     back->_backToOtherAppButton = b::LabeledButton("BackButton", &root, ShellTexts::Get("WorldSelectionBackKey"),

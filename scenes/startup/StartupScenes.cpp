@@ -129,7 +129,6 @@ void BuildStartup(engine::Scene&) {
 void BuildGameStartExtras() {
     Entity::Create("DevWorldLauncher")->AddComponent<DevWorldLauncher>();
     engine::Runtime::Get().Instantiate(EconomyScenes::LootBoxButtonTemplate);
-    MissionWindows::PlaceMenuButtons();
     PlayerSceneWiring::BuildInterfaceSounds();
 }
 

@@ -6,6 +6,7 @@
 
 #include "backend/manager/BrimbleCloudsManager.h"
 #include "backend/model/BrimbleCloudsEnums.h"
+#include "economy/missions/MissionControl.h"
 #include "economy/player/PlayerDataManager.h"
 #include "economy/products/BrimbleProductsDatabase.h"
 #include "gameplay/character/CharacterCatalogue.h"
@@ -13,7 +14,6 @@
 #include "gameplay/tools/ToolContent.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/AdPlacementConfig.h"
-#include "engine/storage/Settings.h"
 
 namespace vg {
 
@@ -155,8 +155,6 @@ const Color32 kPremiumColors[] = {{230, 90, 80, 255},  {250, 170, 60, 255}, {250
                                   {120, 200, 90, 255}, {70, 180, 200, 255}, {80, 120, 220, 255},
                                   {160, 100, 220, 255}, {230, 120, 180, 255}};
 
-constexpr const char* kHasOpenedStoreKey = "com.orvane.tavimo.voxel_mission_control_has_opened_store_tools_3";
-
 using ItemType = InventoryController::InventoryItemType;
 
 PlayerDataManager* Player() {
@@ -192,11 +190,9 @@ void InstallPlayerData(StoreServices& s) {
                 fresh.push_back(id);
         if (!fresh.empty()) premium.RegisterBlocksPurchased(fresh);
     };
-    s.HasOpenedStoreOnceEver = [] { return engine::Settings::GetInt(kHasOpenedStoreKey, 0) == 1; };
-    s.SetHasOpenedStoreOnceEver = [](bool opened) {
-        engine::Settings::SetInt(kHasOpenedStoreKey, opened ? 1 : 0);
-        engine::Settings::Save();
-    };
+    // Mission control keeps the flag, so a reset of the missions forgets it too.
+    s.HasOpenedStoreOnceEver = &MissionControl::HasOpenedStoreOnceEver;
+    s.SetHasOpenedStoreOnceEver = &MissionControl::SetHasOpenedStoreOnceEver;
 }
 
 // The store window's banner, at the bottom of the screen.

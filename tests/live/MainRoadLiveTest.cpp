@@ -1,8 +1,8 @@
 // The main road through the game from a fresh data folder, with scripted touches only: the title
 // screen, Play (one anonymous sign-up with the local service), the welcome character choice, the
-// world selection with each world's state, a free world behind the loading screen's bar, the tool
-// and block panels and the coin display in the world, the pause menu back to the world selection,
-// and the back key on to the title.
+// day's first gift that opens by itself over the world selection, each world's state, a free
+// world behind the loading screen's bar, the tool and block panels and the coin display in the
+// world, the pause menu back to the world selection, and the back key on to the title.
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,9 @@
 #include "app/navigation/NavigationManager.h"
 #include "backend/AccountManager.h"
 #include "backend/VelkoApi.h"
+#include "app/windows/GenericModalController.h"
 #include "backend/account/AccountServiceSettings.h"
+#include "economy/missions/ui/DailyRewardUiController.h"
 #include "economy/player/PlayerDataManager.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Toggle.h"
@@ -152,6 +154,23 @@ TEST_F(MainRoad, FromTheTitleScreenThroughTheWelcomeAndTheWorldListIntoAFreeWorl
     })) << "the welcome window stayed open";
     EXPECT_TRUE(player->HasPassedWelcomeScreen());
     EXPECT_EQ(player->GetEquippedCharacter(), "initial_male_01");
+
+    // The day's first gift opens by itself over the world list; the player takes it without an ad.
+    vg::GenericModalController* gift = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+        gift = rt.FindObjectOfType<vg::GenericModalController>();
+        return gift && gift->_secondButton->GetEntity().ActiveInHierarchy() && Idle();
+    })) << "the daily gift did not open by itself";
+    auto* daily = rt.FindObjectOfType<vg::DailyRewardUiController>();
+    ASSERT_NE(daily, nullptr);
+    EXPECT_TRUE(daily->IsFirstReward());
+    Run(rt, 20);
+    Screenshot(rt, "03a-daily-gift.png");
+    const int64_t beforeGift = service->CoinsOfTheOnlyAccount();
+    Tap(rt, ScreenCentre(*gift->_secondButton));
+    ASSERT_TRUE(WaitFor([&] { return daily->CountingDown() && !rt.FindObjectOfType<vg::GenericModalController>() && Idle(); }))
+        << "the free gift was not taken";
+    EXPECT_GT(service->CoinsOfTheOnlyAccount(), beforeGift);
 
     // The world list with each world's state.
     ASSERT_EQ(Cells().size(), 7u);
@@ -306,6 +325,7 @@ TEST_F(MainRoad, FromTheTitleScreenThroughTheWelcomeAndTheWorldListIntoAFreeWorl
     const std::vector<std::string> seen{"GameStartScene",           "Settings",
                                         "GameStartScene",           vg::StartScenes::WorldSelectorScene,
                                         "WelcomeAvatarSelection",   vg::StartScenes::WorldSelectorScene,
+                                        "FriendlyPopup",            vg::StartScenes::WorldSelectorScene,
                                         "ExampleSeasonScene",       vg::StartScenes::WorldSelectorScene,
                                         "BrimvalePlayer",           "InGameMenu",
                                         "BrimvalePlayer",           vg::StartScenes::WorldSelectorScene,

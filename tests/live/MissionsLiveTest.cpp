@@ -1,8 +1,9 @@
 // The running game's daily missions against the local game backend, with the game's and the
 // service's clocks on one test time: placed blocks advance the meadow's quest on the in-world
-// panel; on the menu the quest board shows its cards and collects a finished quest's coins into
+// panel; on the world list the day's first daily reward opens by itself and doubles its coins
+// after an ad, and the quest board shows its cards and collects a finished quest's coins into
 // the wallet at once, then the backend's balance, or doubled after a scripted rewarded ad (and
-// nothing when no ad is available); the daily reward pop-up doubles its coins after an ad.
+// nothing when no ad is available).
 
 #include <chrono>
 #include <thread>
@@ -14,10 +15,12 @@
 #include "economy/missions/ui/DailyQuestInGameControllers.h"
 #include "economy/missions/ui/DailyRewardUiController.h"
 #include "economy/missions/ui/MissionPopups.h"
+#include "economy/player/PlayerDataManager.h"
 #include "engine/physics/motor/KinematicCharacterMotor.h"
 #include "engine/core/Time.h"
 #include "engine/platform/desktop/DesktopAdNetwork.h"
 #include "app/navigation/NavigationManager.h"
+#include "app/navigation/intents/WorldSelectorIntent.h"
 #include "app/windows/GenericModalController.h"
 #include "server/ServiceClock.h"
 #include "server/backend/MissionsStore.h"
@@ -145,8 +148,15 @@ TEST_F(LiveMissions, PlacingStoneInTheMeadowAdvancesTheQuestOnTheInWorldPanel) {
     EXPECT_TRUE(StepUntil(GameFixture::Frames(4), [&] { return !flip->IsOpened(); })) << "and closes it again";
 }
 
-TEST_F(LiveMissionsMenu, TheQuestBoardCollectsIntoTheWalletAndTheDailyRewardDoublesAfterAnAd) {
+TEST_F(LiveMissionsMenu, TheDailyRewardOpensByItselfOnTheWorldListAndTheQuestBoardCollectsIntoTheWallet) {
     SignIn();
+    // What Play does on the title once the session exists, for a player who has chosen a first
+    // character.
+    auto* nav = vg::NavigationManager::Instance();
+    ASSERT_TRUE(StepUntil(600, [&] { return nav->GetCurrentSceneName() == "GameStartScene" && !nav->IsNavigating(); }));
+    ASSERT_NE(vg::PlayerDataManager::Instance(), nullptr);
+    vg::PlayerDataManager::Instance()->SetPlayerHasPassedWelcomeScreen();
+    nav->NavigateToNextView(std::make_shared<vg::WorldSelectorIntent>(), true, false);
     vg::DailyQuestButtonController* button = nullptr;
     vg::DailyRewardUiController* daily = nullptr;
     StepUntil(600, [&] {
@@ -154,8 +164,33 @@ TEST_F(LiveMissionsMenu, TheQuestBoardCollectsIntoTheWalletAndTheDailyRewardDoub
         daily = rt.FindObjectOfType<vg::DailyRewardUiController>();
         return button && daily;
     });
-    ASSERT_TRUE(button && daily) << "the menu has no quest or daily reward button";
+    ASSERT_TRUE(button && daily) << "the world list has no quest or daily reward button";
+    EXPECT_EQ(nav->GetCurrentSceneName(), "VoxelPlayerWorldSelector");
     ASSERT_TRUE(StepUntil(300, [&] { return button->BadgeShown() && daily->IsFirstReward(); }));
+
+    // The day's first reward opens by itself once the list is settled, and doubles after a
+    // rewarded ad the scripted network pays.
+    auto& network = engine::DesktopAdNetwork::Instance();
+    ASSERT_TRUE(StepUntil(GameFixture::Frames(4), [&] {
+        return Popup() && Popup()->GetEntity().ActiveInHierarchy() && !nav->IsNavigating();
+    })) << "the first daily reward did not open by itself";
+    GameFixture::Run(rt, 20);
+    Screenshot(rt, "daily-reward-popup.png");
+    const int64_t beforeDaily = ServerCoins();
+    wallet.changes.clear();
+    GameFixture::Tap(rt, GameFixture::ScreenCentre(*Popup()->_firstButton.Get()));
+    ASSERT_TRUE(StepUntil(600, [&] { return network.FullScreen().has_value(); })) << "no rewarded ad was shown";
+    network.PressClose();
+    ASSERT_TRUE(StepUntil(3000, [&] { return ServerCoins() == beforeDaily + 60; }));
+    ASSERT_TRUE(StepUntil(300, [&] { return Popup() && !vg::NavigationManager::Instance()->IsNavigating() &&
+                                           Popup()->_firstButton.Get()->GetEntity().ActiveInHierarchy(); }));
+    GameFixture::Tap(rt, GameFixture::ScreenCentre(*Popup()->_firstButton.Get()));  // "Collect"
+    ASSERT_TRUE(StepUntil(3000, [&] { return wallet.changes.size() >= 2; }));
+    EXPECT_EQ(wallet.changes[0], std::make_pair(static_cast<int32_t>(beforeDaily + 60), true));
+    EXPECT_EQ(wallet.changes.back().first, beforeDaily + 60);
+    // The next reward is a regular one, four hours on: the button counts down.
+    ASSERT_TRUE(StepUntil(600, [&] { return daily->CountingDown(); }));
+    EXPECT_FALSE(daily->IsFirstReward());
 
     // A finished quest (as if played in the meadow): its card collects.
     auto quest = Quest("quest_build_stone");
@@ -192,7 +227,6 @@ TEST_F(LiveMissionsMenu, TheQuestBoardCollectsIntoTheWalletAndTheDailyRewardDoub
     ASSERT_NE(second, nullptr);
     second->_actionProgress = 12;
     second->_isCompleted = true;
-    auto& network = engine::DesktopAdNetwork::Instance();
     auto openAndDouble = [&] {
         ASSERT_TRUE(StepUntil(300, [&] { return !vg::NavigationManager::Instance()->IsNavigating(); }));
         GameFixture::Tap(rt, GameFixture::ScreenCentre(*button->_button));
@@ -236,28 +270,6 @@ TEST_F(LiveMissionsMenu, TheQuestBoardCollectsIntoTheWalletAndTheDailyRewardDoub
     EXPECT_TRUE(second->_isAlreadyRedeemed);
     ASSERT_TRUE(StepUntil(300, [&] { return !rt.FindObjectOfType<vg::DailyQuestBoardUiController>(); }));
 
-    // The day's first reward, doubled after a rewarded ad the scripted network pays.
-    GameFixture::Run(rt, 30);
-    GameFixture::Tap(rt, GameFixture::ScreenCentre(*daily->_button));
-    ASSERT_TRUE(StepUntil(300, [&] { return Popup() && Popup()->GetEntity().ActiveInHierarchy() &&
-                                           !vg::NavigationManager::Instance()->IsNavigating(); }));
-    GameFixture::Run(rt, 20);
-    Screenshot(rt, "daily-reward-popup.png");
-    const int64_t beforeDaily = ServerCoins();
-    wallet.changes.clear();
-    GameFixture::Tap(rt, GameFixture::ScreenCentre(*Popup()->_firstButton.Get()));
-    ASSERT_TRUE(StepUntil(600, [&] { return network.FullScreen().has_value(); })) << "no rewarded ad was shown";
-    network.PressClose();
-    ASSERT_TRUE(StepUntil(3000, [&] { return ServerCoins() == beforeDaily + 60; }));
-    ASSERT_TRUE(StepUntil(300, [&] { return Popup() && !vg::NavigationManager::Instance()->IsNavigating() &&
-                                           Popup()->_firstButton.Get()->GetEntity().ActiveInHierarchy(); }));
-    GameFixture::Tap(rt, GameFixture::ScreenCentre(*Popup()->_firstButton.Get()));  // "Collect"
-    ASSERT_TRUE(StepUntil(3000, [&] { return wallet.changes.size() >= 2; }));
-    EXPECT_EQ(wallet.changes[0], std::make_pair(static_cast<int32_t>(beforeDaily + 60), true));
-    EXPECT_EQ(wallet.changes.back().first, beforeDaily + 60);
-    // The next reward is a regular one, four hours on: the button counts down.
-    ASSERT_TRUE(StepUntil(600, [&] { return daily->CountingDown(); }));
-    EXPECT_FALSE(daily->IsFirstReward());
 }
 
 }  // namespace

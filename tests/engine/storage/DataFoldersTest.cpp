@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/desktop/DesktopPlatform.h"
 
 using engine::DataFolders;
 
@@ -36,9 +37,18 @@ private:
     std::optional<std::string> _old;
 };
 
+// The desktop's own defaults, in place of the test run's data folder.
 class DataFoldersTest : public ::testing::Test {
 protected:
-    void TearDown() override { DataFolders::ResetToDefaults(); }
+    void SetUp() override {
+        _runDefaults = DataFolders::SetDefaultSource(
+            {&engine::DesktopPlatform::PersistentDataPath, &engine::DesktopPlatform::EmbeddedDataPath});
+    }
+    void TearDown() override {
+        DataFolders::ResetToDefaults();
+        DataFolders::SetDefaultSource(std::move(_runDefaults));
+    }
+    engine::DataFolderDefaults _runDefaults;
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "InGameFixture.h"
 #include "app/navigation/intents/InGameMenuIntent.h"
 #include "app/navigation/intents/StoreWindowIntent.h"
+#include "economy/missions/MissionControl.h"
 #include "app/navigation/testviews/TestSceneIntent.h"
 #include "gameplay/interface/ingame/InGameMenuController.h"
 #include "gameplay/interface/ingame/UiController.h"
@@ -154,6 +155,8 @@ TEST_F(InGameInterface, TheStoreOpensOnItsCharactersWithTryModeExceptOnEventMaps
     store._id = vg::WindowId::Store;
     store._windowTemplate = vg::ResourceInfo{"windows/StoreStandIn", "windows", "StoreStandIn.template"};
     nav->_windowNavigationController->_windowTemplateReferences.push_back(store);
+    // Not the first visit, which greets the player with a pop-up over the store.
+    vg::MissionControl::SetHasOpenedStoreOnceEver(true);
     for (bool eventMap : {false, true}) {
         engine::Entity* root = engine::Entity::Create("Panel");
         auto* panel = root->AddComponent<vg::GamePanelUiController>();
@@ -175,6 +178,7 @@ TEST_F(InGameInterface, TheStoreOpensOnItsCharactersWithTryModeExceptOnEventMaps
         Settle();
         rt.Destroy(root);
     }
+    vg::MissionControl::SetHasOpenedStoreOnceEver(false);
 }
 
 TEST_F(InGameInterface, ThePauseButtonOpensTheMenuAndContinueClosesIt) {
