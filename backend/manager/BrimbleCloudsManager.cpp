@@ -5,6 +5,7 @@
 #include "app/windows/LoadingWindowController.h"
 #include "backend/manager/BrimbleCloudsMessages.h"
 #include "engine/core/Log.h"
+#include "engine/core/Routine.h"
 #include "services/events/GameEvents.h"
 #include "vocabulary/bus/MessageBroadcaster.h"
 #include "vocabulary/messages/BrimbleCloudsErrorMessages.h"
@@ -98,8 +99,10 @@ void BrimbleCloudsManager::RefreshVelkoToken(std::function<void(bool)> then) {
     _refreshWaiters.push_back(std::move(then));
     if (_refreshing) return;
     _refreshing = true;
-    auto finish = [this, alive = _alive](std::optional<std::string> token) {
-        if (!*alive) return;
+    const uint64_t attempt = ++_refreshAttempt;
+    // Answers once: the account side's answer or the time-out, whichever comes first.
+    auto finish = [this, alive = _alive, attempt](std::optional<std::string> token) {
+        if (!*alive || !_refreshing || attempt != _refreshAttempt) return;
         _refreshing = false;
         const bool ok = token && !token->empty();
         if (ok && _api) _api->UpdateVelkoToken(*token);
@@ -111,6 +114,14 @@ void BrimbleCloudsManager::RefreshVelkoToken(std::function<void(bool)> then) {
         finish(std::nullopt);
         return;
     }
+    StartRoutine([](float seconds, std::function<void(std::optional<std::string>)> end) -> engine::Routine {
+        co_await engine::WaitForSeconds(seconds);
+        end(std::nullopt);
+    }(_authenticateTimeoutSeconds, [this, finish, alive = _alive, attempt](std::optional<std::string> none) {
+        if (!*alive || !_refreshing || attempt != _refreshAttempt) return;
+        engine::Log::Warning("The account side did not answer the session token refresh in time");
+        finish(std::move(none));
+    }));
     _authenticate(finish);
 }
 

@@ -8,6 +8,7 @@
 // error callback with the status, also when the token cannot be refreshed, when a success
 // carries no readable reply and when the operation fails inside.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -41,6 +42,9 @@ public:
     std::string _embeddedBrimbleCloudLocal;
     int _requestTimeoutMs = BrimbleCloudsClient::DefaultTimeoutMs;
     Authenticator _authenticate;
+    // Game seconds a token refresh may wait for the account side; then the calls waiting on it
+    // end as refused, and a later answer is ignored.
+    float _authenticateTimeoutSeconds = 30;
     // Told of every bought offer after balance and inventory are applied (the store equips a
     // bought character, announces the purchase success of its product).
     std::function<void(const BrimbleCloudsOffer&)> _onOfferPurchased;
@@ -149,6 +153,7 @@ private:
     BrimbleCloudsLocal _local;
     bool _alreadyFetchAll = false;
     bool _refreshing = false;
+    uint64_t _refreshAttempt = 0;
     std::vector<std::function<void(bool)>> _refreshWaiters;
     std::set<std::string> _purchasesRunning;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

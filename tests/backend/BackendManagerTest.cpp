@@ -108,8 +108,13 @@ TEST_F(BackendManager, TheStartUpFetchRunsOncePerSignInAndSignOutForgetsTheAccou
 }
 
 TEST_F(BackendManager, CallsRefusedTogetherShareOneRefreshAndARefreshWithoutATokenEndsThemAll) {
-    for (const bool refreshWorks : {true, false}) {
-        SCOPED_TRACE(refreshWorks ? "refresh gives a token" : "refresh gives none");
+    enum class Answer { Token, None, Never };
+    manager->_authenticateTimeoutSeconds = 2;
+    for (const Answer how : {Answer::Token, Answer::None, Answer::Never}) {
+        const bool refreshWorks = how == Answer::Token;
+        SCOPED_TRACE(how == Answer::Token ? "refresh gives a token"
+                     : how == Answer::None ? "refresh gives none"
+                                           : "the account side never answers");
         authentications = 0;
         // The account side answers once all three calls wait for it.
         std::function<void(std::optional<std::string>)> answer;
@@ -125,8 +130,10 @@ TEST_F(BackendManager, CallsRefusedTogetherShareOneRefreshAndARefreshWithoutATok
         manager->FetchRemoteInventory([&] { ++successes; }, onError);
         manager->FetchRemoteLootBoxes([&](const auto&) { ++successes; }, onError);
         ASSERT_TRUE(Pump([&] { return manager->RefreshWaiters() == 3; }));
-        answer(refreshWorks ? std::optional<std::string>(token) : std::nullopt);
+        if (how != Answer::Never) answer(refreshWorks ? std::optional<std::string>(token) : std::nullopt);
         ASSERT_TRUE(Pump([&] { return successes + static_cast<int>(errors.size()) == 3; }));
+        // An answer after the time-out (or a second one) changes nothing.
+        answer(std::optional<std::string>(token));
         Settle();
         EXPECT_EQ(authentications, 1);
         EXPECT_EQ(successes + errors.size(), 3u) << "exactly one callback each";
