@@ -4,7 +4,9 @@
 
 #include "app/windows/ShellTexts.h"
 #include "backend/AccountManager.h"
+#include "backend/windows/SignupWindowController.h"
 #include "economy/missions/MissionControl.h"
+#include "economy/missions/OneTimeMissionControllers.h"
 #include "economy/missions/ui/DailyQuestBoardUiController.h"
 #include "economy/missions/ui/DailyQuestButtonController.h"
 #include "economy/missions/ui/DailyQuestCardController.h"
@@ -162,6 +164,12 @@ void MissionWindows::BuildMissionControl(AccountManager* accounts) {
         accounts->redeemSignUpMission = [] {
             if (auto* control = MissionControl::Instance()) control->RedeemSignUpMission();
         };
+    // The sign-up window's reward pop-up names the sign-up mission's coins once they are known.
+    SignupWindowController::SignUpReward() = [] {
+        auto* control = MissionControl::Instance();
+        auto* signUp = control ? control->SignUpMissionController() : nullptr;
+        return signUp && signUp->Config() ? static_cast<int>(signUp->Config()->CoinReward) : 0;
+    };
 }
 
 void MissionWindows::PlaceMenuButtons(Entity& parent) {

@@ -167,7 +167,8 @@ TEST_F(AccountWindowsTest, SignUpLinksTheEmailAndAnnouncesTheReward) {
                !NavigationManager::Instance()->IsNavigating();
     }));
     GenericModalController* reward = rt.FindObjectOfType<GenericModalController>();
-    EXPECT_EQ(reward->_text->text, "You earned 15 blucks for creating your account.");
+    // The sign-up mission's coins, as the service's catalogue configures them.
+    EXPECT_EQ(reward->_text->text, "You earned 200 blucks for creating your account.");
     TapOn(reward->_firstButton.Get());
     ASSERT_TRUE(Closed([&] {
         return !rt.FindObjectOfType<GenericModalController>() &&
