@@ -255,8 +255,29 @@ void BuildBlockCell(Entity& root) {
     cell->_button = holder.AddComponent<engine::Button>();
 }
 
-CoinsValueHolderController* BuildCoinDisplay(Entity& root) {
-    Entity& entity = Anchored("CoinDisplay", &root, {0, 1}, {240, -80}, {180, 70}).GetEntity();
+
+TrialButtonController* BuildCountdown(Entity& root) {
+    Entity& entity = Anchored("Countdown", &root, {0.5f, 1}, {0, -210}, {120, 120}).GetEntity();
+    auto* countdown = entity.AddComponent<TrialButtonController>();
+    Entity& holder = b::Stretch("Holder", &entity).GetEntity();
+    // The widget's button is its backdrop.
+    engine::Image* back = Picture("Back", &holder, {120, 120}, "PanelSlot", Color32{20, 40, 70, 200});
+    back->raycastTarget = true;
+    engine::Image* ring = b::Panel("Counter", &holder, {0, 0}, {110, 110}, Color32{250, 200, 50, 255});
+    ring->type = engine::Image::Type::Filled;
+    ring->raycastTarget = false;
+    countdown->_counter = ring;
+    countdown->_timer = b::Label("Timer", &holder, "", {0, 0}, {110, 50}, 30, kWhite);
+    countdown->_timerButton = back->GetEntity().AddComponent<engine::Button>();
+    countdown->_holder = &holder;
+    holder.SetActive(false);
+    return countdown;
+}
+
+}  // namespace
+
+CoinsValueHolderController* InGameInterface::BuildCoinDisplay(Entity& parent, Vector2 fromTopLeft) {
+    Entity& entity = Anchored("CoinDisplay", &parent, {0, 1}, fromTopLeft, {180, 70}).GetEntity();
     b::Panel("Background", &entity, {0, 0}, {180, 70}, Color32{20, 40, 70, 190})->raycastTarget = false;
     Picture("Coin", &entity, {56, 56}, "PanelCoin", Color32{250, 200, 50, 255})
         ->GetEntity()
@@ -286,26 +307,6 @@ CoinsValueHolderController* BuildCoinDisplay(Entity& root) {
     display->_earnCoinsUIController = effect;
     return display;
 }
-
-TrialButtonController* BuildCountdown(Entity& root) {
-    Entity& entity = Anchored("Countdown", &root, {0.5f, 1}, {0, -210}, {120, 120}).GetEntity();
-    auto* countdown = entity.AddComponent<TrialButtonController>();
-    Entity& holder = b::Stretch("Holder", &entity).GetEntity();
-    // The widget's button is its backdrop.
-    engine::Image* back = Picture("Back", &holder, {120, 120}, "PanelSlot", Color32{20, 40, 70, 200});
-    back->raycastTarget = true;
-    engine::Image* ring = b::Panel("Counter", &holder, {0, 0}, {110, 110}, Color32{250, 200, 50, 255});
-    ring->type = engine::Image::Type::Filled;
-    ring->raycastTarget = false;
-    countdown->_counter = ring;
-    countdown->_timer = b::Label("Timer", &holder, "", {0, 0}, {110, 50}, 30, kWhite);
-    countdown->_timerButton = back->GetEntity().AddComponent<engine::Button>();
-    countdown->_holder = &holder;
-    holder.SetActive(false);
-    return countdown;
-}
-
-}  // namespace
 
 void InGameInterface::Register(engine::Runtime& runtime) {
     runtime.RegisterTemplate(BlockCellTemplate, BuildBlockCell);
@@ -345,7 +346,7 @@ UiController* InGameInterface::Build(Entity& hudRoot, VoxelWorldController& cont
     ui->_gameplayMapUI = &eventPanel;
 
     BuildCountdown(root);
-    BuildCoinDisplay(root);
+    BuildCoinDisplay(root, {240, -80});
     // The block panel holds the top of the screen; the two-step tools' confirm and cancel buttons
     // and their hint go below the tool row.
     if (Entity* twoStep = hudRoot.Find("ToolTwoStep"))

@@ -4,6 +4,8 @@
 // the event-map panel, the daily quest widget's place, the countdown widget and the coin display.
 // The world controller sets it up once the theme is known.
 
+#include "engine/math/Math.h"
+
 namespace engine {
 class Entity;
 class Runtime;
@@ -11,6 +13,7 @@ class Runtime;
 
 namespace vg {
 
+class CoinsValueHolderController;
 class PerspectiveChangerController;
 class UiController;
 class VoxelWorldController;
@@ -24,6 +27,9 @@ struct InGameInterface {
     // Builds the interface under the HUD's root and hands it to the world controller.
     static UiController* Build(engine::Entity& hudRoot, VoxelWorldController& controller,
                                PerspectiveChangerController* perspective);
+    // The coin display with its earn-coins effect, its centre `fromTopLeft` of `parent`'s top left
+    // corner; the world selection screen shows one too.
+    static CoinsValueHolderController* BuildCoinDisplay(engine::Entity& parent, engine::Vector2 fromTopLeft);
 };
 
 }  // namespace vg

@@ -12,6 +12,7 @@
 #include "gameplay/interface/worldselection/WorldSelectionList.h"
 #include "scenes/events/StarHuntSceneWiring.h"
 #include "scenes/missions/MissionWindows.h"
+#include "scenes/player/InGameInterface.h"
 #include "scenes/UiBuild.h"
 #include "scenes/start/StartPlayerData.h"
 #include "scenes/start/StartScenes.h"
@@ -140,6 +141,9 @@ void StartScenes::BuildWorldSelection() {
 
     StarHuntSceneWiring::BuildEventButton(root);
     MissionWindows::PlaceMenuButtons(root);
+    // Between the back button and the title: coins the screen's gifts and the star hunt's prize
+    // bring fly in here.
+    InGameInterface::BuildCoinDisplay(root, {290, -50});
 
     auto* back = root.AddComponent<MainMenuToggleController>();
     back->_backToOtherAppButton = b::LabeledButton("BackButton", &root, ShellTexts::Get("WorldSelectionBackKey"),

@@ -18,6 +18,7 @@
 #include "backend/AccountManager.h"
 #include "backend/VelkoApi.h"
 #include "app/windows/GenericModalController.h"
+#include "app/windows/LoadingWindowController.h"
 #include "backend/account/AccountServiceSettings.h"
 #include "economy/missions/ui/DailyRewardUiController.h"
 #include "economy/player/PlayerDataManager.h"
@@ -168,8 +169,11 @@ TEST_F(MainRoad, FromTheTitleScreenThroughTheWelcomeAndTheWorldListIntoAFreeWorl
     Screenshot(rt, "03a-daily-gift.png");
     const int64_t beforeGift = service->CoinsOfTheOnlyAccount();
     Tap(rt, ScreenCentre(*gift->_secondButton));
-    ASSERT_TRUE(WaitFor([&] { return daily->CountingDown() && !rt.FindObjectOfType<vg::GenericModalController>() && Idle(); }))
-        << "the free gift was not taken";
+    ASSERT_TRUE(WaitFor([&] {
+        auto* loading = vg::LoadingWindowController::Instance();
+        return daily->CountingDown() && !rt.FindObjectOfType<vg::GenericModalController>() &&
+               !(loading && loading->Blocking()) && Idle();
+    })) << "the free gift was not taken";
     EXPECT_GT(service->CoinsOfTheOnlyAccount(), beforeGift);
 
     // The world list with each world's state.

@@ -8,12 +8,18 @@
 #include <thread>
 
 #include "app/navigation/NavigationManager.h"
+#include "app/windows/GenericModalController.h"
+#include "app/windows/LoadingWindowController.h"
 #include "backend/manager/BrimbleCloudsManager.h"
+#include "assets/localization/LocationProvider.h"
 #include "economy/events/EventsControl.h"
+#include "economy/events/StarHuntNavigationHelper.h"
 #include "economy/events/StarHuntPersistence.h"
+#include "economy/missions/ui/DailyRewardUiController.h"
 #include "economy/player/PlayerDataManager.h"
 #include "engine/net/HttpClient.h"
 #include "engine/ui/Button.h"
+#include "gameplay/interface/coins/CoinsValueHolderController.h"
 #include "gameplay/interface/ingame/UiController.h"
 #include "gameplay/interface/starhunt/StarHuntButtonController.h"
 #include "gameplay/interface/starhunt/StarHuntInGameController.h"
@@ -22,13 +28,16 @@
 #include "gameplay/interface/starhunt/windows/InitStarHuntEventWindowController.h"
 #include "gameplay/interface/starhunt/windows/StarHuntScoreWindowController.h"
 #include "gameplay/interface/start/GameStartSceneController.h"
+#include "gameplay/interface/worldselection/WorldSelectionController.h"
 #include "gameplay/player/PlayerController.h"
 #include "scenes/start/StartScenes.h"
 #include "server/store/UserTokens.h"
 #include "tests/live/LiveGame.h"
 #include "tests/support/InProcessService.h"
+#include "vocabulary/bus/IMessageSubscriber.h"
 #include "vocabulary/bus/MessageBroadcaster.h"
 #include "vocabulary/messages/AccountMessages.h"
+#include "vocabulary/messages/WalletValueChanged.h"
 
 namespace live {
 namespace {
@@ -227,6 +236,20 @@ TEST_F(StarHuntLiveFromTitle, TheEventButtonOfTheWorldSelectionStartsTheFirstRun
     auto* nav = vg::NavigationManager::Instance();
     ASSERT_TRUE(StepUntil(
         3000, [&] { return nav->GetCurrentSceneName() == vg::StartScenes::WorldSelectorScene && Idle(); }));
+    // The day's first gift opens by itself over the list; the player takes it without an ad.
+    vg::GenericModalController* gift = nullptr;
+    ASSERT_TRUE(StepUntil(600, [&] {
+        gift = Find<vg::GenericModalController>();
+        return gift && gift->_secondButton->GetEntity().ActiveInHierarchy() && Idle();
+    })) << "the daily gift did not open";
+    Tap(rt, ScreenCentre(*gift->_secondButton));
+    auto* daily = Find<vg::DailyRewardUiController>();
+    ASSERT_NE(daily, nullptr);
+    ASSERT_TRUE(StepUntil(600, [&] {
+        auto* loading = vg::LoadingWindowController::Instance();
+        return daily->CountingDown() && !Find<vg::GenericModalController>() && !nav->HasSomeWindowOnStack() &&
+               !(loading && loading->Blocking()) && Idle();
+    })) << "the free gift was not taken";
     vg::StarHuntButtonController* button = nullptr;
     ASSERT_TRUE(StepUntil(3000, [&] {
         return (button = Find<vg::StarHuntButtonController>()) && button->Shown();
@@ -250,6 +273,46 @@ TEST_F(StarHuntLiveFromTitle, TheEventButtonOfTheWorldSelectionStartsTheFirstRun
     ASSERT_TRUE(StepUntil(600, [&] { return timer->Running(); })) << "the countdown starts the run";
     ASSERT_TRUE(Touch(*run->RemainingStars().front().Get()));
     EXPECT_EQ(run->CollectedCoins(), 1);
+
+    // Every star, then the prize: back on the world selection its coins fly into the coin display,
+    // and once they have landed the event's end is told and the screen takes touches again.
+    while (!run->RemainingStars().empty() && !run->IsAlreadyFinished())
+        ASSERT_TRUE(Touch(*run->RemainingStars().front().Get()));
+    vg::StarHuntScoreWindowController* score = nullptr;
+    ASSERT_TRUE(StepUntil(600, [&] { return (score = Find<vg::StarHuntScoreWindowController>()) && Idle(); }));
+    Run(rt, 30);
+    std::vector<std::pair<int32_t, bool>> wallet;
+    struct WalletRecord : vg::IMessageSubscriber<vg::WalletValueChanged> {
+        std::vector<std::pair<int32_t, bool>>* changes;
+        void OnMessageReceived(const vg::WalletValueChanged& m) override {
+            changes->emplace_back(m.Coins, m.ShowCoinsAnimation);
+        }
+    } record;
+    record.changes = &wallet;
+    vg::MessageBroadcaster::Instance().Subscribe<vg::WalletValueChanged>(&record);
+    Tap(rt, ScreenCentre(*score->_collectButton));
+    vg::WorldSelectionController* list = nullptr;
+    vg::CoinsValueHolderController* coins = nullptr;
+    const bool backOnTheList = StepUntil(1800, [&] {
+        list = Find<vg::WorldSelectionController>();
+        coins = Find<vg::CoinsValueHolderController>();
+        return list && coins && nav->GetCurrentSceneName() == vg::StartScenes::WorldSelectorScene;
+    });
+    ASSERT_TRUE(backOnTheList) << "collecting did not come back to the world selection";
+    const std::string ended = vg::LocationProvider::Instance()->GetLocalizedString(vg::StarHuntNavigationHelper::EndTitleKey);
+    const bool told = StepUntil(1800, [&] {
+        auto* popup = Find<vg::GenericModalController>();
+        return popup && popup->_title->text == ended && popup->_firstButton->GetEntity().ActiveInHierarchy() && Idle();
+    });
+    vg::MessageBroadcaster::Instance().Unsubscribe<vg::WalletValueChanged>(&record);
+    ASSERT_TRUE(told) << "the event's end was never told";
+    EXPECT_TRUE(list->InputEnabled()) << "the world selection still refuses touches";
+    ASSERT_FALSE(wallet.empty());
+    EXPECT_TRUE(wallet.front().second) << "the prize is shown with the coin animation";
+    Run(rt, 10);
+    Screenshot(rt, "starhunt-event-ended.png");
+    EXPECT_EQ(coins->_coinsValue->text,
+              std::to_string(vg::PlayerDataManager::Instance()->GetWallet().GetCoinsBalance()));
 }
 
 }  // namespace
