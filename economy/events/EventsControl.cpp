@@ -55,6 +55,9 @@ void EventsControl::EnsureController() {
 void EventsControl::OnDestroy() {
     auto& bus = MessageBroadcaster::Instance();
     bus.Unsubscribe<StarHuntEventInfoReceivedMessage>(this);
+    bus.Unsubscribe<EventsBoardReceivedMessage>(this);
+    bus.Unsubscribe<UserLoggedOutMessage>(this);
+    bus.Unsubscribe<SessionTokenCreatedMessage>(this);
     _starHunt.reset();
     SceneSingleton::OnDestroy();
 }

@@ -24,7 +24,6 @@ void MissionControl::OnStart() {
     auto& bus = MessageBroadcaster::Instance();
     bus.Subscribe<BrimbleCloudsMissionBoardReceived>(this);
     bus.Subscribe<SessionTokenCreatedMessage>(this);
-    bus.Subscribe<UserLoggedInMessage>(this);
     bus.Subscribe<UserLoggedOutMessage>(this);
     _dailyReward = std::make_unique<vg::DailyRewardMissionController>();
     _dailyQuest = std::make_unique<vg::DailyQuestController>();
@@ -38,7 +37,6 @@ void MissionControl::OnDestroy() {
         auto& bus = MessageBroadcaster::Instance();
         bus.Unsubscribe<BrimbleCloudsMissionBoardReceived>(this);
         bus.Unsubscribe<SessionTokenCreatedMessage>(this);
-        bus.Unsubscribe<UserLoggedInMessage>(this);
         bus.Unsubscribe<UserLoggedOutMessage>(this);
     }
     SceneSingleton::OnDestroy();

@@ -19,7 +19,6 @@ namespace vg {
 class MissionControl : public SceneSingleton<MissionControl>,
                        public IMessageSubscriber<BrimbleCloudsMissionBoardReceived>,
                        public IMessageSubscriber<SessionTokenCreatedMessage>,
-                       public IMessageSubscriber<UserLoggedInMessage>,
                        public IMessageSubscriber<UserLoggedOutMessage> {
 public:
     static constexpr std::string_view kTypeName = "Brimvale.Missions.MissionControl";
@@ -36,8 +35,8 @@ public:
     }
     // A new session: the configurations that could not be fetched without one are asked again.
     void OnMessageReceived(const SessionTokenCreatedMessage&) override { FetchMissingConfigurations(); }
-    // Another account, or none: its missions are forgotten.
-    void OnMessageReceived(const UserLoggedInMessage&) override { SignOut(); }
+    // No account any more: its missions are forgotten. (Signing into another account forgets
+    // them through the login's reset; an e-mail linked to this account keeps them.)
     void OnMessageReceived(const UserLoggedOutMessage&) override { SignOut(); }
     void FetchMissingConfigurations();
     void MissionBoardSuccess(const std::vector<BrimbleCloudsMissionStatus>& missions);

@@ -4,6 +4,8 @@
 #include "backend/AccountManager.h"
 #include "backend/manager/BrimbleCloudsManager.h"
 #include "backend/windows/LoginWindowController.h"
+#include "economy/events/EventsControl.h"
+#include "economy/missions/MissionControl.h"
 #include "economy/player/PlayerDataManager.h"
 #include "economy/lootbox/LootBoxPopup.h"
 #include "economy/lootbox/LootBoxSuccessOpenUiController.h"
@@ -132,11 +134,13 @@ void EconomyScenes::BuildManagers() {
 
 void EconomyScenes::InstallSignInReset() {
     auto& hook = LoginWindowController::ResetAfterSignIn();
-    // After what others reset for a new account: the player data of the account left behind
-    // goes, the backend's cache is emptied and the new account's profile fetched, and the
-    // starting character is worn.
+    // After what others reset for a new account: the missions, events and player data of the
+    // account left behind go, the backend's cache is emptied and the new account's profile
+    // fetched, and the starting character is worn.
     hook = [before = hook] {
         if (before) before();
+        if (auto* missions = MissionControl::Instance()) missions->SignOut();
+        if (auto* events = EventsControl::Instance()) events->ResetAllEventsInfo();
         auto* player = PlayerDataManager::Instance();
         if (player) player->SignOut();
         if (auto* backend = BrimbleCloudsManager::Instance()) {
@@ -147,6 +151,10 @@ void EconomyScenes::InstallSignInReset() {
             backend->ForceFetchAll();
         }
         if (player) player->EquipDefaultCharacter();
+    };
+    // Back on the first screen, the new account's events are asked for.
+    LoginWindowController::AfterReturnToFirstScene() = [] {
+        if (auto* events = EventsControl::Instance()) events->FetchAllEvents();
     };
 }
 

@@ -16,6 +16,8 @@
 #include "backend/windows/LoginWindowController.h"
 #include "backend/windows/RecoverPasswordWindowController.h"
 #include "backend/windows/SignupWindowController.h"
+#include "economy/events/EventsControl.h"
+#include "economy/missions/MissionControl.h"
 #include "engine/ui/InputField.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/InProcessService.h"
@@ -169,7 +171,10 @@ TEST_F(AccountWindowsTest, SignUpLinksTheEmailAndAnnouncesTheReward) {
     GenericModalController* reward = rt.FindObjectOfType<GenericModalController>();
     // The sign-up mission's coins, as the service's catalogue configures them.
     EXPECT_EQ(reward->_text->text, "You earned 200 blucks for creating your account.");
+    // Linking an e-mail keeps the account: its missions' state stays.
+    MissionControl::SetHasOpenedStoreOnceEver(true);
     TapOn(reward->_firstButton.Get());
+    EXPECT_TRUE(MissionControl::HasOpenedStoreOnceEver()) << "collecting the sign-up reward forgot the missions";
     ASSERT_TRUE(Closed([&] {
         return !rt.FindObjectOfType<GenericModalController>() &&
                !rt.FindObjectOfType<SignupWindowController>() &&
@@ -197,12 +202,23 @@ TEST_F(AccountWindowsTest, AWrongPasswordIsShownBesideThePasswordField) {
 
     login->_passwordInput->SetText("");
     Type(login->_passwordInput.Get(), "rightpass");
+    // What the account left behind had: its missions' state and its star-hunt attempts.
+    MissionControl::SetHasOpenedStoreOnceEver(true);
+    auto* events = EventsControl::Instance();
+    ASSERT_NE(events, nullptr);
+    const int fetchesBefore = static_cast<int>(service->Server().RequestsFor("/api/user/v1/eventBoard").size());
     TapOn(login->_signinButton.Get());
     GenericModalController* welcome = Opened<GenericModalController>();
     ASSERT_NE(welcome, nullptr);
     EXPECT_EQ(welcome->_title->text, "Welcome back!");
     EXPECT_TRUE(AccountManager::IsEmailLoggedIn());
     EXPECT_FALSE(AccountManager::Instance()->UserToken().empty());
+    EXPECT_FALSE(MissionControl::HasOpenedStoreOnceEver()) << "the missions of the account left behind stayed";
+    // Back to the first screen: the new account's events are asked for.
+    TapOn(welcome->_firstButton.Get());
+    EXPECT_TRUE(UntilIdle([&] {
+        return static_cast<int>(service->Server().RequestsFor("/api/user/v1/eventBoard").size()) > fetchesBefore;
+    })) << "the events were not fetched again";
 }
 
 TEST_F(AccountWindowsTest, TheRecoveryWindowSendsTheRequest) {
