@@ -120,7 +120,7 @@ void VideoPlayer::Update(float deltaSeconds) {
     // _clock: playing time past the moment the next frame is due; the first is due at once.
     const double frameTime = 1.0 / _fps;
     Decoded shown;
-    bool any = false, loopPoint = false;
+    bool any = false, loopPoint = false, starved = false;
     {
         std::lock_guard lock(_shared->mutex);
         while (_clock >= 0 && !_shared->frames.empty()) {
@@ -136,10 +136,13 @@ void VideoPlayer::Update(float deltaSeconds) {
                 break;
             }
         }
-        // The decoder fell behind: wait for it rather than race through the frames it brings.
-        if (_shared->frames.empty()) _clock = std::min(_clock, 0.0);
+        // A frame is due and the decoder has none yet: it fell behind.
+        starved = _clock >= 0 && !loopPoint && _shared->frames.empty();
     }
     _clock += deltaSeconds;
+    // Waiting for the decoder: its next frame is due the moment it arrives, alone, rather than
+    // with the time waited, which would race through the frames it brings.
+    if (starved) _clock = std::min(_clock, 0.0);
     if (any) {
         _shared->wake.notify_all();
         _texture->MutablePixels() = std::move(shown.pixels);

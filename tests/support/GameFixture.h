@@ -106,6 +106,14 @@ protected:
         rt.LoadScene(vg::StartupScenes::StartupScene);
     }
     static void Stop(engine::Runtime& rt) {
+        // No reply outlives the game that asked for it: step until every request is answered
+        // (an answer may ask again) and the game has taken the answers.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        for (int quiet = 0; quiet < 3 && std::chrono::steady_clock::now() < deadline;) {
+            rt.Step(kStep);
+            quiet = engine::HttpClient::Shared().ActiveTransfers() == 0 ? quiet + 1 : 0;
+            if (quiet == 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
         engine::UiSystem::Uninstall(rt);
         engine::Input::Reset();
         engine::Screen::Reset();
