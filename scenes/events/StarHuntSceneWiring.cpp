@@ -85,7 +85,8 @@ void BuildRunInterface(Entity& character, Entity& camera) {
     Entity& root = canvas->GetEntity();
     auto* controller = root.AddComponent<StarHuntInGameController>();
 
-    Entity& bar = b::Panel("StarBar", &root, {0, 320}, {520, 56}, Color32{34, 40, 92, 220})->GetEntity();
+    // Along the bottom, over the event world's panel: the top holds the block panel and the countdown.
+    Entity& bar = b::Panel("StarBar", &root, {0, -320}, {520, 56}, Color32{34, 40, 92, 220})->GetEntity();
     auto* slider = bar.AddComponent<engine::Slider>();
     auto& fillRect = b::Stretch("Fill", &bar);
     auto* fill = fillRect.GetEntity().AddComponent<engine::Image>();
@@ -97,7 +98,7 @@ void BuildRunInterface(Entity& character, Entity& camera) {
     controller->_countText =
         b::Label("Count", &bar, "0/0", {0, 0}, {500, 50}, 32, Color32{255, 255, 255, 255});
     for (int i = 0; i < 3; ++i) {
-        auto* star = b::Panel("ProgressStar" + std::to_string(i + 1), &root, {-400.f + 50.f * i, 320},
+        auto* star = b::Panel("ProgressStar" + std::to_string(i + 1), &root, {-400.f + 50.f * i, -320},
                               {34, 34}, kGold);
         star->raycastTarget = false;
         star->GetEntity().GetTransform().SetLocalEulerAngles({0, 0, 45});

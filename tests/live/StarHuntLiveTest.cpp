@@ -122,6 +122,8 @@ protected:
 TEST_F(StarHuntLive, CollectingEveryStarBeforeTheTimeEndsShowsTheScoreAndThePrizeReachesTheWallet) {
     EnterRun();
     if (HasFatalFailure()) return;
+    Run(rt, 10);
+    Screenshot(rt, "starhunt-run.png");
     auto* world = vg::World::Instance();
     ASSERT_NE(world, nullptr);
     while (!run->RemainingStars().empty() && !run->IsAlreadyFinished()) {
