@@ -18,6 +18,7 @@
 #include "backend/windows/SignupWindowController.h"
 #include "economy/events/EventsControl.h"
 #include "economy/missions/MissionControl.h"
+#include "economy/missions/OneTimeMissionControllers.h"
 #include "engine/ui/InputField.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/InProcessService.h"
@@ -152,6 +153,11 @@ TEST_F(AccountWindowsTest, SignUpLinksTheEmailAndAnnouncesTheReward) {
     Type(signup->_confirmPasswordInput.Get(), "secret1");
     EXPECT_TRUE(signup->_confirmPasswordError.IsShown()) << "the confirmation error stays until the next try";
 
+    // The sign-up mission's configuration names the reward; it comes with the session.
+    ASSERT_TRUE(UntilIdle([] {
+        auto* control = MissionControl::Instance();
+        return control && control->SignUpMissionController() && control->SignUpMissionController()->Config();
+    }));
     TapOn(signup->_sendRecoverButton.Get());
     EXPECT_TRUE(LoadingShown()) << "the loading window covers the service's answer";
     GenericModalController* sent = Opened<GenericModalController>();
