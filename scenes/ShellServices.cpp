@@ -16,6 +16,7 @@
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "services/notifications/NotificationManager.h"
 #include "ui/animation/UiSound.h"
 #include "world/WorldSaveFileController.h"
 #include "world/effects/PerformanceManager.h"
@@ -60,6 +61,7 @@ void ShellServices::Install() {
     UiSound::InstalledStopper() = [](const std::string& id) {
         if (AudioManager* audio = AudioManager::Instance()) audio->Stop(id);
     };
+    NotificationManager::InterfaceSound() = [](const std::string& id) { UiSound::Play(id); };
     BrimvalePlayerSceneIntent::DeleteLocalSave() = [](const std::string& worldId) {
         WorldSaveFileController::DeleteLocalSave(worldId);
     };
@@ -76,6 +78,7 @@ void ShellServices::Uninstall() {
     ShellTexts::Installed() = {};
     UiSound::Installed() = {};
     UiSound::InstalledStopper() = {};
+    NotificationManager::InterfaceSound() = {};
     BrimvalePlayerSceneIntent::DeleteLocalSave() = {};
     SceneNavigationController::LowEndDeviceSource() = {};
     NavigationManager::MultitouchSwitch() = {};

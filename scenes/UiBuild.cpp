@@ -1,6 +1,11 @@
 #include "scenes/UiBuild.h"
 
+#include "assets/TextAsset.h"
 #include "assets/audio/UiSoundComponents.h"
+#include "assets/loading/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/ui/RawImage.h"
+#include "engine/video/VideoPlayer.h"
 
 #include "engine/ui/CanvasScaler.h"
 
@@ -78,6 +83,32 @@ engine::Button* LabeledButton(const std::string& name, Entity* parent, const std
     text->fontStyle = engine::Text::FontStyle::Bold;
     text->raycastTarget = false;
     return button;
+}
+
+VideoController* VideoPanel(const std::string& name, Entity* parent, Vector2 position, Vector2 size,
+                            engine::Color32 placeholder) {
+    auto& area = Rect(name, parent, position, size);
+    engine::Image* still = Panel("Placeholder", &area.GetEntity(), {0, 0}, size, placeholder);
+    auto& image = Rect("VideoImage", &area.GetEntity(), {0, 0}, size);
+    auto* raw = image.GetEntity().AddComponent<engine::RawImage>();
+    for (engine::Graphic* g : {static_cast<engine::Graphic*>(still), static_cast<engine::Graphic*>(raw)})
+        g->raycastTarget = false;
+    auto* video = area.GetEntity().AddComponent<VideoController>();
+    video->_placeholder = still;
+    video->_rawImage = raw;
+    video->_videoPlayer = area.GetEntity().AddComponent<engine::VideoPlayer>();
+    return video;
+}
+
+std::shared_ptr<engine::VideoClip> VideoClipOf(const std::string& name, const std::string& bundle,
+                                               const std::string& tag) {
+    try {
+        if (auto asset = Resources::Load<TextAsset>(name, bundle))
+            return std::make_shared<engine::VideoClip>(name, asset->bytes);
+    } catch (const std::exception& e) {
+        engine::Log::Warning(tag + " no clip " + name + ": " + e.what());
+    }
+    return nullptr;
 }
 
 }  // namespace vg::ui_build

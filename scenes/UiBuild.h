@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers the builders use to lay out UI the way an editor would.
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Entity.h"
@@ -11,6 +12,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/video/VideoClip.h"
+#include "ui/effects/VideoController.h"
 
 namespace vg::ui_build {
 
@@ -32,5 +35,13 @@ engine::Text* Label(const std::string& name, engine::Entity* parent, const std::
 engine::Button* LabeledButton(const std::string& name, engine::Entity* parent, const std::string& label,
                               engine::Vector2 position, engine::Vector2 size,
                               engine::Color32 color = {70, 140, 230, 255});
+
+// A panel that plays a looping clip over a still placeholder in `placeholder`'s colour: the
+// video image, its player and the controller that switches between them.
+VideoController* VideoPanel(const std::string& name, engine::Entity* parent, engine::Vector2 position,
+                            engine::Vector2 size, engine::Color32 placeholder);
+// The clip `name` of the bundle `bundle`, or none (logged by `tag`) when the bundle lacks it.
+std::shared_ptr<engine::VideoClip> VideoClipOf(const std::string& name, const std::string& bundle,
+                                               const std::string& tag);
 
 }  // namespace vg::ui_build

@@ -1,5 +1,7 @@
 #include "app/startup/ApplicationManager.h"
 
+#include <utility>
+
 #include "app/navigation/NavigationManager.h"
 #include "app/navigation/intents/AskForReviewWindowIntent.h"
 #include "app/navigation/intents/GameStartSceneIntent.h"
@@ -31,6 +33,11 @@ namespace vg {
 std::function<void(bool, bool)>& ApplicationManager::MuteSink() {
     static std::function<void(bool, bool)> sink;
     return sink;
+}
+
+std::function<engine::Routine()>& ApplicationManager::ServicesPreparation() {
+    static std::function<engine::Routine()> preparation;
+    return preparation;
 }
 
 engine::ScreenOrientation ApplicationManager::GetScreenOrientation() {
@@ -91,6 +98,7 @@ void ApplicationManager::HandleException(const std::string& condition, const std
 
 engine::Routine ApplicationManager::StartupRoutine() {
     _startupStep = 0;
+    if (ServicesPreparation()) co_await ServicesPreparation()();
     co_await engine::NextFrame{};
 
     _startupStep = 1;
@@ -179,10 +187,15 @@ void ApplicationManager::AuthenticateIfNeeded() {
 
 void ApplicationManager::OnApplicationPause(bool paused) {
     if (IsDuplicate()) return;
-    if (!paused) {
-        UserStatistics::UpdateAppSessionStatistics();
-        PublishSessionStatistics();
+    if (paused) {
+        // A full-screen ad's own screen pauses the game; coming back from it is no new session.
+        AdManager* ads = AdManager::Instance();
+        _pausedForAd = ads && ads->IsShowingFullScreenAd();
+        return;
     }
+    if (std::exchange(_pausedForAd, false)) return;
+    UserStatistics::UpdateAppSessionStatistics();
+    PublishSessionStatistics();
 }
 
 void ApplicationManager::OnApplicationFocus(bool focused) {

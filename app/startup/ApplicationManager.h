@@ -2,7 +2,8 @@
 // Starts the application: created with the first scene, its start routine brings the platform
 // services up one frame at a time, opens the game start scene and applies the stored mute
 // switches. It forwards exceptions to crash reporting (from any thread), counts a session when
-// the application comes back to the foreground and resolves deep links when it regains focus.
+// the application comes back to the foreground (not when it comes back from a full-screen ad)
+// and resolves deep links when it regains focus.
 
 #include <atomic>
 #include <functional>
@@ -26,6 +27,10 @@ public:
     // The audio manager sits in a layer above the shell: the start scene installs how the stored
     // mute switches reach it (music, sound effects).
     static std::function<void(bool musicMuted, bool sfxMuted)>& MuteSink();
+    // What the service steps need of the layers above before they run (the interface sounds
+    // the notification step plays), awaited in step 0; the start-up scene installs it. It ends
+    // without throwing.
+    static std::function<engine::Routine()>& ServicesPreparation();
 
     static engine::ScreenOrientation GetScreenOrientation();
 
@@ -57,6 +62,8 @@ private:
     std::atomic<bool> _completedStartupOperation{false};
     int _startupStep = -1;
     bool _startupFinished = false;
+    // The last pause came while a full-screen ad was on screen.
+    bool _pausedForAd = false;
 };
 
 }  // namespace vg

@@ -382,14 +382,18 @@ LimitedFlightIndicator* PlayerSceneWiring::BuildPlayerEffects(PlayerController& 
     return indicator;
 }
 
-void PlayerSceneWiring::BuildInterfaceSounds() {
+void PlayerSceneWiring::BuildInterfaceSounds(bool keptAcrossScenes) {
+    static engine::Ref<AudioDataCollection> kept;
+    if (kept) return;
     Entity* entity = Entity::Create("UISounds");
     entity->SetActive(false);
+    if (keptAcrossScenes) entity->DontDestroyOnLoad();
     auto* collection = entity->AddComponent<AudioDataCollection>();
     if (std::shared_ptr<AudioDataList> list = LoadSounds(UiSoundsAsset, UiSoundsBundle))
         collection->_audioDataLists.push_back(list);
     // Registered once configured.
     entity->SetActive(true);
+    if (keptAcrossScenes) kept = collection;
 }
 
 }  // namespace vg

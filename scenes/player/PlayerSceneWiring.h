@@ -39,8 +39,9 @@ struct PlayerSceneWiring {
     static LimitedFlightIndicator* BuildPlayerEffects(PlayerController& controller, engine::Entity& player,
                                                       engine::Entity& hudRoot);
     // A collection of the interface sounds of the "windows" bundle, registered with the audio
-    // manager while the scene is open.
-    static void BuildInterfaceSounds();
+    // manager while the scene is open, or for the rest of the run when `keptAcrossScenes` (the
+    // start-up scene's). While a kept one exists a scene builds none of its own.
+    static void BuildInterfaceSounds(bool keptAcrossScenes = false);
 };
 
 }  // namespace vg

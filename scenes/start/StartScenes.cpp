@@ -8,13 +8,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/CanvasScaler.h"
+#include "gameplay/interface/start/BackToAppButtonController.h"
 #include "gameplay/interface/start/BackgroundAnimationController.h"
+#include "gameplay/interface/start/CrossAppVideoBannerController.h"
 #include "gameplay/interface/start/GameStartSceneController.h"
 #include "gameplay/interface/worldselection/WorldSelectionList.h"
 #include "scenes/UiBuild.h"
 #include "scenes/start/StartPlayerData.h"
 #include "scenes/start/StartWindows.h"
 #include "services/promotion/CrossAppPromotion.h"
+#include "ui/effects/VideoController.h"
 
 namespace vg {
 
@@ -51,14 +54,48 @@ engine::RectTransform& Cloud(const std::string& name, Entity* sky, engine::Vecto
     return rect;
 }
 
-// A cross-promotion banner: the app's name over a strip; shown by the controller.
+// A cross-promotion banner: the promoted app's clip (a placeholder in the banner's colour until
+// one plays) under the caption and the app's name, the advertising label in a corner, the whole
+// banner the button that opens the app. Shown and set up by the controller.
 Entity* Banner(const std::string& name, Entity* parent, engine::Vector2 position, Color32 color) {
-    engine::Image* banner = b::Panel(name, parent, position, {300, 120}, color);
-    b::Label("Caption", &banner->GetEntity(), ShellTexts::Get("GameStartBannerKey"), {0, 30}, {280, 40}, 24,
-             Color32{255, 255, 255, 255});
-    b::Label("AppName", &banner->GetEntity(), "", {0, -15}, {280, 50}, 34, Color32{255, 255, 255, 255});
-    banner->GetEntity().SetActive(false);
-    return &banner->GetEntity();
+    const engine::Vector2 size{300, 120};
+    engine::Button* button = b::LabeledButton(name, parent, "", position, size, color);
+    Entity& banner = button->GetEntity();
+    banner.Find("Text")->SetActive(false);  // the banner's own labels below say it
+
+    VideoController* video = b::VideoPanel("Video", &banner, {0, 0}, size, color);
+
+    b::Label("Caption", &banner, ShellTexts::Get("GameStartBannerKey"), {0, 30}, {280, 40}, 24,
+             Color32{255, 255, 255, 255})
+        ->raycastTarget = false;
+    engine::Text* title = b::Label("AppName", &banner, "", {0, -15}, {280, 50}, 34, Color32{255, 255, 255, 255});
+    title->raycastTarget = false;
+    engine::Image* adsTag = b::Panel("AdsTag", &banner, {125, 48}, {44, 22}, Color32{250, 210, 60, 255});
+    adsTag->raycastTarget = false;
+    b::Label("Text", &adsTag->GetEntity(), ShellTexts::Get("GameStartAdsTagKey"), {0, 0}, {44, 22}, 14)
+        ->raycastTarget = false;
+
+    auto* controller = banner.AddComponent<CrossAppVideoBannerController>();
+    controller->_videoController = video;
+    controller->_crossAppHighlightButton = button;
+    controller->_title = title;
+    controller->_adsTag = &adsTag->GetEntity();
+    controller->_crossAppConfigs = CrossAppPromotion::Configs();
+    controller->loadClip = [](const std::string& path) {
+        return b::VideoClipOf(path, StartScenes::MenuMusicBundle, "[StartScenes] cross-promotion:");
+    };
+    banner.SetActive(false);
+    return &banner;
+}
+
+// The way back to our hub app, shown by its controller only when the game was opened from there.
+void BackToApp(Entity* parent) {
+    auto& holder = b::Rect("BackToApp", parent, {-520, 200}, {200, 70});
+    auto* controller = holder.GetEntity().AddComponent<BackToAppButtonController>();
+    controller->_backButton = b::LabeledButton("BackToAppButton", &holder.GetEntity(),
+                                               ShellTexts::Get("GameStartBackToAppKey"), {0, 0}, {200, 70},
+                                               Color32{120, 90, 210, 255});
+    controller->_backButton->GetEntity().SetActive(false);
 }
 
 }  // namespace
@@ -94,14 +131,7 @@ void StartScenes::BuildTitleScreen() {
                                                    {-500, -290}, {240, 80}, Color32{70, 140, 230, 255});
     controller->_crossAppButtons = {Banner("CrossAppBanner", &root, {470, -250}, Color32{60, 150, 220, 255}),
                                     Banner("CrossAppBannerVeskara", &root, {470, -250}, Color32{200, 80, 150, 255})};
-    // The promoted app's name on the banner chosen.
-    controller->setupBanner = [](Entity& banner, const std::string& appId) {
-        std::string name = appId;
-        for (const CrossAppConfig& app : CrossAppPromotion::Configs())
-            if (app.CrossAppId() == appId) name = app.AppName();
-        if (Entity* label = banner.Find("AppName"))
-            if (auto* text = label->GetComponent<engine::Text>()) text->text = name;
-    };
+    BackToApp(&root);
     controller->fetchAllEvents = StartPlayerData::FetchAllEvents();
 }
 

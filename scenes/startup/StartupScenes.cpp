@@ -125,11 +125,25 @@ void BuildStartup(engine::Scene&) {
 }
 
 // Beside the title screen: the development shortcut into a world, the loot box button and the
-// interface sounds.
+// interface sounds (none when start-up's, kept for the whole run, are there).
 void BuildGameStartExtras() {
     Entity::Create("DevWorldLauncher")->AddComponent<DevWorldLauncher>();
     engine::Runtime::Get().Instantiate(EconomyScenes::LootBoxButtonTemplate);
     PlayerSceneWiring::BuildInterfaceSounds();
+}
+
+// Before start-up's service steps: the interface sounds for the whole run (the notification
+// permission question plays one of them), their bundle kept loaded.
+engine::Routine PrepareServices() {
+    AssetBundleManager* bundles = AssetBundleManager::Instance();
+    if (!bundles) co_return;
+    try {
+        co_await bundles->LoadEmbeddedAssetBundle(PlayerSceneWiring::UiSoundsBundle, true);
+    } catch (const std::exception& error) {
+        engine::Log::Warning(std::string("[Startup] No interface sounds: ") + error.what());
+        co_return;
+    }
+    PlayerSceneWiring::BuildInterfaceSounds(true);
 }
 
 // The backend test screen: ten buttons in two rows and the outcome label beneath.
@@ -158,6 +172,7 @@ void StartupScenes::Register(engine::Runtime& runtime) {
     runtime.RegisterScene(StartupScene, BuildStartup);
     StartScenes::Register(runtime, BuildGameStartExtras);
     if constexpr (HasBackendTestScene) runtime.RegisterScene(BackendTestScene, BuildBackendTests);
+    ApplicationManager::ServicesPreparation() = PrepareServices;
     ApplicationManager::MuteSink() = [](bool music, bool sfx) {
         if (AudioManager* manager = AudioManager::Instance()) {
             manager->SetMusicMute(music);

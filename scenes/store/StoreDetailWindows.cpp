@@ -246,30 +246,17 @@ void BuildCharacterDetail(Entity& root) {
 
 // The tool's looping demo clip: a video image over a still, the clip read from the windows bundle.
 std::function<void(const std::string&)> DemoVideo(Entity& panel, Vector2 position, Vector2 size) {
-    auto& area = b::Rect("DemoVideoPanel", &panel, position, size);
-    area.GetEntity().AddComponent<engine::Image>()->color = Color32{30, 34, 48, 255};
-    engine::Image* still = b::Panel("Placeholder", &area.GetEntity(), {0, 0}, size, Color32{60, 66, 84, 255});
-    auto& image = b::Rect("VideoImage", &area.GetEntity(), {0, 0}, size);
-    auto* raw = image.GetEntity().AddComponent<engine::RawImage>();
-    for (engine::Graphic* g : {static_cast<engine::Graphic*>(still), static_cast<engine::Graphic*>(raw)})
-        g->raycastTarget = false;
-    auto* video = area.GetEntity().AddComponent<VideoController>();
-    video->_placeholder = still;
-    video->_rawImage = raw;
-    video->_videoPlayer = area.GetEntity().AddComponent<engine::VideoPlayer>();
+    auto& background = b::Rect("DemoVideoArea", &panel, position, size);
+    background.GetEntity().AddComponent<engine::Image>()->color = Color32{30, 34, 48, 255};
+    VideoController* video = b::VideoPanel("DemoVideoPanel", &background.GetEntity(), {0, 0}, size,
+                                           Color32{60, 66, 84, 255});
     engine::Ref<VideoController> player = video;
     return [player](const std::string& clipName) {
         VideoController* target = player.Get();
         if (!target) return;
         std::shared_ptr<engine::VideoClip> clip;
-        if (!clipName.empty()) {
-            try {
-                if (auto asset = Resources::Load<TextAsset>(clipName, StoreDetailWindows::ClipsBundle))
-                    clip = std::make_shared<engine::VideoClip>(clipName, asset->bytes);
-            } catch (const std::exception& e) {
-                engine::Log::Warning(std::string("[StoreDetailWindows] no demo clip ") + clipName + ": " + e.what());
-            }
-        }
+        if (!clipName.empty())
+            clip = b::VideoClipOf(clipName, StoreDetailWindows::ClipsBundle, "[StoreDetailWindows] demo:");
         target->Setup(clip, nullptr, {}, {});
     };
 }

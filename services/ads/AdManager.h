@@ -32,6 +32,11 @@ public:
     void ShowAd(const AdConfig& config);
     void HideBannerAds();
     bool IsBannerShowing(const std::string& id) const { return _bannersShowingDictionary.count(id) != 0; }
+    // An interstitial or rewarded ad is on screen (see AdNetworkAdsController).
+    bool IsShowingFullScreenAd() const {
+        const AdNetworkAdsController* controller = _adNetworkAdsController.Get();
+        return controller && controller->IsShowingFullScreenAd();
+    }
     AdRequest AdNetworkAdRequestForMediationDebug();
     std::string GetCurrentAppId();
     bool IsAppOnDebug();

@@ -106,6 +106,7 @@ AdObjectCallbacks QueueingCallbacks(std::string id, bool rewarded, uint64_t gene
 
 void AdNetworkAdsController::Deliver(const std::string& id, bool rewarded, uint64_t generation,
                                      const std::string& what) {
+    if (what == "closed" || what == "failedToShow") _fullScreenAdsOnScreen.erase(id);
     if (rewarded) {
         auto it = _registeredRewardedAds.find(id);
         if (it != _registeredRewardedAds.end()) it->second->OnReport(generation, what);
@@ -269,6 +270,7 @@ void AdNetworkAdsController::ShowInterstitial(const AdConfig& config) {
         engine::Log::Debug(Tag() + "Interstitial ad was not loaded before being shown");
         return;
     }
+    _fullScreenAdsOnScreen.insert(config->Id());
     it->second->Show();
 }
 
@@ -283,6 +285,7 @@ void AdNetworkAdsController::ShowRewardedAd(const AdConfig& config) {
         engine::Log::Debug(Tag() + "Rewarded ad is not loaded yet.");
         return;
     }
+    _fullScreenAdsOnScreen.insert(config->Id());
     it->second->Show();
 }
 

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,10 @@ public:
     void RequestBanner(const AdConfig& config);
     void HideBannerAds();
     bool HasBannerView() const { return _bannerView != nullptr; }
+    // From the moment an interstitial or rewarded ad is asked to show (when it had loaded) until
+    // its closed or failed-to-show report has run: on Android the ad's own screen pauses the
+    // game before any report of the network reaches the main thread.
+    bool IsShowingFullScreenAd() const { return !_fullScreenAdsOnScreen.empty(); }
     AdRequest CreateAdRequest();
 
     // Any thread.
@@ -158,6 +163,8 @@ private:
     std::map<std::string, std::unique_ptr<AdNetworkRewardedAdWrapper>> _registeredRewardedAds;
     std::unique_ptr<IAdObject> _bannerView;
     IAdManagerDelegate* _delegate = nullptr;
+    // Placement ids of the full-screen ads shown and not yet closed.
+    std::set<std::string> _fullScreenAdsOnScreen;
 
     static std::mutex& QueueMutex();
     static std::vector<QueuedAction>& ExecutionQueue();

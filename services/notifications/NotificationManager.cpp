@@ -221,6 +221,11 @@ NotificationSchedulerBus::Localizer& NotificationManager::Localize() {
     return localize;
 }
 
+std::function<void(const std::string&)>& NotificationManager::InterfaceSound() {
+    static std::function<void(const std::string&)> sound;
+    return sound;
+}
+
 void NotificationManager::Reset() { _persistence.reset(); }
 
 std::shared_ptr<LocalNotificationPersistenceController> NotificationManager::Persistence() {
@@ -345,7 +350,10 @@ void NotificationManager::NotificationStartupOperation() {
         return;
     }
     auto plugin = NotificationPluginFactory::CreateNotificationPlugin();
-    if (engine::NativeBridge::BuiltFor() != engine::NativePlatform::Android) plugin->RegisterForNotification();
+    if (engine::NativeBridge::BuiltFor() != engine::NativePlatform::Android) {
+        plugin->RegisterForNotification();
+        if (InterfaceSound()) InterfaceSound()(PermissionPromptSound);
+    }
     // Only an accepted permission counts as asked: a refusal is asked again at the next start.
     if (!plugin->IsRegisteredForCompleteNotifications()) {
         engine::Log::Debug(std::string(TAG) + " notification permission refused: nothing scheduled");

@@ -111,6 +111,10 @@ public:
     static NotificationSchedulerBus::Localizer& Localize();
     // Drops the persistence controller (made again, from storage, on the next use).
     static void Reset();
+    // The interface sound the permission question plays where the game asks for it itself.
+    static constexpr const char* PermissionPromptSound = "PopupOpen";
+    // Plays an interface sound by id; the scenes install it (the audio sits above the services).
+    static std::function<void(const std::string& id)>& InterfaceSound();
 
     // The records of one kind as they would be scheduled today, given the times already taken.
     static std::vector<BrimbleLocalNotification> MakeRecords(const NotificationKindConfig& kind,

@@ -6,9 +6,10 @@ namespace vg {
 
 std::vector<CrossAppConfig>& CrossAppPromotion::Configs() {
     static std::vector<CrossAppConfig> configs = {
-        {"tavimo", "tavimo://home", "com.orvane.tavimo", "Tavimo"},
-        {"veskara", "veskara://home", "com.orvane.veskara", "Veskara"},
-        {"tzorb", "tzorb://home", "com.orvane.tzorb", "TZORB"},
+        // No clips are shipped yet: the banners show their placeholders.
+        {"tavimo", "tavimo://home", "com.orvane.tavimo", "Tavimo", ""},
+        {"veskara", "veskara://home", "com.orvane.veskara", "Veskara", ""},
+        {"tzorb", "tzorb://home", "com.orvane.tzorb", "TZORB", ""},
     };
     return configs;
 }

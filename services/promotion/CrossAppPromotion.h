@@ -13,11 +13,15 @@ struct CrossAppConfig {
     std::string _appUrlScheme;
     std::string _appPackage;
     std::string _appName;
+    // The clip the title screen's banner plays; empty while the app has none (its placeholder
+    // shows).
+    std::string _videoAssetResourcePath;
 
     const std::string& CrossAppId() const { return _crossAppId; }
     const std::string& AppUrlScheme() const { return _appUrlScheme; }
     const std::string& AppPackage() const { return _appPackage; }
     const std::string& AppName() const { return _appName; }
+    const std::string& VideoAssetResourcePath() const { return _videoAssetResourcePath; }
 };
 
 class CrossAppPromotion {

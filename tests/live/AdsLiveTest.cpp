@@ -3,8 +3,9 @@
 // few seconds, and closing it gives the game its sound back. The frames are drawn headless and
 // read back; the screenshots go to the test's data folder.
 //
-// The in-game menu that leaves a world is not built yet: the test enters and leaves the world
-// through navigation, as the world selection and the menu do.
+// The test enters and leaves the world through navigation, as the world selection and the
+// in-game menu do. On a phone the ad's own screen pauses the game; the return from it is no new
+// session.
 
 #include <cstdio>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "scenes/startup/AdsSetup.h"
+#include "services/UserStatistics.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/BrimvaleAdManagerDelegate.h"
 #include "services/ads/InGameAdsController.h"
@@ -106,6 +108,10 @@ TEST_F(LiveAds, LeavingAWorldShowsTheInterstitialUntilThePlayerClosesIt) {
     EXPECT_EQ(shown->unitId, vg::GameAdPlacements::InGameSessionEnd()->PlacementId());
     ASSERT_TRUE(StepWithNetwork(60, [&] { return delegate->IsMutedForAd(); }));
     EXPECT_EQ(engine::AudioListener::Volume(), 0) << "the game plays on under the ad";
+    const int sessions = vg::UserStatistics::NumberOfDeviceSessions();
+    rt.SendApplicationPause(true);
+    rt.SendApplicationPause(false);
+    EXPECT_EQ(vg::UserStatistics::NumberOfDeviceSessions(), sessions) << "the return from the ad counted as a session";
 
     Run(2);
     auto* overlay = rt.FindObjectOfType<vg::DesktopAdOverlay>();
@@ -122,12 +128,15 @@ TEST_F(LiveAds, LeavingAWorldShowsTheInterstitialUntilThePlayerClosesIt) {
     Run(2);
     EXPECT_FALSE(overlay->fullScreen->ActiveSelf());
     EXPECT_FLOAT_EQ(engine::AudioListener::Volume(), 0.7f) << "the player's volume is back";
+    rt.SendApplicationPause(true);
+    rt.SendApplicationPause(false);
+    EXPECT_EQ(vg::UserStatistics::NumberOfDeviceSessions(), sessions + 1) << "a return from the background counts";
     const engine::Texture2D after = Draw("ads-closed.png");
     EXPECT_LT(AdPixels(after), 50);
 }
 
-// The world selection (not built yet) shows its banner when it gains focus and hides it when it
-// loses it; the test asks as it would.
+// The world selection shows its banner when it gains focus and hides it when it loses it; here
+// the test asks for it from inside a world, as the world selection would.
 TEST_F(LiveAds, ABannerStandsAsAStripAtTheBottomUntilHidden) {
     ASSERT_NE(WaitForWorld(), nullptr);
     auto* manager = vg::AdManager::Instance();

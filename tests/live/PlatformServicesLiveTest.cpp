@@ -2,7 +2,9 @@
 // notifications, as `voxelgame --deep-link URL` opens it: a first start schedules the
 // notifications, a second start through the link of one of them opens the game at the link's
 // target (the start scene, "home") and reports the open. The review question and the more-apps
-// window over the start scene, answered by taps.
+// window over the start scene, answered by taps (start-up places the event system every scene
+// shares). The title screen's way back to our hub app, its cross-promotion banner and the sound
+// of start-up's notification permission question.
 
 #include <gtest/gtest.h>
 
@@ -23,7 +25,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "assets/audio/AudioManager.h"
+#include "gameplay/interface/start/BackToAppButtonController.h"
+#include "gameplay/interface/start/CrossAppVideoBannerController.h"
+#include "gameplay/interface/start/GameStartSceneController.h"
 #include "services/UserStatistics.h"
+#include "services/remoteconfig/RemoteConfigurationPlugins.h"
+#include "ui/animation/UiSound.h"
 #include "services/deeplinks/ExternalAppOpener.h"
 #include "services/deeplinks/UrlSchemeManager.h"
 #include "services/notifications/NotificationManager.h"
@@ -142,8 +150,6 @@ TEST_F(PlatformServicesLiveTest, AMalformedLinkStillOpensTheStartScene) {
 
 TEST_F(PlatformServicesLiveTest, TheReviewQuestionOpensOverTheStartSceneAndYesOpensTheStorePage) {
     ASSERT_TRUE(StartWith({}));
-    // The start scene does not place the interface's event system yet; the player scene does.
-    if (!engine::EventSystem::Current()) engine::Entity::Create("EventSystem")->AddComponent<engine::EventSystem>();
     // The purchase of the session before this one asks.
     vg::UserStatistics::SetFirstSessionWithCharacterPurchase(vg::UserStatistics::NumberOfDeviceSessions() - 1);
     ASSERT_TRUE(vg::ReviewController::TryAskingForReview(vg::ReviewTrigger::FirstSessionPostFirstBuy));
@@ -184,7 +190,6 @@ TEST_F(PlatformServicesLiveTest, TheReviewQuestionOpensOverTheStartSceneAndYesOp
 TEST_F(PlatformServicesLiveTest, TheMoreAppsWindowHasAButtonPerAppAndOpensTheTappedOne) {
     engine::Settings::SetString(vg::ExternalAppOpenerPluginDesktop::InstalledAppsKey, "com.orvane.veskara");
     ASSERT_TRUE(StartWith({}));
-    if (!engine::EventSystem::Current()) engine::Entity::Create("EventSystem")->AddComponent<engine::EventSystem>();
     auto* nav = vg::NavigationManager::Instance();
     nav->NavigateToNextView(std::make_shared<vg::MoreAppsWindowIntent>(), true, false);
     vg::MoreAppsWindowController* window = nullptr;
@@ -218,6 +223,120 @@ TEST_F(PlatformServicesLiveTest, TheMoreAppsWindowHasAButtonPerAppAndOpensTheTap
     EXPECT_TRUE(StepUntil(*rt, 300, [&] { return !nav->HasSomeWindowOnStack() && !nav->IsNavigating(); }))
         << "back closes the window";
     Quit();
+}
+
+TEST_F(PlatformServicesLiveTest, TheBackToAppButtonStandsOnlyWhenTheHubOpenedTheGameAndTakesThePlayerBack) {
+    engine::Settings::SetString(vg::ExternalAppOpenerPluginDesktop::InstalledAppsKey, "com.orvane.tavimo");
+    const std::string fromHub = "brimvale://home?trigger=fromApp&aap=tavimo";
+    const struct {
+        const char* name;
+        std::string launchLink;  // the link the game is started with ("" none)
+        std::string focusLink;   // a link that arrives later, while the title screen is open
+        bool shown;
+    } cases[] = {
+        {"opened from the hub", fromHub, "", true},
+        {"organic start", "", "", false},
+        {"opened from another app", "brimvale://home?trigger=fromApp&aap=veskara", "", false},
+        {"the hub's link arrives on focus", "", fromHub, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<const char*> args;
+        if (!c.launchLink.empty()) args = {"--deep-link", c.launchLink.c_str()};
+        ASSERT_TRUE(StartWith(args));
+        Run(*rt, 5);
+        auto* back = rt->FindObjectOfType<vg::BackToAppButtonController>();
+        ASSERT_NE(back, nullptr) << "the title screen places no back-to-app button";
+        engine::Button* button = back->_backButton.Get();
+        ASSERT_NE(button, nullptr);
+        if (!c.focusLink.empty()) {
+            EXPECT_FALSE(button->GetEntity().ActiveInHierarchy());
+            vg::UrlSchemePluginDesktop::LaunchLink() = c.focusLink;
+            rt->SendApplicationFocus(false);
+            rt->SendApplicationFocus(true);
+            Run(*rt, 2);
+        }
+        EXPECT_EQ(button->GetEntity().ActiveInHierarchy(), c.shown);
+        if (c.shown) {
+            const size_t before = Lines(vg::OpenedUrls::FileName).size();
+            Tap(*rt, ScreenCentre(*button));
+            const auto opened = Lines(vg::OpenedUrls::FileName);
+            ASSERT_EQ(opened.size(), before + 1) << "one tap, one opening";
+            EXPECT_EQ(opened.back()["kind"], "app");
+            EXPECT_EQ(opened.back()["package"], "com.orvane.tavimo");
+            EXPECT_EQ(opened.back()["extras"]["FROM_APP"], "tavimo://home?trigger=fromApp&app=brimvale");
+        }
+        vg::UrlSchemePluginDesktop::LaunchLink().clear();
+        Quit();
+    }
+}
+
+TEST_F(PlatformServicesLiveTest, TheCrossPromotionBannerOpensTheHighlightedAppOrItsStorePage) {
+    // The remote configuration fetched before this start asks for the banner of Veskara.
+    std::ofstream(std::filesystem::path(_dir) / vg::RemoteConfigurationPluginDesktop::FileName)
+        << R"({"cross_app_video": "veskara"})";
+    ASSERT_TRUE(StartWith({}));
+    Run(*rt, 5);
+    auto* title = rt->FindObjectOfType<vg::GameStartSceneController>();
+    ASSERT_NE(title, nullptr);
+    ASSERT_EQ(title->_crossAppButtons.size(), 2u);
+    EXPECT_FALSE(title->_crossAppButtons[0]->ActiveSelf());
+    engine::Entity* shown = title->_crossAppButtons[1].Get();
+    ASSERT_TRUE(shown && shown->ActiveInHierarchy()) << "no Veskara banner";
+    auto* banner = shown->GetComponent<vg::CrossAppVideoBannerController>();
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->_title->text, "Veskara");
+    EXPECT_TRUE(banner->_videoController->_placeholder->GetEntity().ActiveInHierarchy())
+        << "without a clip the placeholder stands in";
+    EXPECT_FALSE(banner->_adsTag->ActiveSelf()) << "the advertising label is Android's";
+
+    engine::Button* button = banner->_crossAppHighlightButton.Get();
+    ASSERT_NE(button, nullptr);
+    Tap(*rt, ScreenCentre(*button));
+    engine::Settings::SetString(vg::ExternalAppOpenerPluginDesktop::InstalledAppsKey, "com.orvane.veskara");
+    Tap(*rt, ScreenCentre(*button));
+    const auto opened = Lines(vg::OpenedUrls::FileName);
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0]["url"], "https://play.google.com/store/apps/details?id=com.orvane.veskara")
+        << "not installed: its store page";
+    EXPECT_EQ(opened[1]["kind"], "app");
+    EXPECT_EQ(opened[1]["package"], "com.orvane.veskara");
+    EXPECT_EQ(opened[1]["extras"]["FROM_APP"], "veskara://home");
+    Run(*rt, 5);
+    const auto reports = Events("external_app_open");
+    ASSERT_EQ(reports.size(), 2u);
+    for (const auto& report : reports) EXPECT_EQ(report["parameters"]["origin"]["data"], "highlighted_video");
+    Quit();
+}
+
+TEST_F(PlatformServicesLiveTest, TheFirstStartAsksForNotificationsWithItsSoundAndALaterStartDoesNot) {
+    // Every interface sound asked for, and whether the audio manager then plays it.
+    std::vector<std::pair<std::string, bool>> played;
+    vg::UiSound::Player installed = vg::UiSound::Installed();
+    ASSERT_TRUE(installed);
+    vg::UiSound::Installed() = [&](const std::string& id, bool loop, float pitch) {
+        installed(id, loop, pitch);
+        vg::AudioManager* audio = vg::AudioManager::Instance();
+        played.emplace_back(id, audio && audio->SoundPlaying(id));
+    };
+    auto prompts = [&] {
+        int n = 0;
+        for (const auto& [id, playing] : played) {
+            if (id != vg::NotificationManager::PermissionPromptSound) continue;
+            ++n;
+            EXPECT_TRUE(playing) << "the sound was asked for before the audio manager had it";
+        }
+        return n;
+    };
+    ASSERT_TRUE(StartWith({}));
+    EXPECT_TRUE(vg::NotificationPreferences::AskedForNotificationPermission());
+    EXPECT_EQ(prompts(), 1);
+    Quit();
+    played.clear();
+    ASSERT_TRUE(StartWith({}));
+    EXPECT_EQ(prompts(), 0) << "the permission was asked for at the first start";
+    Quit();
+    vg::UiSound::Installed() = installed;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "backend/AccountManager.h"
 #include "backend/VelkoApi.h"
 #include "backend/account/AccountServiceSettings.h"
+#include "gameplay/interface/start/CrossAppVideoBannerController.h"
 #include "services/remoteconfig/RemoteConfigurationManager.h"
 #include "vocabulary/Logger.h"
 #include "vocabulary/bus/MessageBroadcaster.h"
@@ -57,7 +58,7 @@ void GameStartSceneController::ShowBanner(size_t index, const std::string& appId
     engine::Entity* banner = _crossAppButtons[index].Get();
     if (!banner) return;
     banner->SetActive(true);
-    if (setupBanner) setupBanner(*banner, appId);
+    if (auto* controller = banner->GetComponent<CrossAppVideoBannerController>()) controller->Setup(appId);
 }
 
 void GameStartSceneController::SetupCrossAppButton(const std::string& appId) {

@@ -25,16 +25,15 @@ public:
     static constexpr const char* RemoteConfigKey = "cross_app_video";
     static constexpr const char* Tag = "[GameStartSceneController]";
 
-    // Configured: element 0 serves "tavimo" and "tzorb", element 1 "veskara".
+    // Configured: element 0 serves "tavimo" and "tzorb", element 1 "veskara"; each holds a
+    // CrossAppVideoBannerController.
     std::vector<engine::Ref<engine::Entity>> _crossAppButtons;
     engine::Ref<engine::Button> _playGameButton;
     engine::Ref<engine::Button> _loginButton;
     engine::Ref<engine::Button> _moreAppsButton;
     engine::Ref<engine::Button> _settingsButton;
 
-    // Installed by the builder: sets a banner up for an app value; fetches the events once a
-    // session exists.
-    std::function<void(engine::Entity& banner, const std::string& appId)> setupBanner;
+    // Installed by the builder: fetches the events once a session exists.
     std::function<void()> fetchAllEvents;
 
     void OnCreate() override;

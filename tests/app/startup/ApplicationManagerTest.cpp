@@ -6,6 +6,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -115,6 +117,36 @@ struct NotingAdNetwork : IAdNetwork {
         return nullptr;
     }
     Calls& calls;
+};
+
+// An ad network whose ads report only what the test makes them report; each placement's
+// callbacks are kept by unit id.
+struct ScriptedAdNetwork : IAdNetwork {
+    struct Ad : IAdObject {
+        void Load(const AdRequest&) override {}
+        void Show() override {}
+    };
+    void Initialize(std::function<void(const AdNetworkInitStatus&)>) override {}
+    std::unique_ptr<IAdObject> MakeInterstitial(const std::string& unitId, AdObjectCallbacks c) override {
+        callbacks[unitId] = std::move(c);
+        return std::make_unique<Ad>();
+    }
+    std::unique_ptr<IAdObject> MakeRewarded(const std::string& unitId, AdObjectCallbacks c) override {
+        callbacks[unitId] = std::move(c);
+        return std::make_unique<Ad>();
+    }
+    std::unique_ptr<IAdObject> MakeBanner(const std::string&, int, int, int, AdObjectCallbacks) override {
+        return nullptr;
+    }
+    // The network's report `what` of the ad of `unitId`, as its thread would send it.
+    void Report(const std::string& unitId, const std::string& what) {
+        AdObjectCallbacks& c = callbacks[unitId];
+        if (what == "loaded") c.loaded();
+        if (what == "opening") c.opening();
+        if (what == "closed") c.closed();
+        if (what == "failedToShow") c.failedToShow("no fill");
+    }
+    std::map<std::string, AdObjectCallbacks> callbacks;
 };
 
 class StartupTest : public ::testing::Test {
@@ -295,6 +327,66 @@ TEST_F(StartupTest, ResumingAddsASessionAndPausingDoesNot) {
     EXPECT_EQ(UserStatistics::NumberOfDeviceSessions(), 1);
     rt.SendApplicationPause(false);
     EXPECT_EQ(UserStatistics::NumberOfDeviceSessions(), 2);
+}
+
+TEST_F(StartupTest, AReturnFromAFullScreenAdIsNoNewSession) {
+    auto* controller = rt.FindObjectOfType<AdNetworkAdsController>();
+    ASSERT_NE(controller, nullptr);
+    auto owned = std::make_unique<ScriptedAdNetwork>();
+    ScriptedAdNetwork& network = *owned;
+    controller->_network = std::move(owned);
+    Start();
+    Frames(8);
+    using T = AdPlacementType;
+    struct Case {
+        const char* name;
+        T kind;
+        bool loaded;              // the ad had loaded when it was asked to show
+        const char* beforePause;  // the network's report that ran before the pause ("" none)
+        const char* whilePaused;  // the one that ran while the game was paused
+        int sessionsAdded;        // by the resume
+    };
+    const std::vector<Case> cases = {
+        {"interstitial on screen", T::Interstitial, true, "opening", "", 0},
+        {"interstitial closed while paused", T::Interstitial, true, "opening", "closed", 0},
+        {"interstitial paused before its opening report", T::Interstitial, true, "", "opening", 0},
+        {"interstitial closed before the pause", T::Interstitial, true, "closed", "", 1},
+        {"interstitial asked before it loaded", T::Interstitial, false, "", "", 1},
+        {"rewarded on screen", T::AdsReward, true, "opening", "", 0},
+        {"rewarded closed while paused", T::AdsReward, true, "opening", "closed", 0},
+        {"rewarded that failed to show", T::AdsReward, true, "failedToShow", "", 1},
+    };
+    for (const Case& c : cases) {
+        auto config = std::make_shared<AdPlacementConfig>();
+        config->_id = c.name;
+        config->_placementIdAndroid = std::string("unit ") + c.name;
+        config->_placementType = c.kind;
+        const bool interstitial = c.kind == T::Interstitial;
+        if (interstitial)
+            controller->LoadInterstitialAd(config);
+        else
+            controller->LoadRewardedAd(config);
+        if (c.loaded) network.Report(config->PlacementId(), "loaded");
+        Frames(1);
+        if (interstitial)
+            controller->ShowInterstitial(config);
+        else
+            controller->ShowRewardedAd(config);
+        if (*c.beforePause) network.Report(config->PlacementId(), c.beforePause);
+        Frames(1);
+        const int before = UserStatistics::NumberOfDeviceSessions();
+        rt.SendApplicationPause(true);
+        if (*c.whilePaused) network.Report(config->PlacementId(), c.whilePaused);
+        Frames(1);
+        rt.SendApplicationPause(false);
+        EXPECT_EQ(UserStatistics::NumberOfDeviceSessions(), before + c.sessionsAdded) << c.name;
+        // Whatever is left on screen goes, and the next return from the background counts.
+        network.Report(config->PlacementId(), "closed");
+        Frames(1);
+        rt.SendApplicationPause(true);
+        rt.SendApplicationPause(false);
+        EXPECT_EQ(UserStatistics::NumberOfDeviceSessions(), before + c.sessionsAdded + 1) << c.name;
+    }
 }
 
 TEST_F(StartupTest, ASecondManagerIsDestroyedAndStartsNothing) {

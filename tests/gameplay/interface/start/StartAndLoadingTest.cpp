@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "gameplay/interface/loading/LoadingScreenController.h"
 #include "gameplay/interface/start/BackgroundAnimationController.h"
+#include "gameplay/interface/start/CrossAppVideoBannerController.h"
 #include "gameplay/interface/start/GameStartSceneController.h"
 #include "services/remoteconfig/RemoteConfigurationManager.h"
 #include "tests/support/LogCapture.h"
@@ -29,15 +30,28 @@ class Banner : public ::testing::Test {
 protected:
     void SetUp() override {
         saved = RemoteConfigurationManager::Embedded();
+        MakeTitle();
+    }
+    // A title screen with two banners that have not been set up.
+    void MakeTitle() {
         controller = engine::Entity::Create("Title")->AddComponent<vg::GameStartSceneController>();
+        banners.clear();
         for (const char* name : {"Banner0", "Banner1"}) {
             engine::Entity* banner = engine::Entity::Create(name);
             banner->SetActive(false);
+            auto* video = banner->AddComponent<vg::CrossAppVideoBannerController>();
+            video->_crossAppConfigs = vg::CrossAppPromotion::Configs();
+            banners.push_back(video);
             controller->_crossAppButtons.push_back(banner);
         }
-        controller->setupBanner = [this](engine::Entity& banner, const std::string& appId) {
-            setUp.push_back(banner.GetName() + "=" + appId);
-        };
+    }
+    // "Banner0=tavimo" for each banner that was set up, with the app it keeps.
+    std::vector<std::string> SetUpBanners() const {
+        std::vector<std::string> out;
+        for (auto* banner : banners)
+            if (const vg::CrossAppConfig* config = banner->Chosen())
+                out.push_back(banner->GetEntity().GetName() + "=" + config->CrossAppId());
+        return out;
     }
     void TearDown() override { RemoteConfigurationManager::Embedded() = saved; }
     void EmbeddedDefault(const std::string& value) {
@@ -50,7 +64,7 @@ protected:
     engine::Runtime rt;
     vg::EmbeddedRemoteConfiguration saved;
     vg::GameStartSceneController* controller = nullptr;
-    std::vector<std::string> setUp;
+    std::vector<vg::CrossAppVideoBannerController*> banners;
 };
 
 TEST_F(Banner, TheRemoteValueChoosesOneBannerAndAnUnknownOneFallsBackToTheDefault) {
@@ -67,10 +81,9 @@ TEST_F(Banner, TheRemoteValueChoosesOneBannerAndAnUnknownOneFallsBackToTheDefaul
     };
     for (const auto& row : rows) {
         EmbeddedDefault(row.embedded);
-        setUp.clear();
-        for (auto& banner : controller->_crossAppButtons) banner->SetActive(false);
+        MakeTitle();
         controller->SetupCrossAppButton(row.remote);
-        EXPECT_EQ(setUp, row.setUp) << row.remote;
+        EXPECT_EQ(SetUpBanners(), row.setUp) << row.remote;
         EXPECT_EQ(Shown(0), row.shown0) << row.remote;
         EXPECT_EQ(Shown(1), row.shown1) << row.remote;
     }
@@ -81,7 +94,7 @@ TEST_F(Banner, ADefaultThatIsNoneOfTheFourValuesShowsNoBannerAndIsLogged) {
     controller->_crossAppButtons[0]->SetActive(true);
     vgtest::LogCapture log;
     controller->SetupCrossAppButton("unknown");
-    EXPECT_TRUE(setUp.empty());
+    EXPECT_TRUE(SetUpBanners().empty());
     EXPECT_FALSE(Shown(0));
     EXPECT_FALSE(Shown(1));
     EXPECT_TRUE(log.Has("Unknown cross-promotion value \"unknown\" and default \"veskara2\""));
