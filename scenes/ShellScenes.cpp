@@ -7,6 +7,7 @@
 #include "app/navigation/testviews/TestWindowController.h"
 #include "app/windows/AskForReviewWindowController.h"
 #include "app/windows/GenericModalController.h"
+#include "app/windows/InsufficientBalancePopupController.h"
 #include "app/windows/LoadingWindowController.h"
 #include "app/windows/MoreAppsWindowController.h"
 #include "app/windows/ShellTexts.h"
@@ -19,9 +20,9 @@
 #include "scenes/account/AccountWindows.h"
 #include "scenes/economy/EconomyScenes.h"
 #include "scenes/events/EventWindows.h"
+#include "scenes/missions/MissionWindows.h"
 #include "scenes/player/InGameInterfaceWindows.h"
 #include "scenes/shell/MenuScenes.h"
-#include "scenes/missions/MissionWindows.h"
 #include "scenes/store/StoreWindows.h"
 
 namespace vg {
@@ -166,6 +167,24 @@ void BuildGenericModal(Entity& root) {
     controller->_icons = ShellIcons::AlertIcons();
 }
 
+// The not-enough-coins pop-up: a coin pile, the message and one button.
+void BuildInsufficientBalancePopup(Entity& root) {
+    b::StretchOver(root.UseTransform<engine::RectTransform>());
+    root.AddComponent<engine::Image>()->color = Color32{0, 0, 0, 150};
+    Entity& body = b::Panel("Body", &root, {0, 0}, {720, 440}, Color32{255, 255, 255, 255})->GetEntity();
+    using C = InsufficientBalancePopupController;
+    auto* controller = root.AddComponent<C>();
+    engine::Image* icon = b::Panel("Icon", &body, {0, 130}, {110, 110}, Color32{255, 255, 255, 255});
+    icon->sprite = ShellIcons::Icon(AlertIcon::AlertType::COINS);
+    icon->raycastTarget = false;
+    controller->_title = b::Label("Title", &body, ShellTexts::Get(C::TitleKey), {0, 30}, {660, 60}, 40,
+                                  Color32{40, 40, 60, 255});
+    controller->_title->fontStyle = engine::Text::FontStyle::Bold;
+    controller->_text = b::Label("Text", &body, "", {0, -50}, {640, 90}, 28, Color32{70, 70, 80, 255});
+    controller->_okButton = b::LabeledButton("OkButton", &body, ShellTexts::Get(C::ButtonKey), {0, -150},
+                                             {260, 80}, Color32{80, 190, 100, 255});
+}
+
 void BuildAskForReview(Entity& root) {
     b::StretchOver(root.UseTransform<engine::RectTransform>());
     root.AddComponent<engine::Image>()->color = Color32{0, 0, 0, 150};
@@ -216,6 +235,7 @@ std::vector<WindowData> ShellScenes::WindowTable() {
         Row(WindowId::Signup, AccountWindows::SignupTemplate, false),
         Row(WindowId::PasswordRecover, AccountWindows::RecoverTemplate, false),
         Row(WindowId::AskForReview, "AskForReview", false),
+        Row(WindowId::InsufficientBalancePopup, "InsufficientBalancePopup", false),
         Row(WindowId::MoreApps, "MoreApps", false),
         Row(WindowId::WelcomeAvatarSelection, "WelcomeAvatarSelection", false),
     };
@@ -243,6 +263,7 @@ void ShellScenes::Register(engine::Runtime& runtime) {
     StoreWindows::Register(runtime);
     EventWindows::Register(runtime);
     runtime.RegisterTemplate("AskForReview", BuildAskForReview);
+    runtime.RegisterTemplate("InsufficientBalancePopup", BuildInsufficientBalancePopup);
     runtime.RegisterTemplate("MoreApps", BuildMoreApps);
     MenuScenes::Register(runtime);
     runtime.RegisterScene("TestScene", BuildTestScene);

@@ -7,7 +7,9 @@
 // backend manager) the bought good is worn or registered and its celebration announced.
 
 #include <functional>
+#include <string>
 
+#include "backend/model/BrimbleCloudsEnums.h"
 #include "backend/model/BrimbleCloudsModels.h"
 #include "economy/products/SoftCurrencyProducts.h"
 
@@ -15,11 +17,20 @@ namespace vg {
 
 struct SoftCurrencyPurchases {
     using Success = std::function<void(const BrimbleItemPurchaseWithSoftCurrencyResult&)>;
+    // How a purchase ended without buying: refused here (`OfferNotFoundError`, before anything
+    // was sent), or the backend's refusal or lost answer.
+    using Error = std::function<void(BrimbleCloudsStatus)>;
 
-    // True when the purchase was sent to the backend.
-    static bool BuyCharacter(const CharacterSoftCurrencyProduct& product, Success onSuccess = {});
-    static bool BuyTool(const ToolsSoftCurrencyProduct& product, Success onSuccess = {});
-    static bool BuyBlocksPack(const BlocksPackSoftCurrencyProduct& product, Success onSuccess = {});
+    // True when the purchase was sent to the backend; a refusal is logged and ends in `onError`.
+    static bool BuyCharacter(const CharacterSoftCurrencyProduct& product, Success onSuccess = {},
+                             Error onError = {});
+    static bool BuyTool(const ToolsSoftCurrencyProduct& product, Success onSuccess = {}, Error onError = {});
+    static bool BuyBlocksPack(const BlocksPackSoftCurrencyProduct& product, Success onSuccess = {},
+                              Error onError = {});
+    // The good sold under `offerId` (a tool's id, a pack's offer, a board character's offer),
+    // looked up in the products database and bought as its kind; an offer no good is sold under
+    // is refused the same way.
+    static bool BuyOffer(const std::string& offerId, Success onSuccess = {}, Error onError = {});
 
     // The backend manager's step after a confirmed purchase of `offer` (installed by the
     // builders): a character is worn and celebrated; a tool or a pack is celebrated; a pack's

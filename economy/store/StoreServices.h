@@ -82,9 +82,12 @@ struct StoreServices {
     std::function<void(const std::string&)> UpdateTrialEquippedCharacter;
     std::function<void(const std::vector<std::string>&)> RegisterBlocksPurchased;
 
-    // The backend. `Purchase` calls `onSuccess` only when the offer was bought; a refusal is
-    // reported by the backend manager itself.
-    std::function<void(const std::string& offerId, std::function<void()> onSuccess)> Purchase;
+    // The backend. `Purchase` calls `onSuccess` only when the offer was bought, and `onFailed`
+    // when it ended without buying (refused before anything was sent, refused by the backend or
+    // its answer lost); the player is told of a refusal by the backend manager.
+    std::function<void(const std::string& offerId, std::function<void()> onSuccess,
+                       std::function<void()> onFailed)>
+        Purchase;
     std::function<void()> FetchRemoteInventory;
     std::function<void()> FetchItemBoard;
 

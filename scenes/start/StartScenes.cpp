@@ -16,6 +16,7 @@
 #include "scenes/UiBuild.h"
 #include "scenes/start/StartPlayerData.h"
 #include "scenes/start/StartWindows.h"
+#include "scenes/store/StoreWindows.h"
 #include "services/promotion/CrossAppPromotion.h"
 #include "ui/effects/VideoController.h"
 
@@ -129,6 +130,8 @@ void StartScenes::BuildTitleScreen() {
                                                    {-520, 300}, {200, 70}, Color32{150, 160, 175, 255});
     controller->_moreAppsButton = b::LabeledButton("MoreAppsButton", &root, ShellTexts::Get("GameStartMoreAppsKey"),
                                                    {-500, -290}, {240, 80}, Color32{70, 140, 230, 255});
+    // The store, on the left between the settings and the more-apps buttons.
+    StoreWindows::PlaceStoreButton(root, {-520, 20});
     controller->_crossAppButtons = {Banner("CrossAppBanner", &root, {470, -250}, Color32{60, 150, 220, 255}),
                                     Banner("CrossAppBannerVeskara", &root, {470, -250}, Color32{200, 80, 150, 255})};
     BackToApp(&root);

@@ -9,6 +9,7 @@
 #include "economy/missions/MissionControl.h"
 #include "economy/player/PlayerDataManager.h"
 #include "economy/products/BrimbleProductsDatabase.h"
+#include "economy/purchase/SoftCurrencyPurchases.h"
 #include "gameplay/character/CharacterCatalogue.h"
 #include "gameplay/character/CharacterContent.h"
 #include "gameplay/tools/ToolContent.h"
@@ -58,6 +59,9 @@ std::string ToolClip(ToolKind kind) {
     switch (kind) {
         case ToolKind::Pickaxe:
             return "StoreVideo_Pickaxe.bytes";
+        case ToolKind::TNT:
+        case ToolKind::TNTFuturistic:
+            return "StoreVideo_Tnt.bytes";
         case ToolKind::Drill:
             return "StoreVideo_Drill.bytes";
         case ToolKind::MultiBlock:
@@ -275,10 +279,16 @@ void StoreCatalogue::Install() {
     s.FilteredTools = FilteredTools;
     s.FilteredBlocksPacks = FilteredPacks;
     s.IsBlocksPackOwned = PackOwned;
-    s.Purchase = [](const std::string& offerId, std::function<void()> onSuccess) {
-        if (auto* backend = Backend())
-            backend->PurchaseSoftCurrencyOffer(offerId, [onSuccess](const BrimbleItemPurchaseWithSoftCurrencyResult&) {
+    // Through the checks that refuse a good the board cannot sell before any coins move.
+    s.Purchase = [](const std::string& offerId, std::function<void()> onSuccess,
+                    std::function<void()> onFailed) {
+        SoftCurrencyPurchases::BuyOffer(
+            offerId,
+            [onSuccess](const BrimbleItemPurchaseWithSoftCurrencyResult&) {
                 if (onSuccess) onSuccess();
+            },
+            [onFailed](BrimbleCloudsStatus) {
+                if (onFailed) onFailed();
             });
     };
     s.FetchRemoteInventory = [] {

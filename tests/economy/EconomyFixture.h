@@ -8,11 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "app/navigation/NavigationManager.h"
+#include "app/navigation/testviews/TestSceneIntent.h"
 #include "economy/player/PlayerDataManager.h"
 #include "economy/products/BrimbleProductsDatabase.h"
 #include "economy/products/CharacterDatabase.h"
 #include "economy/purchase/PurchaseSuccessHandler.h"
 #include "economy/purchase/SoftCurrencyPurchases.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/UiSystem.h"
 #include "gameplay/character/CharacterCatalogue.h"
 #include "gameplay/character/CharacterContent.h"
 #include "scenes/economy/EconomyScenes.h"
@@ -83,6 +88,41 @@ public:
     vg::CharacterDatabase* characters = nullptr;
     vg::BrimbleProductsDatabase* products = nullptr;
     EconomyBus economy;
+};
+
+// The economy beside the shell's navigation, on a 1280 x 720 screen over the test scene: the
+// store's pages and the celebrations open as windows.
+template <class Economy>
+class WithWindows : public Economy {
+public:
+    void SetUp() override {
+        Economy::SetUp();
+        engine::Screen::Reset();
+        engine::Screen::SetSize(1280, 720);
+        engine::Input::Install(this->rt);
+        engine::UiSystem::Install(this->rt);
+        this->rt.Instantiate(vg::ShellScenes::NavigationRoot);
+        nav = vg::NavigationManager::Instance();
+        ASSERT_NE(nav, nullptr);
+        nav->NavigateToNextView(std::make_shared<vg::TestSceneIntent>(0), true, false);
+        SettleWindows();
+    }
+    void TearDown() override {
+        Economy::TearDown();
+        engine::UiSystem::Uninstall(this->rt);
+        engine::Input::Reset();
+        engine::Screen::Reset();
+    }
+    void Open(std::shared_ptr<vg::NavigationIntent> view) {
+        nav->NavigateToNextView(std::move(view), false, false);
+        SettleWindows();
+    }
+    // Frames until no navigation runs, and a few more.
+    void SettleWindows() {
+        ASSERT_TRUE(this->Pump([&] { return !nav->IsNavigating(); }));
+        this->Settle();
+    }
+    vg::NavigationManager* nav = nullptr;
 };
 
 }  // namespace vgtest

@@ -1,9 +1,11 @@
 // Loot boxes: the queue the profiles build, the prize option asked for, and opening boxes
 // through the local service, where a failed attempt leaves its box first in line.
 
+#include "economy/lootbox/LootBoxPopup.h"
 #include "economy/lootbox/LootBoxSuccessOpenUiController.h"
 #include "tests/economy/EconomyFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/RecordingAnalytics.h"
 
 namespace vgtest {
 namespace {
@@ -140,6 +142,74 @@ TEST_F(LootBoxes, APrizeCharacterTheGameDoesNotKnowIsLoggedAndNotPresented) {
     EXPECT_TRUE(log.Has("initial_ghost_01")) << "the unknown character is not reported";
     ASSERT_TRUE(Pump([&] { return engine::HttpClient::Shared().ActiveTransfers() == 0; }));
     Settle();
+}
+
+// What an opened box shows, over the navigation, with the analytics recorded.
+class OpenedBoxes : public WithWindows<LootBoxes> {
+public:
+    void SetUp() override {
+        WithWindows::SetUp();
+        analytics = vg::testing::InstallRecordingAnalytics();
+        engine::Entity::Create("LootBoxSuccessOpenUiController")
+            ->AddComponent<vg::LootBoxSuccessOpenUiController>();
+        Settle();  // it subscribes when it starts
+    }
+    std::vector<vg::testing::RecordedEvent> Transactions() const {
+        std::vector<vg::testing::RecordedEvent> found;
+        for (const auto& e : *analytics)
+            if (e.name == "virtual_transaction") found.push_back(e);
+        return found;
+    }
+    vg::testing::RecordedEvents analytics;
+};
+
+TEST_F(OpenedBoxes,
+       CoinsShowTheirPopUpAndAreReportedAToolOnlyRefreshesTheInventoryAndAnUnknownPrizeShowsNothing) {
+    FetchProfile();
+    struct Case {
+        const char* prize;
+        vg::BrimbleCloudsLootBoxPrize selected;
+        bool popup;
+        bool inventoryFetched;
+        bool reported;
+    };
+    const Case cases[] = {
+        {"fifty coins", {"", "", 50, "COIN_PACK"}, true, false, true},
+        {"a tool", {"tool_drill", "TOOL", 0, "ITEM"}, false, true, false},
+        {"a prize of an unknown kind", {"x", "SOMETHING", 20, "MYSTERY"}, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prize);
+        analytics->clear();
+        server.ClearRequests();
+        const int coins = player->GetWallet().GetCoinsBalance();
+        vg::OpenedLootBox opened;
+        opened.selectedPrize = c.selected;
+        vg::MessageBroadcaster::Instance().BroadcastMessage(
+            vg::BrimbleCloudsLootBoxSuccessOpenMessage(opened));
+        SettleWindows();
+        ASSERT_TRUE(Pump([&] { return engine::HttpClient::Shared().ActiveTransfers() == 0; }));
+        Settle();
+
+        auto* popup = rt.FindObjectOfType<vg::LootBoxPopupController>();
+        EXPECT_EQ(popup != nullptr, c.popup);
+        EXPECT_EQ(nav->HasSomeWindowOnStack(), c.popup) << "a view opened";
+        bool fetched = false;
+        for (const auto& request : server.Requests())
+            fetched = fetched || request.path.find("inventory") != std::string::npos;
+        EXPECT_EQ(fetched, c.inventoryFetched);
+        const auto transactions = Transactions();
+        ASSERT_EQ(transactions.size(), c.reported ? 1u : 0u);
+        if (c.reported) {
+            EXPECT_FLOAT_EQ(std::stof(transactions[0].Get("value")), 50.f);
+            EXPECT_EQ(transactions[0].Get("currencyName"), "blucks");
+            EXPECT_EQ(transactions[0].Get("transactionSource"), "loot_box_coin_pack");
+            EXPECT_EQ(transactions[0].Get("transactionType"), "lootbox");
+        }
+        EXPECT_EQ(player->GetWallet().GetCoinsBalance(), coins) << "coins counted before they were collected";
+        nav->CloseAllWindows();
+        SettleWindows();
+    }
 }
 
 }  // namespace

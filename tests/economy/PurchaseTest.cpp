@@ -3,6 +3,11 @@
 // board does not sell. After each, the wallet, the inventory, the worn character and the premium
 // block list hold what the service's database holds.
 
+#include "economy/store/StoreServices.h"
+#include "economy/store/blocks/BlocksPackDetailWindow.h"
+#include "economy/store/blocks/BlocksPackDetailWindowIntent.h"
+#include "economy/store/tools/ToolsDetailWindowController.h"
+#include "economy/store/tools/ToolsDetailWindowIntent.h"
 #include "tests/economy/EconomyFixture.h"
 
 namespace vgtest {
@@ -112,6 +117,38 @@ TEST_F(PurchaseFixture, AnAnswerLostAfterTheServiceTookTheCoinsIsCaughtUpWithByA
     ExpectInStepWithService();
 }
 
+TEST_F(PurchaseFixture, ALostAnswerToACharacterPurchaseEndsWithTheWornCharacterAndInventoryTheServiceHolds) {
+    FetchProfile();
+    player->UpdateEquippedCharacter("initial_male_01");
+    ASSERT_EQ(player->GetEquippedCharacter(), "initial_male_01");
+    GiveCoins(400);
+    vg::ServerFault dropped;
+    dropped.dropConnection = true;
+    server.AddFault("/api/economy/v1/user/purchase", dropped);
+    economy.equipped.clear();
+    const Outcome outcome = Buy("offer_character_initial_flyer_01");
+    ASSERT_TRUE(outcome.error.has_value());
+    EXPECT_FALSE(outcome.succeeded);
+    // The service sold the flyer; the game catches up through the balance and inventory it asks for.
+    EXPECT_EQ(ServerCoins(), 100);
+    ASSERT_TRUE(ServerItems("CHARACTER").count("initial_flyer_01"));
+    ASSERT_TRUE(Pump([&] {
+        return player->GetWallet().GetCoinsBalance() == 100 &&
+               player->GetInventory().IsItemOwned("initial_flyer_01",
+                                                  vg::InventoryController::InventoryItemType::Character);
+    }));
+    Settle();
+    ExpectInStepWithService();
+    // No confirmation came, so nothing was put on: the worn character is still one the service
+    // lists for the player, and the bought one can be worn now.
+    EXPECT_EQ(player->GetEquippedCharacter(), "initial_male_01");
+    EXPECT_TRUE(ServerItems("CHARACTER").count(player->GetEquippedCharacter()));
+    EXPECT_TRUE(economy.equipped.empty()) << economy.equipped.front();
+    player->UpdateEquippedCharacter("initial_flyer_01");
+    EXPECT_EQ(player->GetEquippedCharacter(), "initial_flyer_01");
+    EXPECT_EQ(vg::EquipmentController::Load().CurrentCharacterEquipped(), "initial_flyer_01");
+}
+
 TEST_F(PurchaseFixture, GoodsTheBoardCannotSellAreRefusedBeforeAnyCoinsMove) {
     FetchProfile();
     server.ClearRequests();
@@ -141,6 +178,61 @@ TEST_F(PurchaseFixture, GoodsTheBoardCannotSellAreRefusedBeforeAnyCoinsMove) {
     ASSERT_TRUE(Pump([&] { return bought; }));
     Settle();
     EXPECT_EQ(ServerCoins(), 30);
+    ExpectInStepWithService();
+}
+
+// The store's pages over the navigation, buying through the hooks the game installs.
+using StorePagePurchases = WithWindows<PurchaseFixture>;
+
+TEST_F(StorePagePurchases, AGoodTheBoardCannotSellIsRefusedAtItsBuyButtonBeforeAnyCoinsMove) {
+    FetchProfile();
+    const vg::StoreServices& store = vg::StoreServices::Installed();
+    ASSERT_TRUE(store.Purchase) << "the game installed no purchase hook";
+    struct Case {
+        const char* good;
+        // Opens the good's page and answers its buy button.
+        std::function<engine::Button*()> open;
+    };
+    const Case cases[] = {
+        {"a pack with no blocks",
+         [&]() -> engine::Button* {
+             products->_blocksPackProducts[0]._blockItems.clear();
+             auto packs = store.FilteredBlocksPacks();
+             EXPECT_EQ(packs.at(0).OfferId, "block_pack_01");
+             Open(std::make_shared<vg::BlocksPackDetailWindowIntent>(packs[0], packs));
+             auto* page = rt.FindObjectOfType<vg::BlocksPackDetailWindow>();
+             return page ? page->_buyButton.Get() : nullptr;
+         }},
+        {"a tool the board does not list",
+         [&]() -> engine::Button* {
+             vg::ToolsSoftCurrencyProduct unlisted = products->_toolsInAppProducts.at(1);
+             unlisted._remoteOfferId = "tool_not_on_the_board";
+             products->_toolsInAppProducts.push_back(unlisted);
+             vg::StoreToolProduct shown = store.FilteredTools().at(1);
+             shown.RemoteOfferId = unlisted._remoteOfferId;
+             Open(std::make_shared<vg::ToolsDetailWindowIntent>(shown,
+                                                                std::vector<vg::StoreToolProduct>{shown}));
+             auto* page = rt.FindObjectOfType<vg::ToolsDetailWindowController>();
+             return page ? page->_buyButton.Get() : nullptr;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.good);
+        server.ClearRequests();
+        engine::Button* buy = c.open();
+        ASSERT_NE(buy, nullptr);
+        buy->onClick.Invoke();
+        EXPECT_FALSE(loading->Blocking());
+        ASSERT_TRUE(Pump([] { return engine::HttpClient::Shared().ActiveTransfers() == 0; }));
+        Settle();
+        for (const auto& request : server.Requests())
+            EXPECT_NE(request.path, "/api/economy/v1/user/purchase");
+        EXPECT_EQ(ServerCoins(), 150);
+        EXPECT_EQ(player->GetWallet().GetCoinsBalance(), 150);
+        EXPECT_TRUE(buy->GetEntity().ActiveInHierarchy()) << "the page no longer offers to buy";
+        nav->CloseAllWindows();
+        SettleWindows();
+    }
     ExpectInStepWithService();
 }
 

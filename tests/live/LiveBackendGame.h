@@ -25,8 +25,8 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         database = std::make_unique<vg::store::Database>(backendFolder / "service.db");
-        vg::BackendRoutes::Mount(server, *database,
-                                 vg::BackendCatalogue::Load(std::string(VG_TEST_EMBEDDED_DIR) + "/backend/catalogue.json"));
+        catalogue = vg::BackendCatalogue::Load(std::string(VG_TEST_EMBEDDED_DIR) + "/backend/catalogue.json");
+        vg::BackendRoutes::Mount(server, *database, catalogue);
         ASSERT_TRUE(server.Start());
         token = database->Transaction([](vg::store::Connection& c) { return vg::store::UserTokens::Issue(c, 1); });
         vg::BrimbleCloudsManager::ConfiguredRoot() = server.BaseUrl();
@@ -53,6 +53,7 @@ protected:
 
     vgtest::TempFolder backendFolder{"live-backend"};
     std::unique_ptr<vg::store::Database> database;
+    vg::BackendCatalogue catalogue;  // what the service sells, and its seed
     vg::LocalServer server;
     std::string token;
     engine::Runtime rt;

@@ -29,7 +29,8 @@ TEST_F(LiveUiEffects, TheDevelopmentLabelOfTheControlsNeverShows) {
 
 TEST_F(LiveUiEffects, TheStoreClipsPlayLoopingFromTheWindowsBundle) {
     ASSERT_NE(WaitForWorld(), nullptr);
-    for (const char* name : {"StoreVideo_Pickaxe.bytes", "StoreVideo_Drill.bytes", "StoreVideo_Blocks.bytes"}) {
+    for (const char* name : {"StoreVideo_Pickaxe.bytes", "StoreVideo_Drill.bytes", "StoreVideo_Blocks.bytes",
+                             "StoreVideo_Tnt.bytes"}) {
         auto asset = vg::Resources::Load<vg::TextAsset>(name, "windows");
         ASSERT_TRUE(asset) << name;
         engine::Entity* e = engine::Entity::Create(std::string("Video ") + name);

@@ -1,7 +1,10 @@
 // The coin store in the running game: opened through navigation inside a world, the player
 // looks at the characters, buys one with the coins the service's seed grants, wears it, and
-// enters another world wearing it. Screenshots of the store tab, the detail window with its
-// preview and the world afterwards go to the test's data folder.
+// enters another world wearing it; a tool's Buy button spends what the service's database
+// holds and a price the coins do not cover is refused with the not-enough-coins pop-up; the
+// title screen's store button shows its dot on a fresh install and opens the store. Screenshots
+// of the store tab, the detail window with its preview and the world afterwards go to the
+// test's data folder.
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,59 +16,37 @@
 #include "app/navigation/intents/BrimvalePlayerSceneIntent.h"
 #include "app/navigation/intents/StoreWindowIntent.h"
 #include "app/windows/GenericModalController.h"
+#include "app/windows/InsufficientBalancePopupController.h"
 #include "app/windows/LoadingWindowController.h"
 #include "backend/manager/BrimbleCloudsManager.h"
 #include "economy/player/PlayerDataManager.h"
 #include "economy/purchase/CharacterPresentationWindow.h"
+#include "economy/store/StoreButtonViewController.h"
+#include "economy/store/StoreServices.h"
+#include "economy/store/StoreTabButtonsController.h"
 #include "economy/store/StoreWindowController.h"
-#include "economy/store/characters/CharacterDetailWindowController.h"
-#include "economy/store/characters/CharacterStoreController.h"
-#include "economy/store/tools/ToolsDetailWindowController.h"
-#include "economy/store/tools/ToolsStoreController.h"
 #include "economy/store/blocks/BlocksPackDetailWindow.h"
 #include "economy/store/blocks/BlocksPackStoreController.h"
 #include "economy/store/blocks/BlocksPackThumbsHolder.h"
-#include "economy/store/StoreServices.h"
-#include "economy/store/StoreTabButtonsController.h"
+#include "economy/store/characters/CharacterDetailWindowController.h"
+#include "economy/store/characters/CharacterStoreController.h"
 #include "economy/store/tools/ToolPreviewController.h"
-#include "ui/effects/VideoController.h"
+#include "economy/store/tools/ToolsDetailWindowController.h"
+#include "economy/store/tools/ToolsStoreController.h"
 #include "gameplay/character/CharacterModelController.h"
 #include "gameplay/character/CharacterPreviewController.h"
 #include "scenes/startup/DevWorldLauncher.h"
-#include "server/LocalServer.h"
-#include "server/backend/BackendRoutes.h"
-#include "server/store/Database.h"
-#include "server/store/UserTokens.h"
 #include "scenes/store/StoreLook.h"
-#include "tests/live/LiveGame.h"
+#include "tests/live/LiveBackendGame.h"
+#include "ui/effects/VideoController.h"
 
 namespace live {
 namespace {
 
 constexpr const char* kBought = "initial_jetpack_01";
 
-class LiveStore : public vgtest::GameFixture<> {
+class LiveStore : public LiveBackendGame {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        database = std::make_unique<vg::store::Database>(backendFolder / "service.db");
-        catalogue = vg::BackendCatalogue::Load(std::string(VG_TEST_EMBEDDED_DIR) + "/backend/catalogue.json");
-        vg::BackendRoutes::Mount(server, *database, catalogue);
-        ASSERT_TRUE(server.Start());
-        token = database->Transaction([](vg::store::Connection& c) { return vg::store::UserTokens::Issue(c, 1); });
-        vg::BrimbleCloudsManager::ConfiguredRoot() = server.BaseUrl();
-        Start(rt, "meadow");
-    }
-    void TearDown() override {
-        Stop(rt);
-        vg::BrimbleCloudsManager::ConfiguredRoot().clear();
-        server.Stop();
-        GameFixture::TearDown();
-    }
-    // Frames while the replies come in over the network.
-    bool StepUntil(int frames, const std::function<bool()>& done) {
-        return GameFixture::StepUntil(rt, frames, done, [] { std::this_thread::sleep_for(std::chrono::milliseconds(2)); });
-    }
     // Lays the interface out the way a drawn frame does, then taps the widget's centre.
     void TapOn(engine::Component& widget) {
         Render();
@@ -127,13 +108,6 @@ protected:
         auto* loading = vg::LoadingWindowController::Instance();
         return nav && !nav->IsNavigating() && !(loading && loading->Blocking());
     }
-
-    vgtest::TempFolder backendFolder{"live-store"};
-    std::unique_ptr<vg::store::Database> database;
-    vg::BackendCatalogue catalogue;
-    vg::LocalServer server;
-    std::string token;
-    engine::Runtime rt;
 };
 
 TEST_F(LiveStore, ThePlayerBuysACharacterWithTheStartingCoinsAndEntersAWorldWearingIt) {
@@ -374,6 +348,130 @@ TEST_F(LiveStore, TryingACharacterTakesThePlayerIntoTheTryWorldWearingIt) {
     EXPECT_NE(vg::PlayerDataManager::Instance()->GetEquippedCharacter(), "initial_flyer_01") << "trying bought it";
     Run(rt, 20);
     Screenshot(rt, "try_world_wearing_tried_character.png");
+}
+
+// The tools page's Buy button against the service: a tool the coins cover is paid for and lands
+// in the inventory; one they do not cover is refused with the not-enough-coins pop-up and the
+// page keeps offering it. Either way the wallet ends at what the service's database holds.
+TEST_F(LiveStore, TheToolsPagesBuyButtonSpendsWhatTheServiceHoldsAndNoMore) {
+    ASSERT_NE(WaitForWorld(rt), nullptr);
+    SignIn();
+    auto* nav = vg::NavigationManager::Instance();
+    auto* player = vg::PlayerDataManager::Instance();
+    ASSERT_NE(player, nullptr);
+    vg::StoreServices::Installed().HasOpenedStoreOnceEver = [] { return true; };
+    const int seed = catalogue.Data()["startingCoins"].get<int>();
+    ASSERT_EQ(seed, 150);
+    struct Case {
+        const char* tool;
+        size_t cell;  // in the board's order: pickaxe, TNT, drill, multi-block, futuristic TNT, robot hand
+        vg::ToolKind kind;
+        int coinsAfter;  // in the service's database
+        bool bought;
+    };
+    // The refusal first, while the starting coins are still all there.
+    for (const Case& c : {Case{"tool_robot_hand", 5, vg::ToolKind::RobotHand, 150, false},
+                          Case{"tool_tnt", 1, vg::ToolKind::TNT, 30, true}}) {
+        SCOPED_TRACE(c.tool);
+        OpenStore(vg::StoreWindowIntent::TabType::Tools);
+        vg::ToolsStoreController* tools = nullptr;
+        ASSERT_TRUE(StepUntil(600, [&] {
+            tools = rt.FindObjectOfType<vg::ToolsStoreController>();
+            return tools && tools->_listController->Cells().size() == 6 && Settled();
+        }));
+        LetTheStoreRefresh();
+        TapOn(*tools->_listController->Cells()[c.cell]);
+        vg::ToolsDetailWindowController* page = nullptr;
+        ASSERT_TRUE(StepUntil(600, [&] {
+            return (page = rt.FindObjectOfType<vg::ToolsDetailWindowController>()) && Settled();
+        }));
+        ASSERT_EQ(page->Current()->ToolType, c.kind);
+        ASSERT_EQ(page->State(), vg::ToolsDetailWindowController::ToolStoreButtonType::Buy);
+        // Every tool's page plays its demo clip.
+        auto* video = rt.FindObjectOfType<vg::VideoController>();
+        ASSERT_TRUE(video && video->_videoPlayer);
+        EXPECT_TRUE(StepUntil(600, [&] { return video->_videoPlayer->FramesShown() >= 5; }))
+            << "no demo clip plays";
+        Screenshot(rt, std::string("tool_page_") + c.tool + ".png");
+
+        TapOn(*page->_buyButton);
+        if (c.bought) {
+            vg::GenericModalController* celebration = nullptr;
+            ASSERT_TRUE(StepUntil(3000, [&] {
+                celebration = rt.FindObjectOfType<vg::GenericModalController>();
+                return celebration && Settled();
+            })) << "no purchase celebration";
+            EXPECT_EQ(page->State(), vg::ToolsDetailWindowController::ToolStoreButtonType::Owned);
+            EXPECT_TRUE(
+                player->GetInventory().IsItemOwned(c.tool, vg::InventoryController::InventoryItemType::Tool));
+            Screenshot(rt, std::string("tool_bought_") + c.tool + ".png");
+            TapOn(*celebration->_firstButton);
+        } else {
+            vg::InsufficientBalancePopupController* refusal = nullptr;
+            ASSERT_TRUE(StepUntil(3000, [&] {
+                refusal = rt.FindObjectOfType<vg::InsufficientBalancePopupController>();
+                return refusal && Settled();
+            })) << "the refusal is not shown";
+            EXPECT_NE(refusal->_text->text.find("150"), std::string::npos) << refusal->_text->text;
+            EXPECT_NE(refusal->_text->text.find("600"), std::string::npos) << refusal->_text->text;
+            EXPECT_EQ(page->State(), vg::ToolsDetailWindowController::ToolStoreButtonType::Buy);
+            EXPECT_TRUE(page->_buyButton->GetEntity().ActiveInHierarchy());
+            EXPECT_FALSE(
+                player->GetInventory().IsItemOwned(c.tool, vg::InventoryController::InventoryItemType::Tool));
+            Screenshot(rt, std::string("tool_refused_") + c.tool + ".png");
+            TapOn(*refusal->_okButton);
+        }
+        ASSERT_TRUE(StepUntil(600, [&] {
+            return !rt.FindObjectOfType<vg::InsufficientBalancePopupController>() &&
+                   !rt.FindObjectOfType<vg::GenericModalController>() && Settled();
+        })) << "the pop-up's button did not close it";
+        EXPECT_EQ(ServerCoins(), c.coinsAfter);
+        EXPECT_TRUE(StepUntil(600, [&] { return player->GetWallet().GetCoinsBalance() == ServerCoins(); }))
+            << player->GetWallet().GetCoinsBalance() << " coins shown, the service holds " << ServerCoins();
+        const auto& owned = vg::BrimbleCloudsManager::Instance()->GetLastUpdatedInventory().Tools;
+        EXPECT_EQ(owned && std::count(owned->begin(), owned->end(), c.tool) == 1, c.bought);
+        nav->CloseAllWindows();
+        ASSERT_TRUE(StepUntil(60, [&] { return Settled(); }));
+    }
+}
+
+// The title screen, with the store's button on it.
+class LiveStoreButton : public LiveStore {
+protected:
+    std::string WorldId() const override { return ""; }
+};
+
+TEST_F(LiveStoreButton, OnAFreshInstallTheTitleScreensStoreButtonShowsItsDotAndOpensTheStore) {
+    Run(rt, 10);
+    auto* button = rt.FindObjectOfType<vg::StoreButtonViewController>();
+    ASSERT_TRUE(button && button->_storeButton && button->_iconNotification)
+        << "the title screen has no store button";
+    ASSERT_TRUE(button->GetEntity().ActiveInHierarchy());
+    EXPECT_TRUE(button->_iconNotification->ActiveInHierarchy()) << "a fresh install shows no dot";
+    Render();
+    Screenshot(rt, "title_store_button.png");
+    SignIn();
+
+    TapOn(*button->_storeButton);
+    vg::StoreWindowController* store = nullptr;
+    ASSERT_TRUE(StepUntil(600, [&] {
+        return (store = rt.FindObjectOfType<vg::StoreWindowController>()) && Settled();
+    })) << "the tap opened no store";
+    auto opened = store->Intent();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->Origin, vg::StoreWindowIntent::OriginType::MainMenu);
+    EXPECT_EQ(opened->SelectedTab, vg::StoreWindowIntent::TabType::Characters);
+    EXPECT_TRUE(opened->TrialEnabled);
+    EXPECT_EQ(store->Origin(), vg::StoreWindowIntent::OriginType::MainMenu);
+    EXPECT_FALSE(button->_iconNotification->ActiveSelf()) << "the dot stayed with the store open";
+    Screenshot(rt, "title_store_opened.png");
+
+    // Closed again, the title screen's button stays without its dot.
+    vg::NavigationManager::Instance()->CloseAllWindows();
+    ASSERT_TRUE(
+        StepUntil(300, [&] { return !rt.FindObjectOfType<vg::StoreWindowController>() && Settled(); }));
+    EXPECT_TRUE(button->GetEntity().ActiveInHierarchy());
+    EXPECT_FALSE(button->_iconNotification->ActiveSelf());
 }
 
 }  // namespace

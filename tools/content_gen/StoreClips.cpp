@@ -1,5 +1,6 @@
 #include "tools/content_gen/StoreClips.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -66,6 +67,16 @@ void Cracks(Canvas& c, int x0, int y0, int size, int stage, uint64_t seed) {
 
 Canvas BlockPicture(const Canvas& tile, int factor) { return tile.Scaled(factor); }
 
+// A square picture shrunk to `size` pixels a side (nearest neighbour): a block growing back.
+Canvas Shrunk(const Canvas& block, int size) {
+    size = std::max(1, size);
+    Canvas small(size, size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            small.Set(x, y, block.Get(x * block.Width() / size, y * block.Height() / size));
+    return small;
+}
+
 std::vector<uint8_t> Pixels(const Canvas& c) {
     std::vector<uint8_t> rgba;
     rgba.reserve(size_t(c.Width() * c.Height() * 4));
@@ -97,11 +108,7 @@ Canvas PickaxeFrame(int f, const ThemePalette& palette) {
             c.Paste(TileArt::GrassSide(palette), int(x) - 8 + i % 3, int(y) - 8);
         }
         if (t >= 4) {
-            const int grown = (t - 3) * 10;
-            Canvas small(grown > 32 ? 32 : grown, grown > 32 ? 32 : grown);
-            for (int y = 0; y < small.Height(); ++y)
-                for (int x = 0; x < small.Width(); ++x)
-                    small.Set(x, y, block.Get(x * 32 / std::max(1, small.Width()), y * 32 / std::max(1, small.Height())));
+            const Canvas small = Shrunk(block, std::min(32, (t - 3) * 10));
             c.Paste(small, bx + 16 - small.Width() / 2, 52 - small.Height());
         }
     }
@@ -162,6 +169,80 @@ Canvas BuildFrame(int f, const ThemePalette& palette) {
     return c;
 }
 
+// The TNT charge: a red bundle of sticks with a white band across it.
+Canvas TntPicture(bool flash) {
+    Canvas c(TileArt::Size, TileArt::Size);
+    const Rgba red{205, 45, 35, 255}, band{240, 240, 235, 255}, mark{40, 30, 30, 255};
+    for (int y = 0; y < c.Height(); ++y)
+        for (int x = 0; x < c.Width(); ++x) c.Set(x, y, x % 4 == 3 ? Shade(red, 0.75f) : red);
+    c.Fill(0, 6, c.Width(), 4, band);
+    // Three dark marks on the band, where the word would be.
+    for (int x : {3, 7, 11}) c.Fill(x, 7, 2, 2, mark);
+    if (flash)
+        for (int y = 0; y < c.Height(); ++y)
+            for (int x = 0; x < c.Width(); ++x) c.Blend(x, y, Rgba{255, 255, 255, 170});
+    return c;
+}
+
+// A TNT charge on a row of stone burns down its fuse, flashes and blows the blocks beside it
+// away; the blocks grow back and a new charge drops in for the loop.
+Canvas TntFrame(int f, const ThemePalette& palette) {
+    Canvas c(StoreClips::Width, StoreClips::Height);
+    Backdrop(c);
+    const Canvas stone = TileArt::Stone(palette.stone, 5);
+    const int rowY = 52 - TileArt::Size, tntX = 40, tntY = rowY - TileArt::Size;
+    constexpr int Blast = 12;  // the frame it goes off
+    // The row: the two middle blocks go with the blast and grow back from frame 20.
+    for (int i = 0; i < 4; ++i) {
+        const int x = 16 + i * TileArt::Size;
+        const bool blown = i == 1 || i == 2;
+        if (!blown || f < Blast) {
+            c.Paste(stone, x, rowY);
+        } else if (f >= 20) {
+            const Canvas small = Shrunk(stone, std::min(TileArt::Size, (f - 19) * 3));
+            c.Paste(small, x + (TileArt::Size - small.Width()) / 2, 52 - small.Height());
+        }
+    }
+    if (f < Blast) {
+        // The fuse shortens frame by frame, its spark flickering at the end.
+        c.Paste(TntPicture(f >= 8 && f % 2 == 0), tntX, tntY);
+        const int fuse = 7 - f * 7 / Blast;
+        c.Fill(tntX + 7, tntY - fuse, 2, fuse, Rgba{60, 45, 35, 255});
+        Rng rng(uint64_t(f) + 17);
+        for (int i = 0; i < 4; ++i)
+            c.FillCircle(float(tntX + 8) + rng.Range(-2.5f, 2.5f),
+                         float(tntY - fuse) + rng.Range(-2.5f, 1.0f), 0.9f,
+                         i % 2 ? Rgba{255, 220, 80, 255} : Rgba{255, 140, 40, 255});
+    } else if (f < 20) {
+        // The blast grows and fades while pieces of stone fly out and fall.
+        const int t = f - Blast;
+        const float radius = 6.0f + float(t) * 4.0f;
+        const uint8_t alpha = uint8_t(220 - t * 25);
+        for (int y = 0; y < c.Height(); ++y)
+            for (int x = 0; x < c.Width(); ++x) {
+                const float d = std::hypot(float(x - tntX - 8), float(y - tntY - 8));
+                if (d < radius * 0.55f)
+                    c.Blend(x, y, Rgba{255, 240, 150, alpha});
+                else if (d < radius)
+                    c.Blend(x, y, Rgba{250, 130, 40, alpha});
+            }
+        Rng rng(23);
+        for (int i = 0; i < 10; ++i) {
+            const float vx = rng.Range(-4.0f, 4.0f), vy = rng.Range(-4.5f, -2.0f);
+            const float x = float(tntX + 8) + vx * float(t) * 2,
+                        y = float(tntY + 10) + vy * float(t) * 2 + 0.8f * float(t * t);
+            Canvas piece(5, 5);
+            for (int py = 0; py < 5; ++py)
+                for (int px = 0; px < 5; ++px)
+                    piece.Set(px, py, stone.Get(px + (i % 3) * 5, py + (i % 2) * 5));
+            c.Paste(piece, int(x) - 2, int(y) - 2);
+        }
+    }
+    // A new charge drops onto the mended row for the next loop.
+    if (f >= 26) c.Paste(TntPicture(false), tntX, tntY - (29 - f) * 5);
+    return c;
+}
+
 bool WriteClip(const std::string& path, const std::function<Canvas(int)>& frame, std::string& error) {
     std::vector<std::vector<uint8_t>> frames;
     for (int f = 0; f < StoreClips::Frames; ++f) frames.push_back(Pixels(frame(f)));
@@ -183,9 +264,15 @@ bool WriteClip(const std::string& path, const std::function<Canvas(int)>& frame,
 bool StoreClips::Write(const std::string& folder, std::string& error) {
     std::filesystem::create_directories(folder);
     const ThemePalette palette = ThemePalette::GreenHills();
-    return WriteClip(folder + "/StoreVideo_Pickaxe.bytes", [&](int f) { return PickaxeFrame(f, palette); }, error) &&
-           WriteClip(folder + "/StoreVideo_Drill.bytes", [&](int f) { return DrillFrame(f, palette); }, error) &&
-           WriteClip(folder + "/StoreVideo_Blocks.bytes", [&](int f) { return BuildFrame(f, palette); }, error);
+    return WriteClip(
+               folder + "/StoreVideo_Pickaxe.bytes", [&](int f) { return PickaxeFrame(f, palette); },
+               error) &&
+           WriteClip(
+               folder + "/StoreVideo_Drill.bytes", [&](int f) { return DrillFrame(f, palette); }, error) &&
+           WriteClip(
+               folder + "/StoreVideo_Blocks.bytes", [&](int f) { return BuildFrame(f, palette); }, error) &&
+           WriteClip(
+               folder + "/StoreVideo_Tnt.bytes", [&](int f) { return TntFrame(f, palette); }, error);
 }
 
 }  // namespace content

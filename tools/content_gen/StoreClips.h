@@ -1,8 +1,9 @@
 #pragma once
 // The short clips the store shows beside its items, drawn from the game's own block tiles and a
-// drawn pickaxe and drill: a pickaxe breaking a grass block, a drill boring through stone, and
-// blocks of the theme stacking into a little house. 96 x 64 pixels, 10 frames a second, three
-// seconds each, written as Ogg video into "<name>.bytes" files.
+// drawn pickaxe, drill and TNT charge: a pickaxe breaking a grass block, a drill boring through
+// stone, blocks of the theme stacking into a little house, and a charge blowing a gap into a row
+// of stone. 96 x 64 pixels, 10 frames a second, three seconds each, written as Ogg video into
+// "<name>.bytes" files.
 
 #include <string>
 

@@ -88,20 +88,26 @@ void BlocksPackDetailWindow::TryToBuyBlocksPack() {
     if (!pack || !services.Purchase) return;
     const StoreBlocksPackProduct bought = *pack;
     std::weak_ptr<bool> alive = _alive;
-    services.Purchase(bought.OfferId, [this, alive, bought] {
-        StoreServices& s = StoreServices::Installed();
-        if (s.RegisterBlocksPurchased) s.RegisterBlocksPurchased(bought.OfferItemIds);
-        BlocksPackBuyAnalyticsEvent(bought.OfferId, bought.PriceText).Send();
-        SendStorePurchaseTransaction(bought.Price, BlocksPackOfferTransactionSource);
-        if (s.FetchItemBoard) s.FetchItemBoard();
-        if (s.FetchRemoteInventory) s.FetchRemoteInventory();
-        if (!alive.expired()) {
-            _boughtHere.push_back(bought.OfferId);
-            const StoreBlocksPackProduct* shown = Current();
-            if (shown && shown->OfferId == bought.OfferId) SetState(PackStoreButtonType::Owned);
-        }
-        MessageBroadcaster::Instance().BroadcastMessage(StoreNeedsUpdateMessage());
-    });
+    services.Purchase(
+        bought.OfferId,
+        [this, alive, bought] {
+            StoreServices& s = StoreServices::Installed();
+            if (s.RegisterBlocksPurchased) s.RegisterBlocksPurchased(bought.OfferItemIds);
+            BlocksPackBuyAnalyticsEvent(bought.OfferId, bought.PriceText).Send();
+            SendStorePurchaseTransaction(bought.Price, BlocksPackOfferTransactionSource);
+            if (s.FetchItemBoard) s.FetchItemBoard();
+            if (s.FetchRemoteInventory) s.FetchRemoteInventory();
+            if (!alive.expired()) {
+                _boughtHere.push_back(bought.OfferId);
+                const StoreBlocksPackProduct* shown = Current();
+                if (shown && shown->OfferId == bought.OfferId) SetState(PackStoreButtonType::Owned);
+            }
+            MessageBroadcaster::Instance().BroadcastMessage(StoreNeedsUpdateMessage());
+        },
+        // Not bought: the page shows what the player owns, as before the tap.
+        [this, alive] {
+            if (!alive.expired()) OnMessageReceived(StoreNeedsUpdateMessage());
+        });
 }
 
 void BlocksPackDetailWindow::OnDestroy() {

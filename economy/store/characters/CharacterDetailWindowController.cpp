@@ -155,17 +155,23 @@ void CharacterDetailWindowController::TryToBuyCharacter() {
     if (!product || !purchase) return;
     const StoreCharacterProduct bought = *product;
     std::weak_ptr<bool> alive = _alive;
-    purchase(bought.OfferId, [this, alive, bought] {
-        // The purchase stands whether or not this window is still open.
-        CharacterBuyAnalyticsEvent(bought.Id, bought.PriceText).Send();
-        SendStorePurchaseTransaction(bought.Price, CharacterOfferTransactionSource);
-        if (!alive.expired()) {
-            const StoreCharacterProduct* shown = Current();
-            if (shown && shown->Id == bought.Id) ShowActionButton(CharacterStoreButtonType::Equipped);
-        }
-        if (auto& equip = StoreServices::Installed().ForceEquipAfterSuccessBuy) equip(bought.Id);
-        MessageBroadcaster::Instance().BroadcastMessage(StoreNeedsUpdateMessage());
-    });
+    purchase(
+        bought.OfferId,
+        [this, alive, bought] {
+            // The purchase stands whether or not this window is still open.
+            CharacterBuyAnalyticsEvent(bought.Id, bought.PriceText).Send();
+            SendStorePurchaseTransaction(bought.Price, CharacterOfferTransactionSource);
+            if (!alive.expired()) {
+                const StoreCharacterProduct* shown = Current();
+                if (shown && shown->Id == bought.Id) ShowActionButton(CharacterStoreButtonType::Equipped);
+            }
+            if (auto& equip = StoreServices::Installed().ForceEquipAfterSuccessBuy) equip(bought.Id);
+            MessageBroadcaster::Instance().BroadcastMessage(StoreNeedsUpdateMessage());
+        },
+        // Not bought: the page shows what the player owns, as before the tap.
+        [this, alive] {
+            if (!alive.expired()) OnMessageReceived(StoreNeedsUpdateMessage());
+        });
 }
 
 void CharacterDetailWindowController::OpenTryMode() {

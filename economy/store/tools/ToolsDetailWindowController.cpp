@@ -95,17 +95,24 @@ void ToolsDetailWindowController::TryToBuyTools() {
     if (!product || !purchase) return;
     const StoreToolProduct bought = *product;
     std::weak_ptr<bool> alive = _alive;
-    purchase(bought.RemoteOfferId, [this, alive, bought] {
-        ToolBuyAnalyticsEvent(ToolKindName(bought.ToolType), bought.PriceText).Send();
-        SendStorePurchaseTransaction(bought.Price, ToolOfferTransactionSource);
-        if (!alive.expired()) {
-            const StoreToolProduct* shown = Current();
-            if (shown && shown->RemoteOfferId == bought.RemoteOfferId) SetState(ToolStoreButtonType::Owned);
-        }
-        MessageBroadcaster::Instance().BroadcastMessage(StoreNeedsUpdateMessage());
-        // A character in a world takes the bought tool in hand.
-        MessageBroadcaster::Instance().BroadcastMessage(ChangeToolMessage(bought.ToolType));
-    });
+    purchase(
+        bought.RemoteOfferId,
+        [this, alive, bought] {
+            ToolBuyAnalyticsEvent(ToolKindName(bought.ToolType), bought.PriceText).Send();
+            SendStorePurchaseTransaction(bought.Price, ToolOfferTransactionSource);
+            if (!alive.expired()) {
+                const StoreToolProduct* shown = Current();
+                if (shown && shown->RemoteOfferId == bought.RemoteOfferId)
+                    SetState(ToolStoreButtonType::Owned);
+            }
+            MessageBroadcaster::Instance().BroadcastMessage(StoreNeedsUpdateMessage());
+            // A character in a world takes the bought tool in hand.
+            MessageBroadcaster::Instance().BroadcastMessage(ChangeToolMessage(bought.ToolType));
+        },
+        // Not bought: the page shows what the player owns, as before the tap.
+        [this, alive] {
+            if (!alive.expired()) OnMessageReceived(StoreNeedsUpdateMessage());
+        });
 }
 
 void ToolsDetailWindowController::OpenTryMode() {

@@ -150,7 +150,7 @@ TEST_F(CharacterStore, ABoughtCharacterIsWornAndReported) {
 TEST_F(CharacterStore, AFailedPurchaseLeavesTheBuyButtonAndReportsNothing) {
     auto* detail = OpenDetail("c");
     detail->_buttons[static_cast<size_t>(Button::Buy)]->onClick.Invoke();
-    pendingPurchase = nullptr;  // refused: the backend manager never calls back
+    RefusePurchase();
     MessageBroadcaster::Instance().BroadcastMessage(StoreNeedsUpdateMessage());
     Frames(3);
     EXPECT_EQ(detail->ShownActionButton(), static_cast<int>(Button::Buy));

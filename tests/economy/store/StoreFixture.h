@@ -113,9 +113,11 @@ protected:
         s.RegisterBlocksPurchased = [this](const std::vector<std::string>& ids) {
             premiumBlocks.insert(premiumBlocks.begin(), ids.begin(), ids.end());
         };
-        s.Purchase = [this](const std::string& offerId, std::function<void()> onSuccess) {
+        s.Purchase = [this](const std::string& offerId, std::function<void()> onSuccess,
+                            std::function<void()> onFailed) {
             purchases.push_back(offerId);
             pendingPurchase = std::move(onSuccess);
+            pendingRefusal = std::move(onFailed);
         };
         s.FetchRemoteInventory = [this] { ++inventoryFetches; };
         s.FetchItemBoard = [this] { ++boardFetches; };
@@ -128,8 +130,16 @@ protected:
         ASSERT_TRUE(pendingPurchase) << "no purchase was asked for";
         grant();
         auto done = std::move(pendingPurchase);
-        pendingPurchase = nullptr;
+        pendingPurchase = pendingRefusal = nullptr;
         done();
+    }
+    // The purchase ends without buying.
+    void RefusePurchase() {
+        ASSERT_TRUE(pendingRefusal) << "no purchase was asked for";
+        pendingPurchase = nullptr;
+        auto refused = std::move(pendingRefusal);
+        pendingRefusal = nullptr;
+        refused();
     }
 
     void OpenStore(StoreWindowIntent::TabType tab, bool trialEnabled = true) {
@@ -150,7 +160,7 @@ protected:
     std::string worn, trial;
     std::vector<std::string> premiumBlocks;
     std::vector<std::string> purchases;
-    std::function<void()> pendingPurchase;
+    std::function<void()> pendingPurchase, pendingRefusal;
     std::vector<std::string> calls;
     int inventoryFetches = 0, boardFetches = 0;
     bool storeOpenedOnce = true;
