@@ -20,6 +20,7 @@
 #include "economy/missions/MissionControl.h"
 #include "economy/missions/OneTimeMissionControllers.h"
 #include "engine/ui/InputField.h"
+#include "gameplay/interface/start/GameStartSceneController.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/InProcessService.h"
 
@@ -96,7 +97,15 @@ protected:
 };
 
 TEST_F(AccountWindowsTest, LoginChecksItsFieldsBeforeAskingTheService) {
-    LoginWindowController* login = OpenLogin();
+    // A device without an account: the title screen's Log in button opens the login window.
+    GameStartSceneController* title = nullptr;
+    ASSERT_TRUE(UntilIdle([&] {
+        title = rt.FindObjectOfType<GameStartSceneController>();
+        return title && title->_loginButton->GetEntity().ActiveInHierarchy() &&
+               !NavigationManager::Instance()->IsNavigating();
+    })) << "no title screen with its Log in button";
+    TapOn(title->_loginButton.Get());
+    LoginWindowController* login = Opened<LoginWindowController>();
     ASSERT_NE(login, nullptr);
     EXPECT_FALSE(login->_emailError.IsShown());
     TapOn(login->_signinButton.Get());
