@@ -7,9 +7,11 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "gameplay/interface/start/BackToAppButtonController.h"
 #include "gameplay/interface/start/BackgroundAnimationController.h"
+#include "gameplay/interface/start/CrossAppBannerCanvasGroupController.h"
 #include "gameplay/interface/start/CrossAppVideoBannerController.h"
 #include "gameplay/interface/start/GameStartSceneController.h"
 #include "gameplay/interface/worldselection/WorldSelectionList.h"
@@ -75,6 +77,11 @@ Entity* Banner(const std::string& name, Entity* parent, engine::Vector2 position
     adsTag->raycastTarget = false;
     b::Label("Text", &adsTag->GetEntity(), ShellTexts::Get("GameStartAdsTagKey"), {0, 0}, {44, 22}, 14)
         ->raycastTarget = false;
+
+    // Its fading states (nothing asks for them yet: the banner stays as the controller shows it).
+    auto* states = banner.AddComponent<CrossAppBannerCanvasGroupController>();
+    states->_canvasGroup = banner.AddComponent<engine::CanvasGroup>();
+    states->_canvasGroupHolder = &banner;
 
     auto* controller = banner.AddComponent<CrossAppVideoBannerController>();
     controller->_videoController = video;

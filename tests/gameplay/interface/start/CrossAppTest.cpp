@@ -1,5 +1,5 @@
-// The title screen's way back to our hub app and its cross-promotion banner: when each stands
-// and what a tap opens.
+// The title screen's way back to our hub app and its cross-promotion banner: when each stands,
+// what a tap opens, and the banner's fading states.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,9 @@
 #include "engine/storage/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/CanvasGroup.h"
 #include "gameplay/interface/start/BackToAppButtonController.h"
+#include "gameplay/interface/start/CrossAppBannerCanvasGroupController.h"
 #include "gameplay/interface/start/CrossAppVideoBannerController.h"
 #include "services/deeplinks/ExternalAppOpener.h"
 #include "services/deeplinks/UrlSchemeManager.h"
@@ -105,6 +107,56 @@ TEST_F(CrossApp, ABannerSetUpForAnUnknownAppKeepsNoneAndItsTapOpensNothing) {
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0]["package"], "com.orvane.veskara");
     EXPECT_EQ(opened[0]["extras"]["FROM_APP"], "veskara://home");
+}
+
+TEST_F(CrossApp, TheBannersFadeStatesTakeOnlyTheirAllowedMovesAndAFadeInFinishesTheRestOfItsTime) {
+    using S = vg::VideoBannerCanvasState;
+    engine::Entity* holder = engine::Entity::Create("BannerHolder");
+    auto* group = holder->AddComponent<engine::CanvasGroup>();
+    auto* banner = engine::Entity::Create("BannerStates")->AddComponent<vg::CrossAppBannerCanvasGroupController>();
+    banner->_canvasGroup = group;
+    banner->_canvasGroupHolder = holder;
+    banner->Setup();
+    EXPECT_EQ(group->alpha, 0);
+    EXPECT_FALSE(holder->ActiveSelf());
+
+    // Every move from every state: only the allowed ones are taken.
+    const S all[] = {S::Disabled, S::FadeIn, S::Enabled, S::FadeOut};
+    const bool allowed[4][4] = {
+        {false, true, false, false},  // from Disabled
+        {false, false, true, true},   // from FadeIn
+        {false, false, false, true},  // from Enabled
+        {true, true, false, false},   // from FadeOut
+    };
+    for (int from = 0; from < 4; ++from)
+        for (int to = 0; to < 4; ++to) {
+            banner->UpdateUiAccordingToState(all[from]);
+            EXPECT_EQ(banner->ChangeState(all[to]), allowed[from][to]) << from << " to " << to;
+            EXPECT_EQ(banner->CurrentState(), allowed[from][to] ? all[to] : all[from]) << from << " to " << to;
+        }
+
+    // From hidden, a fade in shows the holder and reaches full alpha in the fade time.
+    banner->Setup();
+    ASSERT_TRUE(banner->ChangeState(S::FadeIn));
+    EXPECT_TRUE(holder->ActiveSelf());
+    rt.Step(0.1f);
+    EXPECT_GT(group->alpha, 0);
+    EXPECT_LT(group->alpha, 1);
+    for (int i = 0; i < 3; ++i) rt.Step(0.1f);
+    EXPECT_EQ(group->alpha, 1);
+    // Half shown already: the fade in takes half the time, and a hide stops it at once.
+    group->alpha = 0.5f;
+    banner->UpdateUiAccordingToState(S::FadeIn);
+    rt.Step(0.06f);
+    rt.Step(0.06f);
+    EXPECT_EQ(group->alpha, 1);
+    group->alpha = 0.5f;
+    banner->UpdateUiAccordingToState(S::FadeIn);
+    ASSERT_TRUE(banner->ChangeState(S::FadeOut));
+    banner->ChangeState(S::Disabled);
+    rt.Step(0.2f);
+    EXPECT_EQ(group->alpha, 0) << "a stopped fade still moved the alpha";
+    EXPECT_FALSE(holder->ActiveSelf());
 }
 
 }  // namespace
