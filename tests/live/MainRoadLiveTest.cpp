@@ -193,6 +193,10 @@ TEST_F(MainRoad, FromTheTitleScreenThroughTheWelcomeAndTheWorldListIntoAFreeWorl
         EXPECT_EQ(Shown(cell->_crossAppOverlay), row.state == State::CrossApp) << row.level;
         EXPECT_EQ(Shown(cell->_adTag), row.state == State::CrossApp) << row.level;
     }
+    // The world list's banner ad stands as the strip at the bottom.
+    auto* ads = rt.FindObjectOfType<vg::DesktopAdOverlay>(true);
+    ASSERT_NE(ads, nullptr);
+    EXPECT_TRUE(WaitFor([&] { return ads->banner->ActiveSelf(); })) << "the world list shows no banner";
     Screenshot(rt, "03-worlds.png");
 
     // The cross-promotion cell opens the promoted app (not installed here: its store page).
@@ -240,6 +244,7 @@ TEST_F(MainRoad, FromTheTitleScreenThroughTheWelcomeAndTheWorldListIntoAFreeWorl
     ASSERT_TRUE(WaitFor([&] { return !rt.FindObjectOfType<vg::LoadingScreenController>() && Idle(); }))
         << "the loading screen never faded out";
     Screenshot(rt, "05-world.png");
+    EXPECT_FALSE(ads->banner->ActiveSelf()) << "the world list's banner stayed over the world";
 
     // In the world, with the in-game interface only: the tool panel switches to the drill and
     // back, the block panel changes the block and a tap places one of that kind, and the coin
@@ -298,8 +303,6 @@ TEST_F(MainRoad, FromTheTitleScreenThroughTheWelcomeAndTheWorldListIntoAFreeWorl
     EXPECT_EQ(rt.FindObjectOfType<vg::WelcomePlayerSelectionWindowController>(), nullptr)
         << "the welcome came back after it was passed";
     // Leaving the world shows the interstitial; the player closes it with its button.
-    auto* ads = rt.FindObjectOfType<vg::DesktopAdOverlay>(true);
-    ASSERT_NE(ads, nullptr);
     ASSERT_TRUE(WaitFor([&] { return ads->closeButton && ads->closeButton->ActiveInHierarchy(); }))
         << "no interstitial on leaving the world";
     Tap(rt, ScreenCentre(*ads->closeButton->GetComponent<engine::Image>()));
