@@ -17,6 +17,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "scenes/ShellIcons.h"
 #include "scenes/UiBuild.h"
+#include "scenes/WindowRows.h"
 #include "scenes/account/AccountWindows.h"
 #include "scenes/economy/EconomyScenes.h"
 #include "scenes/events/EventWindows.h"
@@ -33,14 +34,6 @@ using engine::Vector2;
 namespace b = ui_build;
 
 namespace {
-
-WindowData Row(WindowId id, const std::string& templateName, bool warmUp) {
-    WindowData row;
-    row._id = id;
-    row._warmUp = warmUp;
-    row._windowTemplate = ResourceInfo{"windows/" + templateName, "windows", templateName + ".template"};
-    return row;
-}
 
 // A row that lines its children up from the centre, 40 apart, at their own sizes.
 engine::RectTransform& CentredRow(const std::string& name, Entity* parent, Vector2 position, Vector2 size) {
@@ -227,17 +220,17 @@ void BuildMoreApps(Entity& root) {
 
 std::vector<WindowData> ShellScenes::WindowTable() {
     std::vector<WindowData> rows{
-        Row(WindowId::TestWindow, "TestWindow", false),
-        Row(WindowId::TestWindowModal, "TestWindowModal", false),
-        Row(WindowId::InGameResetConfirmation, "InGameResetConfirmation", false),
-        Row(WindowId::FriendlyPopup, "FriendlyPopup", true),
-        Row(WindowId::Login, AccountWindows::LoginTemplate, false),
-        Row(WindowId::Signup, AccountWindows::SignupTemplate, false),
-        Row(WindowId::PasswordRecover, AccountWindows::RecoverTemplate, false),
-        Row(WindowId::AskForReview, "AskForReview", false),
-        Row(WindowId::InsufficientBalancePopup, "InsufficientBalancePopup", false),
-        Row(WindowId::MoreApps, "MoreApps", false),
-        Row(WindowId::WelcomeAvatarSelection, "WelcomeAvatarSelection", false),
+        WindowRow(WindowId::TestWindow, "TestWindow", false),
+        WindowRow(WindowId::TestWindowModal, "TestWindowModal", false),
+        WindowRow(WindowId::InGameResetConfirmation, "InGameResetConfirmation", false),
+        WindowRow(WindowId::FriendlyPopup, "FriendlyPopup", true),
+        WindowRow(WindowId::Login, AccountWindows::LoginTemplate, false),
+        WindowRow(WindowId::Signup, AccountWindows::SignupTemplate, false),
+        WindowRow(WindowId::PasswordRecover, AccountWindows::RecoverTemplate, false),
+        WindowRow(WindowId::AskForReview, "AskForReview", false),
+        WindowRow(WindowId::InsufficientBalancePopup, "InsufficientBalancePopup", false),
+        WindowRow(WindowId::MoreApps, "MoreApps", false),
+        WindowRow(WindowId::WelcomeAvatarSelection, "WelcomeAvatarSelection", false),
     };
     // Each family of windows lists its own rows beside its builders.
     for (auto family : {MenuScenes::WindowRows, EconomyScenes::WindowRows, InGameInterfaceWindows::Rows,

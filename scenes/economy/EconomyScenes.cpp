@@ -21,6 +21,7 @@
 #include "engine/ui/RawImage.h"
 #include "scenes/ShellIcons.h"
 #include "scenes/UiBuild.h"
+#include "scenes/WindowRows.h"
 
 namespace vg {
 
@@ -29,14 +30,6 @@ namespace {
 using engine::Color32;
 using engine::Entity;
 namespace b = ui_build;
-
-WindowData Row(WindowId id, const std::string& templateName) {
-    WindowData row;
-    row._id = id;
-    row._warmUp = false;
-    row._windowTemplate = ResourceInfo{"windows/" + templateName, "windows", templateName + ".template"};
-    return row;
-}
 
 engine::Image* Icon(const std::string& name, Entity* parent, engine::Vector2 position, engine::Vector2 size,
                     std::shared_ptr<engine::Sprite> sprite) {
@@ -116,8 +109,8 @@ void EconomyScenes::Register(engine::Runtime& runtime) {
 }
 
 std::vector<WindowData> EconomyScenes::WindowRows() {
-    return {Row(WindowId::CharacterPresentation, CharacterPresentationTemplate),
-            Row(WindowId::LootBoxPopup, LootBoxPopupTemplate)};
+    return {WindowRow(WindowId::CharacterPresentation, CharacterPresentationTemplate),
+            WindowRow(WindowId::LootBoxPopup, LootBoxPopupTemplate)};
 }
 
 void EconomyScenes::BuildManagers() {

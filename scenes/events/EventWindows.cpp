@@ -10,6 +10,7 @@
 #include "gameplay/interface/starhunt/windows/StarHuntScoreWindowController.h"
 #include "gameplay/interface/starhunt/windows/StarHuntTexts.h"
 #include "scenes/UiBuild.h"
+#include "scenes/WindowRows.h"
 #include "services/ads/AdPlacementConfig.h"
 #include "ui/animation/UiSound.h"
 
@@ -25,13 +26,6 @@ namespace b = ui_build;
 const Color32 kGold{255, 199, 0, 255};
 const Color32 kNight{34, 40, 92, 255};
 const Color32 kWhite{255, 255, 255, 255};
-
-WindowData Row(WindowId id, const std::string& templateName) {
-    WindowData row;
-    row._id = id;
-    row._windowTemplate = ResourceInfo{"windows/" + templateName, "windows", templateName + ".template"};
-    return row;
-}
 
 AdConfig RetryVideo() {
     static AdConfig config = [] {
@@ -194,10 +188,10 @@ void EventWindows::Register(engine::Runtime& runtime) {
 }
 
 std::vector<WindowData> EventWindows::Rows() {
-    return {Row(WindowId::CountdownWindow, CountdownTemplate),
-            Row(WindowId::InGameEventBackConfirmation, BackConfirmationTemplate),
-            Row(WindowId::StarHuntScoreWindow, ScoreTemplate),
-            Row(WindowId::InitStarHuntEventWindow, InitTemplate)};
+    return {WindowRow(WindowId::CountdownWindow, CountdownTemplate),
+            WindowRow(WindowId::InGameEventBackConfirmation, BackConfirmationTemplate),
+            WindowRow(WindowId::StarHuntScoreWindow, ScoreTemplate),
+            WindowRow(WindowId::InitStarHuntEventWindow, InitTemplate)};
 }
 
 }  // namespace vg

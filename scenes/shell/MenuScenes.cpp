@@ -11,7 +11,9 @@ void MenuScenes::Register(engine::Runtime& runtime) {
 }
 
 std::vector<WindowData> MenuScenes::WindowRows() {
-    return SettingsWindows::WindowRows();
+    std::vector<WindowData> rows = SettingsWindows::WindowRows();
+    for (WindowData& row : SeasonScenes::WindowRows()) rows.push_back(std::move(row));
+    return rows;
 }
 
 }  // namespace vg

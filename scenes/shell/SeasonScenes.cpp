@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "app/season/SeasonInfoWindowController.h"
 #include "app/season/SeasonSceneController.h"
 #include "app/season/SocialGallerySceneController.h"
 #include "app/windows/ShellTexts.h"
 #include "engine/core/Runtime.h"
 #include "scenes/UiBuild.h"
+#include "scenes/WindowRows.h"
 
 namespace vg {
 
@@ -55,11 +57,33 @@ void BuildSocialGallery(engine::Scene&) {
         "ProfileButton", &root, T(SeasonScenes::GalleryProfileKey), {540, 290}, {160, 70}, Color32{70, 140, 230, 255}));
 }
 
+// A full-screen window with its title, one line of text and a back button.
+void BuildInfoWindow(Entity& root, WindowId id, const char* titleKey, const char* messageKey, Color32 colour) {
+    b::StretchOver(root.UseTransform<engine::RectTransform>());
+    root.AddComponent<engine::Image>()->color = colour;
+    engine::Text* heading = b::Label("Title", &root, T(titleKey), {0, 280}, {800, 80}, 48, {255, 255, 255, 255});
+    heading->fontStyle = engine::Text::FontStyle::Bold;
+    auto* c = root.AddComponent<SeasonInfoWindowController>();
+    c->_id = id;
+    c->_messageText = b::Label("Message", &root, T(messageKey), {0, 40}, {900, 120}, 34, {255, 255, 255, 255});
+    c->_closeButton = b::LabeledButton("BackButton", &root, T(SeasonScenes::GalleryBackKey), {-540, 290}, {160, 70}, kCorner);
+}
+
 }  // namespace
 
 void SeasonScenes::Register(engine::Runtime& runtime) {
     runtime.RegisterScene(SeasonScene, BuildSeason);
     runtime.RegisterScene(SocialGalleryScene, BuildSocialGallery);
+    runtime.RegisterTemplate(PastSeasonsTemplate, [](Entity& root) {
+        BuildInfoWindow(root, WindowId::PastSeasons, PastSeasonsKey, PastSeasonsEmptyKey, Color32{50, 100, 75, 250});
+    });
+    runtime.RegisterTemplate(ProfileTemplate, [](Entity& root) {
+        BuildInfoWindow(root, WindowId::Profile, GalleryProfileKey, ProfileEmptyKey, Color32{55, 65, 120, 250});
+    });
+}
+
+std::vector<WindowData> SeasonScenes::WindowRows() {
+    return {WindowRow(WindowId::PastSeasons, PastSeasonsTemplate), WindowRow(WindowId::Profile, ProfileTemplate)};
 }
 
 }  // namespace vg

@@ -1,6 +1,11 @@
 #pragma once
 // The seasons scene ("ExampleSeasonScene") and the social gallery scene
-// ("ExampleSocialGalleryScene"), reached through scene navigation with their intents.
+// ("ExampleSocialGalleryScene"), reached through scene navigation with their intents, and the
+// past seasons and profile windows they open.
+
+#include <vector>
+
+#include "app/navigation/WindowData.h"
 
 namespace engine {
 class Runtime;
@@ -21,8 +26,14 @@ struct SeasonScenes {
     static constexpr const char* GalleryTitleKey = "SocialGalleryTitleKey";
     static constexpr const char* GalleryBackKey = "SocialGalleryBackKey";
     static constexpr const char* GalleryProfileKey = "SocialGalleryProfileKey";
+    static constexpr const char* PastSeasonsTemplate = "PastSeasons";
+    static constexpr const char* ProfileTemplate = "Profile";
+    static constexpr const char* PastSeasonsEmptyKey = "PastSeasonsEmptyKey";
+    static constexpr const char* ProfileEmptyKey = "ProfileEmptyKey";
 
     static void Register(engine::Runtime& runtime);
+    // The rows of the two windows in the navigation root's window table.
+    static std::vector<WindowData> WindowRows();
 };
 
 }  // namespace vg

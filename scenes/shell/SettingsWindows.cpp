@@ -19,6 +19,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "scenes/UiBuild.h"
+#include "scenes/WindowRows.h"
 #include "scenes/shell/SettingsIcons.h"
 
 namespace vg {
@@ -38,13 +39,6 @@ const Color32 kGreen{80, 190, 100, 255};
 
 std::string T(const char* key) {
     return ShellTexts::Get(key);
-}
-
-WindowData Row(WindowId id, const std::string& templateName) {
-    WindowData row;
-    row._id = id;
-    row._windowTemplate = ResourceInfo{"windows/" + templateName, "windows", templateName + ".template"};
-    return row;
 }
 
 Entity& Backdrop(Entity& root, const std::string& title) {
@@ -232,8 +226,8 @@ SettingsHooks SettingsWindows::GameHooks() {
 }
 
 std::vector<WindowData> SettingsWindows::WindowRows() {
-    return {Row(WindowId::Settings, SettingsTemplate), Row(WindowId::LoggedSettings, LoggedSettingsTemplate),
-            Row(WindowId::FeedbackWindow, FeedbackTemplate)};
+    return {WindowRow(WindowId::Settings, SettingsTemplate), WindowRow(WindowId::LoggedSettings, LoggedSettingsTemplate),
+            WindowRow(WindowId::FeedbackWindow, FeedbackTemplate)};
 }
 
 void SettingsWindows::Register(engine::Runtime& runtime) {

@@ -14,6 +14,7 @@
 #include "app/navigation/NavigationManager.h"
 #include "app/navigation/intents/SeasonSceneIntent.h"
 #include "app/navigation/intents/SettingsWindowIntent.h"
+#include "app/season/SeasonInfoWindowController.h"
 #include "app/season/SeasonSceneController.h"
 #include "app/season/SocialGallerySceneController.h"
 #include "app/windows/GenericModalController.h"
@@ -268,11 +269,29 @@ TEST_F(SettingsLiveTest, TheSeasonsSceneAndTheSocialGalleryOpenByIntentAndGoBack
     Run(*rt, 5);
     EXPECT_EQ(nav->GetCurrentSceneName(), "ExampleSeasonScene") << "the template map does nothing yet";
 
+    // Past seasons and the profile open their windows over the scene; their back buttons close them.
+    auto openAndClose = [&](const engine::Ref<engine::Button>& button, vg::WindowId id, const char* screenshot) {
+        TapOn(button);
+        auto* window = WaitForView<vg::SeasonInfoWindowController>();
+        ASSERT_NE(window, nullptr) << "no window for " << vg::WindowIdName(id);
+        EXPECT_EQ(nav->GetCurrentWindowIntentId(), id);
+        EXPECT_FALSE(window->_messageText->text.empty());
+        Screenshot(*rt, screenshot);
+        TapOn(window->_closeButton);
+        ASSERT_TRUE(StepUntil(*rt, 600, [&] { return !nav->HasSomeWindowOnStack() && !nav->IsNavigating(); }))
+            << "its back button did not close it";
+    };
+    openAndClose(season->_screensButtons[vg::SeasonSceneController::PastSeasons], vg::WindowId::PastSeasons,
+                 "past-seasons.png");
+    EXPECT_EQ(nav->GetCurrentSceneName(), "ExampleSeasonScene");
+
     TapOn(season->_screensButtons[vg::SeasonSceneController::SocialGallery]);
     auto* gallery = WaitForScene<vg::SocialGallerySceneController>("ExampleSocialGalleryScene");
     ASSERT_NE(gallery, nullptr);
     EXPECT_EQ(nav->SceneStack().size(), 3u);
     Screenshot(*rt, "social-gallery.png");
+    openAndClose(gallery->_rightCornerButtons.front(), vg::WindowId::Profile, "profile.png");
+    EXPECT_EQ(nav->GetCurrentSceneName(), "ExampleSocialGalleryScene");
 
     TapOn(gallery->_leftCornerButtons.front());
     season = WaitForScene<vg::SeasonSceneController>("ExampleSeasonScene");

@@ -3,7 +3,7 @@
 #include "app/navigation/InGameResetConfirmationController.h"
 #include "app/navigation/intents/BrimvalePlayerSceneIntent.h"
 #include "app/navigation/intents/InGameResetConfirmationIntent.h"
-#include "app/navigation/intents/ProfileWindowIntent.h"
+#include "app/navigation/intents/PersonalGalleryWindowIntent.h"
 #include "app/navigation/testviews/TestModalWindowIntent.h"
 #include "app/navigation/testviews/TestSceneController.h"
 #include "app/navigation/testviews/TestWindowIntent.h"
@@ -108,9 +108,9 @@ TEST_F(NavigationManagerTest, CurrentViewNamesFollowTheStacks) {
 TEST_F(NavigationManagerTest, AWindowWithoutTemplateEndsTheNavigationCleanly) {
     Open(0);
     size_t holders = windows->_windowParent->ChildCount();
-    nav->NavigateToNextView(std::make_shared<ProfileWindowIntent>(), true, false);
+    nav->NavigateToNextView(std::make_shared<PersonalGalleryWindowIntent>(), true, false);
     Settle();
-    EXPECT_TRUE(Logged(engine::LogType::Error, "ProfileWindowIntent"));
+    EXPECT_TRUE(Logged(engine::LogType::Error, "PersonalGalleryWindowIntent"));
     EXPECT_FALSE(BlockerOn());
     EXPECT_FALSE(nav->IsNavigating());
     EXPECT_FALSE(nav->HasSomeWindowOnStack()) << "the intent stack no longer matches the screen";
