@@ -193,14 +193,17 @@ void MissionWindows::PlaceMenuButtons(Entity& parent) {
     dailyRoot.SetActive(true);
 }
 
-void MissionWindows::PlaceQuestPanel(Entity& hud) {
+Entity& MissionWindows::PlaceQuestPanel(Entity& hud) {
     // On the right, between the store button and the jump button, clear of the in-game panels.
     Entity& panel = b::Rect("DailyQuestPanel", &hud, {445, -8}, {380, 150}).GetEntity();
     auto* flip = panel.AddComponent<DailyQuestInGameOpenCloseController>();
+    // The in-game interface shows or hides the panel by its quest rule; the boards hide
+    // themselves on top of that when they have no quest to show (or one of talking to someone).
+    Entity& boards = b::Rect("Boards", &panel, {0, 0}, {380, 150}).GetEntity();
 
-    engine::Image* opened = b::Panel("OpenedBoard", &panel, {0, 0}, {380, 150}, Color32{255, 255, 255, 230});
+    engine::Image* opened = b::Panel("OpenedBoard", &boards, {0, 0}, {380, 150}, Color32{255, 255, 255, 230});
     auto* open = opened->GetEntity().AddComponent<DailyQuestOpenedBoardUiInGameController>();
-    open->_panelRoot = &panel;
+    open->_panelRoot = &boards;
     open->_boardBackground = opened;
     open->_boardPanel = b::Panel("BoardPanel", &opened->GetEntity(), {0, 62}, {380, 26}, DailyQuestBoardUiInGameBaseController::DoingColor);
     open->_boardPanel->raycastTarget = false;
@@ -217,9 +220,9 @@ void MissionWindows::PlaceQuestPanel(Entity& hud) {
     open->_completedInformation->SetActive(false);
     flip->_closeButton = ArrowButton("CloseButton", &opened->GetEntity(), {-165, -50}, false);
 
-    engine::Image* closed = b::Panel("ClosedBoard", &panel, {-90, 50}, {200, 50}, Color32{255, 255, 255, 230});
+    engine::Image* closed = b::Panel("ClosedBoard", &boards, {-90, 50}, {200, 50}, Color32{255, 255, 255, 230});
     auto* shut = closed->GetEntity().AddComponent<DailyQuestClosedBoardUiInGameController>();
-    shut->_panelRoot = &panel;
+    shut->_panelRoot = &boards;
     shut->_boardBackground = closed;
     shut->_progressSlider = ProgressBar(&closed->GetEntity(), {-20, 0}, {140, 22}, &shut->_sliderBackground);
     shut->_progressText = b::Label("ProgressText", &shut->_progressSlider->GetEntity(), "", {0, 0}, {140, 22}, 18, kWhite);
@@ -228,6 +231,7 @@ void MissionWindows::PlaceQuestPanel(Entity& hud) {
 
     flip->_openedBoard = &opened->GetEntity();
     flip->_closedBoard = &closed->GetEntity();
+    return panel;
 }
 
 }  // namespace vg

@@ -27,8 +27,9 @@ public:
     static void BuildMissionControl(AccountManager* accounts);
     // The quest button and the daily reward button of the world selection screen, under `parent`.
     static void PlaceMenuButtons(engine::Entity& parent);
-    // The opened and closed quest panel over the world, under `hud`.
-    static void PlaceQuestPanel(engine::Entity& hud);
+    // The opened and closed quest panel over the world, under `hud`; the panel's object is the
+    // in-game interface's quest widget.
+    static engine::Entity& PlaceQuestPanel(engine::Entity& hud);
     // The worlds a quest can send the player to.
     static std::vector<std::shared_ptr<WorldSelectionConfig>> QuestWorlds();
 };

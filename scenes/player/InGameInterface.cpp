@@ -5,7 +5,11 @@
 #include "assets/AssetBundleCache.h"
 #include "assets/loading/Resources.h"
 #include "backend/manager/BrimbleCloudsManager.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -17,6 +21,7 @@
 #include "gameplay/interface/coins/EarnCoinsUIController.h"
 #include "gameplay/interface/coins/SingleCoinUIController.h"
 #include "gameplay/interface/ingame/GamePanelUiController.h"
+#include "gameplay/interface/ingame/MultiFunctionButtonsController.h"
 #include "gameplay/interface/ingame/TrialButtonController.h"
 #include "gameplay/interface/ingame/UiController.h"
 #include "gameplay/interface/panels/BlockSelectionUiController.h"
@@ -137,7 +142,8 @@ ToolSelectionUiController* BuildToolPanel(Entity& root) {
         ToolKind kind;
         const char* name;
         const char* picture;
-    } tools[] = {{ToolKind::Pickaxe, "Pickaxe", "PanelToolPickaxe"},
+    } tools[] = {{ToolKind::None, "None", "PanelToolNone"},
+                 {ToolKind::Pickaxe, "Pickaxe", "PanelToolPickaxe"},
                  {ToolKind::TNT, "TNT", "PanelToolTnt"},
                  {ToolKind::Drill, "Drill", "PanelToolDrill"},
                  {ToolKind::MultiBlock, "MultiBlock", "PanelToolMultiBlock"},
@@ -294,6 +300,9 @@ TrialButtonController* BuildCountdown(Entity& root) {
     // The widget's button is its backdrop.
     engine::Image* back = Picture("Back", &holder, {120, 120}, "PanelSlot", Color32{20, 40, 70, 200});
     back->raycastTarget = true;
+    engine::Image* alarm = b::Panel("Alarm", &holder, {0, 0}, {120, 120}, Color32{225, 60, 50, 230});
+    alarm->raycastTarget = false;
+    alarm->GetEntity().SetActive(false);
     engine::Image* ring = b::Panel("Counter", &holder, {0, 0}, {110, 110}, Color32{250, 200, 50, 255});
     ring->type = engine::Image::Type::Filled;
     ring->raycastTarget = false;
@@ -301,18 +310,53 @@ TrialButtonController* BuildCountdown(Entity& root) {
     countdown->_timer = b::Label("Timer", &holder, "", {0, 0}, {110, 50}, 30, kWhite);
     countdown->_timerButton = back->GetEntity().AddComponent<engine::Button>();
     countdown->_holder = &holder;
+    // On the widget's own object, which stays active while the holder comes and goes.
+    auto* animator = entity.AddComponent<engine::Animator>();
+    animator->controller = InGameInterface::CountdownAnimation();
+    countdown->_timerAnimator = animator;
     holder.SetActive(false);
     return countdown;
 }
 
 }  // namespace
 
+std::shared_ptr<engine::AnimatorController> InGameInterface::CountdownAnimation() {
+    using engine::AnimatedProperty;
+    using engine::AnimatorConditionMode;
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->name = "Countdown";
+    controller->AddParameter(TrialButtonController::_animatorParameter, engine::AnimatorParameterType::Float);
+    auto& base = controller->AddLayer("Base");
+    auto calm = std::make_shared<engine::AnimationClip>("countdown_calm", 1.0f, true);
+    calm->SetCurve("Holder/Alarm", AnimatedProperty::Active, engine::AnimationCurve({{0, 0}, {1, 0}}));
+    for (AnimatedProperty axis : {AnimatedProperty::LocalScaleX, AnimatedProperty::LocalScaleY})
+        calm->SetCurve("Holder", axis, engine::AnimationCurve({{0, 1}, {1, 1}}));
+    // The last part of the time: the widget glows red and beats.
+    auto hurry = std::make_shared<engine::AnimationClip>("countdown_hurry", 0.5f, true);
+    hurry->SetCurve("Holder/Alarm", AnimatedProperty::Active, engine::AnimationCurve({{0, 1}, {0.5f, 1}}));
+    for (AnimatedProperty axis : {AnimatedProperty::LocalScaleX, AnimatedProperty::LocalScaleY})
+        hurry->SetCurve("Holder", axis, engine::AnimationCurve({{0, 1}, {0.25f, 1.12f}, {0.5f, 1}}));
+    base.AddState(CountdownCalmState, calm).loop = true;
+    base.AddState(CountdownHurryState, hurry).loop = true;
+    base.defaultState = CountdownCalmState;
+    auto when = [](const char* destination, AnimatorConditionMode mode) {
+        engine::AnimatorTransition t;
+        t.destination = destination;
+        t.conditions = {{mode, TrialButtonController::_animatorParameter, CountdownHurryFrom}};
+        t.hasExitTime = false;
+        return t;
+    };
+    base.FindState(CountdownCalmState)->transitions.push_back(when(CountdownHurryState, AnimatorConditionMode::Greater));
+    base.FindState(CountdownHurryState)->transitions.push_back(when(CountdownCalmState, AnimatorConditionMode::Less));
+    return controller;
+}
+
 void InGameInterface::Register(engine::Runtime& runtime) {
     runtime.RegisterTemplate(BlockCellTemplate, BuildBlockCell);
 }
 
 UiController* InGameInterface::Build(Entity& hudRoot, VoxelWorldController& controller,
-                                     PerspectiveChangerController* perspective) {
+                                     PerspectiveChangerController* perspective, Entity* questPanel) {
     BlockUiCell::IconSource() = [](const std::string& icon) {
         return SpriteOf(icon, AssetBundleCache::GetAssetBundleNameByAssetName(icon));
     };
@@ -328,14 +372,18 @@ UiController* InGameInterface::Build(Entity& hudRoot, VoxelWorldController& cont
                                                 "PanelStore", Color32{80, 185, 70, 255});
     engine::Ref<VoxelWorldController> world = &controller;
     gamePanel->_isGamePlayMap = [world] { return world && world->IsGamePlayMap(); };
-    // The daily quest widget goes here; it stays hidden until a quest of this world is due.
-    Entity& questAnchor = Anchored("DailyQuestWidget", &gamePanelEntity, {1, 0.5f}, {-120, 60}, {200, 120}).GetEntity();
-    questAnchor.SetActive(false);
-    ui->_inGameDailyQuestController = &questAnchor;
+    // The daily quest widget is the quest panel over the world: shown for this world's quest of
+    // today while it is not redeemed, from mission control's quests on the game's UTC clock.
+    ui->_inGameDailyQuestController = questPanel;
+    ui->_currentQuests = InGameInterfaceSources::CurrentQuests;
+    ui->_watchQuests = InGameInterfaceSources::WatchQuests;
+    ui->_utcNow = engine::Clock::UtcNow;
     ui->_gamePanelUiController = gamePanel;
 
     ui->_pauseMenuButton = PictureButton("PauseMenuButton", &root, {0, 1}, {80, -80}, kButton, "PanelPause",
                                          Color32{60, 130, 225, 255});
+    // The left corner: the pause-menu button, whose action the interface gives it.
+    root.AddComponent<MultiFunctionButtonsController>()->_leftCornerButton = ui->_pauseMenuButton;
     ui->_trialProductBackButton = PictureButton("BackButton", &root, {0, 1}, {80, -80}, kButton, "PanelBack",
                                                 Color32{60, 130, 225, 255});
     ui->_trialProductBackButton->GetEntity().SetActive(false);

@@ -1,10 +1,14 @@
 #pragma once
 // The in-game interface of the player scene, placed on the HUD canvas: the game panel (tool list,
 // block panel, store button, the perspective button the HUD already holds), the corner buttons,
-// the event-map panel, the daily quest widget's place, the countdown widget and the coin display.
+// the event-map panel, the daily quest widget (the quest panel over the world), the countdown
+// widget and the coin display.
 // The world controller sets it up once the theme is known.
 
+#include <memory>
+
 namespace engine {
+class AnimatorController;
 class Entity;
 class Runtime;
 }  // namespace engine
@@ -20,10 +24,18 @@ struct InGameInterface {
     static constexpr const char* BlockCellTemplate = "BlockCell";
     static constexpr const char* PanelBundle = "theme-0-common";
 
+    // The countdown widget's animation, driven by its "Blend" parameter (the share of the time
+    // gone): calm, then red and beating once more than `CountdownHurryFrom` of it is gone.
+    static constexpr const char* CountdownCalmState = "Calm";
+    static constexpr const char* CountdownHurryState = "Hurry";
+    static constexpr float CountdownHurryFrom = 0.75f;
+    static std::shared_ptr<engine::AnimatorController> CountdownAnimation();
+
     static void Register(engine::Runtime& runtime);
-    // Builds the interface under the HUD's root and hands it to the world controller.
+    // Builds the interface under the HUD's root and hands it to the world controller;
+    // `questPanel` is the daily quest panel the interface shows for this world's quest of today.
     static UiController* Build(engine::Entity& hudRoot, VoxelWorldController& controller,
-                               PerspectiveChangerController* perspective);
+                               PerspectiveChangerController* perspective, engine::Entity* questPanel);
 };
 
 }  // namespace vg

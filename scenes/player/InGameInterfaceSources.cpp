@@ -1,6 +1,9 @@
 #include "scenes/player/InGameInterfaceSources.h"
 
+#include <chrono>
+
 #include "backend/manager/BrimbleCloudsManager.h"
+#include "economy/missions/MissionControl.h"
 #include "economy/player/PlayerDataManager.h"
 
 namespace vg {
@@ -34,6 +37,28 @@ int32_t InGameInterfaceSources::BackendBalance() {
 int32_t InGameInterfaceSources::WalletBalance() {
     auto* data = PlayerDataManager::Instance();
     return data ? data->GetWallet().GetCoinsBalance() : BackendBalance();
+}
+
+std::vector<UiController::QuestOfDay> InGameInterfaceSources::CurrentQuests() {
+    std::vector<UiController::QuestOfDay> quests;
+    auto* control = MissionControl::Quests();
+    if (!control) return quests;
+    for (const QuestRecord& record : control->GetCurrentQuestsAvailable())
+        if (record)
+            quests.push_back({record->_questInfo._mapId,
+                              std::chrono::sys_seconds(std::chrono::seconds(record->_questInfo.Date())),
+                              record->_isAlreadyRedeemed});
+    return quests;
+}
+
+std::function<void()> InGameInterfaceSources::WatchQuests(std::function<void()> check) {
+    auto* control = MissionControl::Quests();
+    if (!control) return {};
+    const int id = control->AddDailyIsPreparedListener(std::move(check));
+    // Mission control may be gone by the time the world closes.
+    return [id] {
+        if (auto* quests = MissionControl::Quests()) quests->RemoveIsPreparedListener(id);
+    };
 }
 
 }  // namespace vg

@@ -3,6 +3,7 @@
 #include "app/windows/ShellTexts.h"
 #include "engine/core/Runtime.h"
 #include "gameplay/interface/ingame/InGameMenuController.h"
+#include "gameplay/interface/ingame/SettingsController.h"
 #include "scenes/UiBuild.h"
 
 namespace vg {
@@ -29,6 +30,10 @@ void BuildInGameMenu(Entity& root) {
     menu->_exitGameButton = b::LabeledButton("ExitButton", &body, ShellTexts::Get("InGameMenuLeaveKey"), {0, -195},
                                              {380, 80}, Color32{226, 76, 64, 255});
     menu->_backButton = b::LabeledButton("BackButton", &body, "X", {250, 230}, {64, 64}, Color32{150, 160, 175, 255});
+    // The stage's reset and the way out form the menu's settings part.
+    auto* settings = root.AddComponent<SettingsController>();
+    settings->_resetStageButton = menu->_resetButton;
+    settings->_leaveGameButton = menu->_exitGameButton;
 }
 
 }  // namespace

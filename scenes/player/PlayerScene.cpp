@@ -323,7 +323,7 @@ void BuildPlayerScene(engine::Scene&) {
 
     NameLayers();
     HudParts hud = BuildHud();
-    if (hud.root) MissionWindows::PlaceQuestPanel(*hud.root);
+    Entity* questPanel = hud.root ? &MissionWindows::PlaceQuestPanel(*hud.root) : nullptr;
     PlayerParts player = BuildPlayer(*cameraEntity, *camera, hud.surface);
     TuneControls(*player.controller, hud);
 
@@ -381,7 +381,7 @@ void BuildPlayerScene(engine::Scene&) {
         controller->_limitedFlightIndicator =
             PlayerSceneWiring::BuildPlayerEffects(*player.controller, *character, *hud.root);
     PlayerSceneWiring::BuildInterfaceSounds();
-    InGameInterface::Build(*hud.root, *controller, hud.perspective);
+    InGameInterface::Build(*hud.root, *controller, hud.perspective, questPanel);
     if (Entity* character = player.skills->_motorTransform.Get())
         StarHuntSceneWiring::BuildInPlayerScene(*character, *cameraEntity);
     // The notice of what is new, after the first world has loaded; the HUD steps aside for it.

@@ -315,7 +315,8 @@ TEST_F(ContentBundlesTest, TheGeneratedMapsCarryNoWorldButTheirGenerator) {
         const char* theme;
     } cases[] = {{"FlatlandWorld.json", "FlatLand", "theme-greenhills"},
                  {"IslesWorld.json", "Isle", "theme-frostpeak"},
-                 {"HighlandsWorld.json", "Isle", "theme-greenhills"}};
+                 {"HighlandsWorld.json", "Isle", "theme-greenhills"},
+                 {"TryWorld.json", "FlatLand", "theme-greenhills"}};
     std::set<std::string> ids = {"meadow"};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.world);

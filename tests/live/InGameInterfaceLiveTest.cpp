@@ -1,31 +1,47 @@
 // The in-game interface in the running game, touched as a player would: the tool panel switches
 // to the drill and back, the block panel changes the block that a tap then places, the coin
 // display shows the local service's balance, the pause menu opens and its leave button leaves
-// the world, and a try-out gets the back button and the tried tool.
+// the world, a try-out gets the back button and the tried tool, the store opens over the world
+// with try mode on, and an event map entered from the world list asks before its back button
+// leaves for the world list.
 
+#include <cmath>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/navigation/NavigationManager.h"
 #include "app/navigation/intents/BrimvalePlayerSceneIntent.h"
+#include "app/navigation/intents/WorldSelectorIntent.h"
 #include "assets/audio/AudioManager.h"
+#include "engine/input/Input.h"
 #include "backend/AccountManager.h"
 #include "backend/manager/BrimbleCloudsManager.h"
 #include "economy/player/PlayerDataManager.h"
+#include "economy/store/StoreWindowController.h"
+#include "engine/anim/Animator.h"
 #include "engine/physics/motor/KinematicCharacterMotor.h"
 #include "gameplay/interface/coins/CoinsValueHolderController.h"
 #include "gameplay/interface/ingame/InGameMenuController.h"
 #include "gameplay/interface/ingame/TrialButtonController.h"
 #include "gameplay/interface/ingame/UiController.h"
+#include "gameplay/interface/loading/LoadingScreenController.h"
+#include "gameplay/interface/starhunt/windows/InGameEventBackConfirmationWindowController.h"
+#include "gameplay/interface/worldselection/WorldSelectionCell.h"
 #include "gameplay/interface/panels/BlockSelectionUiController.h"
 #include "gameplay/interface/panels/ToolSelectionUiController.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/skills/CharacterSkills.h"
+#include "scenes/player/InGameInterface.h"
+#include "scenes/start/StartScenes.h"
+#include "tests/gameplay/BlockBusRecorder.h"
 #include "tests/live/InGameTouches.h"
 #include "tests/live/LiveGame.h"
 #include "tests/support/InProcessService.h"
 #include "world/Block.h"
+#include "world/WorldSaveFileController.h"
 
 namespace live {
 namespace {
@@ -97,6 +113,58 @@ TEST_F(LiveInGameInterface, TheToolPanelSwitchesToTheDrillAndBackAndTheBlockPane
     EXPECT_EQ(blocks->CurrentState(), State::Shown);
     Run(rt, 10);
     Screenshot(rt, "ingame-pickaxe.png");
+}
+
+TEST_F(LiveInGameInterface, APlayerWithoutToolsGetsEmptyHandsAndTheThreeBasicTools) {
+    std::vector<ToolKind> shown;
+    for (auto& c : tools->_toolSelectionList)
+        if (c->GetEntity().ActiveSelf()) shown.push_back(c->CellType());
+    EXPECT_EQ(shown, (std::vector<ToolKind>{ToolKind::None, ToolKind::Pickaxe, ToolKind::TNT, ToolKind::Drill}));
+
+    vg::ToolListCell* none = ToolCell(ToolKind::None);
+    ASSERT_NE(none, nullptr);
+    ASSERT_NE(none->CellImage()->sprite, nullptr) << "the empty hands' cell has its picture";
+    TapOn(*tools->_toolSelectionArrowButton);
+    ASSERT_TRUE(StepUntil(rt, 30, [&] { return tools->CurrentState() == State::Shown; })) << "the tool list opens";
+    Run(rt, 5);
+    Screenshot(rt, "ingame-tool-list.png");
+    Tap(rt, At(*none->CellTransform()));
+    ASSERT_TRUE(StepUntil(rt, 30, [&] { return none->_selectionOverlay->GetEntity().ActiveSelf(); }))
+        << "the empty hands were not taken";
+    EXPECT_EQ(tools->CurrentCellSelectedImage()->sprite, none->CellImage()->sprite) << "the menu button shows them";
+    EXPECT_TRUE(StepUntil(rt, 30, [&] { return blocks->CurrentState() == State::Hidden; }))
+        << "empty hands place nothing: the block panel slid out";
+    ChooseTool(ToolKind::Pickaxe);
+    EXPECT_EQ(blocks->CurrentState(), State::Shown);
+}
+
+TEST_F(LiveInGameInterface, TheCountdownDrivesItsAnimationIntoTheHurryBeforeTheTimeIsUp) {
+    auto* countdown = rt.FindObjectOfType<vg::TrialButtonController>();
+    ASSERT_NE(countdown, nullptr);
+    engine::Animator* animator = countdown->_timerAnimator.Get();
+    ASSERT_NE(animator, nullptr) << "the widget has its animation";
+    engine::Entity* alarm = countdown->_holder->Find("Alarm");
+    ASSERT_NE(alarm, nullptr);
+    auto state = [&] { return animator->GetCurrentAnimatorStateInfo(0); };
+    // As a timed run starts it: in gameplay mode, four seconds.
+    bool finished = false;
+    countdown->Setup(true, 4, {}, [&] { finished = true; }, true);
+    Run(rt, Frames(1));
+    const float blend = animator->GetFloat(vg::TrialButtonController::_animatorParameter);
+    EXPECT_GT(blend, 0.2f) << "a quarter of the time is gone";
+    EXPECT_LT(blend, 0.3f);
+    EXPECT_TRUE(state().IsName(vg::InGameInterface::CountdownCalmState));
+    EXPECT_FALSE(alarm->ActiveInHierarchy());
+    ASSERT_TRUE(StepUntil(rt, Frames(3), [&] { return state().IsName(vg::InGameInterface::CountdownHurryState); }))
+        << "the end of the time never hurried the widget";
+    EXPECT_GT(animator->GetFloat(vg::TrialButtonController::_animatorParameter), vg::InGameInterface::CountdownHurryFrom);
+    EXPECT_FALSE(finished);
+    Run(rt, 2);
+    EXPECT_TRUE(alarm->ActiveInHierarchy()) << "the hurry shows red";
+    Screenshot(rt, "ingame-countdown-hurry.png");
+    ASSERT_TRUE(StepUntil(rt, Frames(2), [&] { return finished; }));
+    EXPECT_EQ(countdown->_timer->text, "00:00");
+    countdown->StopCountdown();
 }
 
 TEST_F(LiveInGameInterface, TheBlockPanelChangesTheBlockThatATapPlaces) {
@@ -206,9 +274,16 @@ TEST_F(LiveInGameInterface, ThePerspectiveAndStoreButtonsAnswerATap) {
     EXPECT_TRUE(StepUntil(rt, 10, [&] { return player->IsFirstPerson != firstPerson; })) << "the view changes";
     vg::NavigationManager* nav = vg::NavigationManager::Instance();
     TapOn(*panel->_openStoreButton);
-    Run(rt, 30);
-    // The store's window belongs to the store; the scene stays playable whether it opened or not.
-    EXPECT_EQ(nav->GetCurrentSceneName(), "BrimvalePlayer");
+    vg::StoreWindowController* store = nullptr;
+    ASSERT_TRUE(StepUntil(rt, 300, [&] { return (store = rt.FindObjectOfType<vg::StoreWindowController>()) && store->SelectedTab() && !nav->IsNavigating(); }))
+        << "the store button opened no store";
+    EXPECT_EQ(store->Origin(), vg::StoreWindowIntent::OriginType::InGame);
+    EXPECT_TRUE(vg::StoreWindowController::TrialEnabled) << "an ordinary world lets the store's items be tried";
+    EXPECT_EQ(store->SelectedTab(), store->_tabs[vg::StoreWindowController::TabPosition(vg::StoreWindowIntent::TabType::Characters)].Get())
+        << "the store opens on its characters";
+    EXPECT_EQ(nav->GetCurrentSceneName(), "BrimvalePlayer") << "the store opens over the world";
+    Run(rt, 10);
+    Screenshot(rt, "ingame-store.png");
 }
 
 TEST_F(LiveInGameInterface, ThePauseMenuOpensAndItsLeaveButtonLeavesTheWorld) {
@@ -262,6 +337,149 @@ TEST_F(LiveInGameInterface, ATryOutShowsTheBackButtonAndStartsWithTheTriedTool) 
     Tap(rt, At(*tryUi->_trialProductBackButton));
     ASSERT_TRUE(StepUntil(rt, 3000, [&] { return !nav->IsNavigating() && nav->SceneStack().size() == scenes - 1; }))
         << "back did not leave the try-out";
+}
+
+// Worlds entered as a player enters them: from the world list, by a tap on the world's cell.
+class LiveWorldList : public vgtest::GameFixture<> {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        Start(rt, "");  // the title screen
+        ASSERT_TRUE(StepUntil(rt, 600, [&] {
+            nav = vg::NavigationManager::Instance();
+            return nav && nav->GetCurrentSceneName() == vg::StartScenes::GameStartScene && Idle();
+        })) << "the title screen never opened";
+        // A player who has chosen a first character.
+        ASSERT_NE(vg::PlayerDataManager::Instance(), nullptr);
+        vg::PlayerDataManager::Instance()->SetPlayerHasPassedWelcomeScreen();
+        nav->NavigateToNextView(std::make_shared<vg::WorldSelectorIntent>(), true, false);
+        ASSERT_TRUE(StepUntil(rt, 600, [&] { return CellOf("Meadow") && Idle(); })) << "the world list never opened";
+        Run(rt, 10);
+    }
+    void TearDown() override {
+        Stop(rt);
+        GameFixture::TearDown();
+    }
+    bool Idle() const { return !nav->IsNavigating(); }
+    std::string Scene() const { return nav->GetCurrentSceneName(); }
+    vg::WorldSelectionCell* CellOf(const std::string& level) {
+        for (auto* cell : rt.FindObjectsOfType<vg::WorldSelectionCell>()) {
+            auto data = std::dynamic_pointer_cast<vg::WorldSelectionCellData>(cell->CellData());
+            if (data && data->WorldSelectionConfig()->LevelName == level) return cell;
+        }
+        return nullptr;
+    }
+    // Taps the world's cell and waits until the world is open and the loading screen gone.
+    vg::VoxelWorldController* Enter(const std::string& level) {
+        vg::WorldSelectionCell* cell = CellOf(level);
+        if (!cell) return nullptr;
+        Tap(rt, ScreenCentre(*cell->_parentAnimator->GetComponent<engine::Image>()));
+        vg::VoxelWorldController* world = WaitForWorld(rt);
+        if (!world || !StepUntil(rt, 600, [&] { return !rt.FindObjectOfType<vg::LoadingScreenController>() && Idle(); }))
+            return nullptr;
+        return world;
+    }
+    void PressBack() {
+        engine::Input::InjectKey(engine::KeyCode::Escape, true);
+        rt.Step(kStep);
+        engine::Input::InjectKey(engine::KeyCode::Escape, false);
+        rt.Step(kStep);
+    }
+
+    engine::Runtime rt;
+    vg::NavigationManager* nav = nullptr;
+};
+
+TEST_F(LiveWorldList, OnTheIslesEventMapTheStoreHasNoTryModeAndBackAsksBeforeLeavingForTheWorldList) {
+    ASSERT_NE(Enter("Isles"), nullptr) << "the isles never opened from the world list";
+    EXPECT_EQ(Scene(), "BrimvalePlayer");
+    auto* ui = rt.FindObjectOfType<vg::UiController>();
+    auto* panel = rt.FindObjectOfType<vg::GamePanelUiController>();
+    ASSERT_TRUE(ui && panel);
+    EXPECT_TRUE(ui->IsGamePlayMap());
+    EXPECT_TRUE(ui->_trialProductBackButton->GetEntity().ActiveInHierarchy()) << "an event map gets the back button";
+    EXPECT_FALSE(ui->_pauseMenuButton->GetEntity().ActiveInHierarchy());
+    EXPECT_TRUE(ui->_gameplayMapUI->ActiveInHierarchy()) << "and the event-map panel";
+
+    // The store opens over the event map without its try-outs.
+    Tap(rt, ScreenCentre(*panel->_openStoreButton));
+    vg::StoreWindowController* store = nullptr;
+    ASSERT_TRUE(StepUntil(rt, 300, [&] { return (store = rt.FindObjectOfType<vg::StoreWindowController>()) && Idle(); }))
+        << "the store button opened no store";
+    EXPECT_EQ(store->Origin(), vg::StoreWindowIntent::OriginType::InGame);
+    EXPECT_FALSE(vg::StoreWindowController::TrialEnabled) << "nothing is tried out on an event map";
+    for (int i = 0; i < 5 && nav->HasSomeWindowOnStack(); ++i) {
+        PressBack();
+        StepUntil(rt, 120, [&] { return Idle(); });
+    }
+    ASSERT_FALSE(nav->HasSomeWindowOnStack()) << "the store did not close";
+
+    // Back asks first; staying keeps the player in the world.
+    Tap(rt, ScreenCentre(*ui->_trialProductBackButton));
+    vg::InGameEventBackConfirmationWindowController* confirm = nullptr;
+    ASSERT_TRUE(StepUntil(rt, 300, [&] {
+        confirm = rt.FindObjectOfType<vg::InGameEventBackConfirmationWindowController>();
+        return confirm && nav->GetCurrentWindowIntentId() == vg::WindowId::InGameEventBackConfirmation && Idle();
+    })) << "back opened no leave confirmation";
+    Run(rt, 10);
+    Screenshot(rt, "isles-leave-confirmation.png");
+    Tap(rt, ScreenCentre(*confirm->_cancelButton));
+    ASSERT_TRUE(StepUntil(rt, 300, [&] { return !nav->HasSomeWindowOnStack() && Idle(); })) << "staying did not close it";
+    EXPECT_EQ(Scene(), "BrimvalePlayer");
+
+    // Leaving, confirmed, lands on the world list.
+    Tap(rt, ScreenCentre(*ui->_trialProductBackButton));
+    ASSERT_TRUE(StepUntil(rt, 300, [&] {
+        confirm = rt.FindObjectOfType<vg::InGameEventBackConfirmationWindowController>();
+        return confirm && Idle();
+    }));
+    Tap(rt, ScreenCentre(*confirm->_confirmButton));
+    ASSERT_TRUE(StepUntil(rt, 3000, [&] { return Scene() == vg::StartScenes::WorldSelectorScene && Idle() && CellOf("Isles"); }))
+        << "confirming did not reach the world list, but " << Scene();
+    EXPECT_EQ(rt.FindObjectOfType<vg::UiController>(), nullptr) << "the world scene is gone";
+}
+
+TEST_F(LiveWorldList, WhatIsBuiltInTheTryWorldIsSavedAsItsOwnAndLeavesTheFlatlandsSaveAlone) {
+    const std::string flatlandSave = vg::WorldSaveFileController::FullFilePath("flatland", false, true);
+    vg::VoxelWorldController* world = Enter("TryWorld");
+    ASSERT_NE(world, nullptr) << "the try world never opened from the world list";
+    EXPECT_EQ(vg::VoxelWorldController::WorldId(), "tryworld");
+    const std::string trySave = vg::WorldSaveFileController::FullFilePath("tryworld", false, true);
+    auto* skills = rt.FindObjectOfType<vg::CharacterSkills>();
+    auto* ui = rt.FindObjectOfType<vg::UiController>();
+    auto* motor = rt.FindObjectOfType<engine::KinematicCharacterMotor>();
+    ASSERT_TRUE(skills && ui && motor);
+    ASSERT_TRUE(StepUntil(rt, 300, [&] { return motor->GroundingStatus().IsStableOnGround; }));
+    Run(rt, 60);  // the world settles after its opening, as a player looks around first
+    // A block placed by a tap on the ground in front of the character.
+    auto* placed = engine::Entity::Create("PlacedBlocks")->AddComponent<gameplaytest::BlockBusRecorder>();
+    // The try world has trees: the middle of the view, clear of the joystick, the jump button and
+    // the panels, is searched for a free cell.
+    std::optional<engine::Vector2> at;
+    auto search = [&] {
+        const engine::Vector3 feet = motor->TransientPosition();
+        for (float y = 340; y >= 150 && !at; y -= 10)
+            for (float x = 440; x <= 840 && !at; x += 20) {
+                engine::RaycastHit hit;
+                const vg::Block block = skills->GetBlock(hit, {x, y}, true, true);
+                const engine::Vector3 c = block.Center();
+                if (block.GetChunk() && !vg::Block::IsSolid(block.Type()) &&
+                    std::hypot(c.x - feet.x, c.z - feet.z) > 1.6f)
+                    at = engine::Vector2(x, y);
+            }
+        return at.has_value();
+    };
+    ASSERT_TRUE(StepUntil(rt, 300, search)) << "no open cell in reach";
+    Tap(rt, *at);
+    ASSERT_TRUE(StepUntil(rt, 30, [&] { return !placed->created.empty(); })) << "the tap placed nothing";
+
+    // A demo map: the back button leaves, and the world is saved as it goes.
+    ASSERT_TRUE(ui->_trialProductBackButton->GetEntity().ActiveInHierarchy());
+    Tap(rt, ScreenCentre(*ui->_trialProductBackButton));
+    ASSERT_TRUE(StepUntil(rt, 3000, [&] { return Scene() == vg::StartScenes::WorldSelectorScene && Idle() && CellOf("TryWorld"); }))
+        << "back did not reach the world list, but " << Scene();
+    EXPECT_TRUE(std::filesystem::exists(trySave)) << trySave;
+    EXPECT_FALSE(std::filesystem::exists(flatlandSave)) << "the try world wrote the flatland's save";
 }
 
 }  // namespace

@@ -1,21 +1,24 @@
 // The running game's daily missions against the local game backend, with the game's and the
 // service's clocks on one test time: placed blocks advance the meadow's quest on the in-world
-// panel; on the world list the day's first daily reward opens by itself and doubles its coins
-// after an ad, and the quest board shows its cards and collects a finished quest's coins into
-// the wallet at once, then the backend's balance, or doubled after a scripted rewarded ad (and
-// nothing when no ad is available).
+// panel, which stays away once that quest is redeemed; on the world list the day's first daily
+// reward opens by itself and doubles its coins after an ad, and the quest board shows its cards
+// and collects a finished quest's coins into the wallet at once, then the backend's balance, or
+// doubled after a scripted rewarded ad (and nothing when no ad is available).
 
 #include <chrono>
 #include <thread>
 
 #include "backend/manager/BrimbleCloudsManager.h"
+#include "app/navigation/intents/BrimvalePlayerSceneIntent.h"
 #include "economy/missions/MissionControl.h"
+#include "economy/missions/MissionDates.h"
 #include "economy/missions/ui/DailyQuestBoardUiController.h"
 #include "economy/missions/ui/DailyQuestButtonController.h"
 #include "economy/missions/ui/DailyQuestInGameControllers.h"
 #include "economy/missions/ui/DailyRewardUiController.h"
 #include "economy/missions/ui/MissionPopups.h"
 #include "economy/player/PlayerDataManager.h"
+#include "gameplay/interface/ingame/UiController.h"
 #include "engine/physics/motor/KinematicCharacterMotor.h"
 #include "engine/core/Time.h"
 #include "engine/platform/desktop/DesktopAdNetwork.h"
@@ -146,6 +149,49 @@ TEST_F(LiveMissions, PlacingStoneInTheMeadowAdvancesTheQuestOnTheInWorldPanel) {
     EXPECT_EQ(opened->_progressText->text, vg::MissionPopups::Text("QuestPopupBarStatusKey "));
     EXPECT_TRUE(opened->_completedInformation->ActiveSelf());
     EXPECT_TRUE(StepUntil(GameFixture::Frames(4), [&] { return !flip->IsOpened(); })) << "and closes it again";
+}
+
+TEST_F(LiveMissions, AQuestRedeemedTodayKeepsTheQuestPanelAwayWhenItsWorldOpensAgain) {
+    vg::VoxelWorldController* controller = WaitForWorld(rt);
+    ASSERT_NE(controller, nullptr);
+    auto* ui = rt.FindObjectOfType<vg::UiController>();
+    auto* flip = rt.FindObjectOfType<vg::DailyQuestInGameOpenCloseController>(true);
+    ASSERT_TRUE(ui && flip);
+    ASSERT_EQ(ui->_inGameDailyQuestController.Get(), &flip->GetEntity()) << "the interface's quest widget is the quest panel";
+    EXPECT_FALSE(flip->GetEntity().ActiveInHierarchy()) << "no quests yet: no panel";
+    SignIn();
+    auto quest = Quest("quest_build_stone");
+    ASSERT_NE(quest, nullptr);
+    ASSERT_TRUE(StepUntil(600, [&] { return flip->GetEntity().ActiveInHierarchy(); }))
+        << "the meadow's quest of today, arrived after the world opened, shows the panel";
+
+    // Finished and collected, as the quest board collects it.
+    quest->_actionProgress = quest->_questInfo._actionQuantity;
+    quest->_isCompleted = true;
+    bool redeemed = false;
+    vg::MissionControl::Quests()->RedeemQuest([&] { redeemed = true; }, {}, "DAILY_QUEST", "FREE",
+                                              vg::MissionDates::FormatDate(quest->_questInfo.Date()), quest->_questInfo._id);
+    ASSERT_TRUE(StepUntil(3000, [&] { return redeemed; })) << "the quest was not redeemed";
+    ASSERT_TRUE(quest->_isAlreadyRedeemed);
+
+    // The meadow opens again: its quest of today is done with, so the panel stays away.
+    auto* nav = vg::NavigationManager::Instance();
+    auto current = nav->GetSceneIntentFromStack<vg::BrimvalePlayerSceneIntent>();
+    ASSERT_TRUE(current);
+    engine::Ref<vg::VoxelWorldController> first = controller;
+    nav->NavigateToNextView(std::make_shared<vg::BrimvalePlayerSceneIntent>(current->WorldSelectionConfig, nullptr, false, false),
+                            true, false);
+    ASSERT_TRUE(StepUntil(3000, [&] {
+        auto* again = rt.FindObjectOfType<vg::VoxelWorldController>();
+        return !first && again && again->FinishedWorldLoad() && !nav->IsNavigating();
+    })) << "the meadow did not open again";
+    auto* opened = rt.FindObjectOfType<vg::DailyQuestOpenedBoardUiInGameController>(true);
+    flip = rt.FindObjectOfType<vg::DailyQuestInGameOpenCloseController>(true);
+    ASSERT_TRUE(opened && flip);
+    GameFixture::Run(rt, 30);
+    EXPECT_EQ(opened->QuestData, quest) << "the panel holds today's quest of the meadow";
+    EXPECT_FALSE(flip->GetEntity().ActiveInHierarchy()) << "a redeemed quest shows no panel";
+    Screenshot(rt, "quest-redeemed-no-panel.png");
 }
 
 TEST_F(LiveMissionsMenu, TheDailyRewardOpensByItselfOnTheWorldListAndTheQuestBoardCollectsIntoTheWallet) {

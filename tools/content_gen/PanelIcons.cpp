@@ -66,6 +66,12 @@ void Hand(Canvas& c) {
     for (int i = 0; i < 4; ++i) c.Fill(42 + i * 12, 30, 8, 32, {225, 232, 242, 255});
 }
 
+// Empty hands: a ring with nothing in it.
+void Empty(Canvas& c) {
+    c.FillCircle(64, 64, 34, kInk);
+    c.FillCircle(64, 64, 22, {240, 150, 40, 255});
+}
+
 void Cube(Canvas& c, Rgba top, Rgba side) {
     c.Fill(36, 52, 56, 44, side);
     c.Fill(36, 36, 56, 16, top);
@@ -123,6 +129,7 @@ bool PanelIcons::Write(const std::string& folder, std::string& error) {
     const Rgba orange{240, 150, 40, 255}, blue{60, 130, 225, 255}, green{80, 185, 70, 255},
         purple{140, 90, 200, 255}, red{220, 75, 65, 255}, grey{120, 130, 145, 255}, teal{40, 170, 170, 255};
     const std::pair<std::string, Canvas> icons[] = {
+        {"PanelToolNone", Tile(orange, Empty)},
         {"PanelToolPickaxe", Tile(orange, Pickaxe)},
         {"PanelToolTnt", Tile(orange, [](Canvas& c) { Tnt(c, {210, 50, 40, 255}); })},
         {"PanelToolDrill", Tile(orange, Drill)},

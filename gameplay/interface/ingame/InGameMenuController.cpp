@@ -5,6 +5,7 @@
 #include "app/navigation/NavigationManager.h"
 #include "app/navigation/intents/InGameResetConfirmationIntent.h"
 #include "app/navigation/intents/SettingsWindowIntent.h"
+#include "gameplay/interface/ingame/SettingsController.h"
 
 namespace vg {
 
@@ -17,9 +18,14 @@ void InGameMenuController::Setup(std::shared_ptr<WindowNavigationIntent> intent)
     };
     bind(_backButton, [this] { OnBackButtonClicked(); });
     bind(_continueGameButton, [this] { OnBackButtonClicked(); });
+    bind(_settingsButton, [this] { OnSettingsButtonCLicked(); });
+    // The stage's reset and the way out, through the window's settings part when it has one.
+    if (auto* settings = GetEntity().GetComponent<SettingsController>()) {
+        settings->Setup([this] { OnResetButtonClicked(); }, [this] { OnCloseGameButtonClicked(); });
+        return;
+    }
     bind(_exitGameButton, [this] { OnCloseGameButtonClicked(); });
     bind(_resetButton, [this] { OnResetButtonClicked(); });
-    bind(_settingsButton, [this] { OnSettingsButtonCLicked(); });
 }
 
 void InGameMenuController::OnBackButtonClicked() {

@@ -6,7 +6,8 @@
 
 #include "app/navigation/NavigationManager.h"
 #include "app/navigation/intents/InGameMenuIntent.h"
-#include "engine/core/Log.h"
+#include "economy/events/StarHuntWindowIntents.h"
+#include "gameplay/interface/ingame/MultiFunctionButtonsController.h"
 #include "world/controller/WorldSelection.h"
 #include "world/data/WorldData.h"
 
@@ -16,7 +17,10 @@ void UiController::Setup(const BlockBaseList& blockBaseList, const WorldSelectio
                          std::function<bool()> isTestingProduct) {
     const bool eventMap = selection.IsGamePlayMap;
     const bool testing = isTestingProduct && isTestingProduct();
-    if (auto* pause = _pauseMenuButton.Get(); pause && !_bound)
+    // The left corner opens the in-game menu; through the corner's own part when there is one.
+    if (auto* corner = GetEntity().GetComponent<MultiFunctionButtonsController>())
+        corner->Setup([this] { ProcessLeftButtonPress(); });
+    else if (auto* pause = _pauseMenuButton.Get(); pause && !_bound)
         pause->onClick.AddListener([this] { ProcessLeftButtonPress(); });
     // The panels keep their own copy of the theme's list: clearing the star's icon there keeps
     // the theme's list as it was loaded.
@@ -24,7 +28,9 @@ void UiController::Setup(const BlockBaseList& blockBaseList, const WorldSelectio
     SetupGameplayMap(eventMap, _blockBaseList);
     _worldId = selection.Data ? selection.Data->WorldId() : std::string();
     _isGamePlayMap = eventMap;
+    _worldKnown = true;
     CheckIfQuestIsAvailable();
+    if (_watchQuests && !_stopWatchingQuests) _stopWatchingQuests = _watchQuests([this] { CheckIfQuestIsAvailable(); });
     if (auto* back = _trialProductBackButton.Get()) {
         if (!_bound) back->onClick.AddListener([this] { OnBackButtonClicked(); });
         back->GetEntity().SetActive(testing || eventMap);
@@ -47,7 +53,13 @@ void UiController::RemoveStarBlockFromSelection(BlockBaseList& blockBaseList) {
         }
 }
 
+void UiController::OnDestroy() {
+    if (_stopWatchingQuests) _stopWatchingQuests();
+    _stopWatchingQuests = nullptr;
+}
+
 void UiController::CheckIfQuestIsAvailable() {
+    if (!_worldKnown) return;  // the world's id comes with Setup
     bool available = false;
     if (_currentQuests) {
         const auto now = _utcNow ? _utcNow() : std::chrono::system_clock::now();
@@ -75,10 +87,12 @@ void UiController::OnBackButtonClicked() {
 }
 
 void UiController::GamePlayEventBack() {
-    if (_openEventBackConfirmation)
+    if (_openEventBackConfirmation) {
         _openEventBackConfirmation();
-    else
-        engine::Log::Warning("[UiController] No leave confirmation for this event map");
+        return;
+    }
+    if (auto* nav = NavigationManager::Instance())
+        nav->NavigateToNextView(std::make_shared<InGameEventBackConfirmationWindowIntent>(), true, false);
 }
 
 void UiController::ProcessLeftButtonPress() { SetSettingsOpenState(); }

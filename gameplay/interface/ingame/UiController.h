@@ -37,9 +37,14 @@ public:
     // The daily quest controller's current quests; the missions subsystem fills it. Empty: the
     // widget stays hidden.
     std::function<std::vector<QuestOfDay>()> _currentQuests;
+    // Runs the given check whenever the day's quests are (again) prepared and gives back what
+    // stops it; the missions subsystem fills it. A world opened before the quests arrived shows
+    // the widget once they do.
+    std::function<std::function<void()>(std::function<void()>)> _watchQuests;
     // The current UTC time; empty source: the system clock.
     std::function<std::chrono::system_clock::time_point()> _utcNow;
-    // Opens the event's leave confirmation; the events subsystem fills it.
+    // Opens the leave confirmation of the event that runs on this map; the events subsystem
+    // fills it for its own run. Empty: the plain leave confirmation window opens.
     std::function<void()> _openEventBackConfirmation;
 
     void Setup(const BlockBaseList& blockBaseList, const WorldSelection& selection,
@@ -60,11 +65,16 @@ public:
     // The block list the panels were given (the theme's, less the star).
     const BlockBaseList& PanelBlockList() const { return _blockBaseList; }
 
+protected:
+    void OnDestroy() override;
+
 private:
     BlockBaseList _blockBaseList;
+    std::function<void()> _stopWatchingQuests;
     std::string _worldId;
     bool _isGamePlayMap = false;
     bool _bound = false;
+    bool _worldKnown = false;
 };
 
 }  // namespace vg

@@ -2,12 +2,18 @@
 // the star kept out of the panels, the quest widget's place, the store's try mode, the pause menu
 // and its buttons.
 
+#include <chrono>
+#include <functional>
+#include <utility>
+
 #include "InGameFixture.h"
 #include "app/navigation/intents/InGameMenuIntent.h"
 #include "app/navigation/intents/StoreWindowIntent.h"
 #include "economy/missions/MissionControl.h"
 #include "app/navigation/testviews/TestSceneIntent.h"
 #include "gameplay/interface/ingame/InGameMenuController.h"
+#include "gameplay/interface/ingame/MultiFunctionButtonsController.h"
+#include "gameplay/interface/ingame/SettingsController.h"
 #include "gameplay/interface/ingame/UiController.h"
 #include "world/controller/WorldSelection.h"
 #include "world/data/WorldData.h"
@@ -131,6 +137,38 @@ TEST_F(InGameInterface, TheQuestWidgetShowsForTheFirstQuestOfThisWorldDueTodayIn
     EXPECT_FALSE(ui->_inGameDailyQuestController->ActiveSelf()) << "no quest source: hidden";
 }
 
+TEST_F(InGameInterface, QuestsArrivingAfterTheWorldOpenedAreCheckedByTheSameRuleUntilTheInterfaceGoes) {
+    using namespace std::chrono;
+    const sys_seconds today = sys_days{year{2026} / 12 / 31};
+    std::vector<vg::UiController::QuestOfDay> quests;
+    std::function<void()> recheck;
+    int stopped = 0;
+    vg::UiController* ui = Make();
+    ui->_currentQuests = [&] { return quests; };
+    ui->_utcNow = [&] { return system_clock::time_point(today + hours(10)); };
+    ui->_watchQuests = [&](std::function<void()> check) {
+        recheck = std::move(check);
+        return std::function<void()>([&] { ++stopped; });
+    };
+    vg::WorldSelection selection = Selection(false);
+    auto data = std::make_shared<vg::WorldData>();
+    data->_worldId = "meadow";
+    selection.Data = data;
+    ui->Setup(WithStar(), selection, [] { return false; });
+    ASSERT_TRUE(recheck) << "the interface watches the quests";
+    EXPECT_FALSE(ui->_inGameDailyQuestController->ActiveSelf());
+    quests = {{"meadow", today, false}};
+    recheck();
+    EXPECT_TRUE(ui->_inGameDailyQuestController->ActiveSelf()) << "today's quest came";
+    quests[0].Redeemed = true;
+    recheck();
+    EXPECT_FALSE(ui->_inGameDailyQuestController->ActiveSelf()) << "redeemed: hidden again";
+    ui->Setup(WithStar(), selection, [] { return false; });
+    rt.Destroy(&ui->GetEntity());
+    Settle();
+    EXPECT_EQ(stopped, 1) << "one watch, stopped with the interface";
+}
+
 TEST_F(InGameInterface, BackGoesBackInATryOutAndAsksForTheEventsConfirmationOnAnEventMap) {
     vg::UiController* ui = Make();
     int confirmations = 0;
@@ -140,6 +178,17 @@ TEST_F(InGameInterface, BackGoesBackInATryOutAndAsksForTheEventsConfirmationOnAn
     Settle();
     EXPECT_EQ(confirmations, 1);
     EXPECT_EQ(nav->SceneStack().size(), 2u) << "the event map stays until the player confirms";
+    EXPECT_FALSE(nav->HasSomeWindowOnStack()) << "the event's own confirmation replaces the plain one";
+
+    // An event map without an event of its own asks with the plain leave confirmation.
+    vg::UiController* plain = Make();
+    plain->Setup(WithStar(), Selection(true), [] { return false; });
+    plain->_trialProductBackButton->Press();
+    Settle();
+    EXPECT_EQ(nav->GetCurrentWindowIntentId(), vg::WindowId::InGameEventBackConfirmation);
+    EXPECT_EQ(nav->SceneStack().size(), 2u);
+    nav->CloseAllWindows();
+    Settle();
 
     vg::UiController* tryOut = Make();
     tryOut->Setup(WithStar(), Selection(false), [] { return true; });
@@ -179,6 +228,45 @@ TEST_F(InGameInterface, TheStoreOpensOnItsCharactersWithTryModeExceptOnEventMaps
         rt.Destroy(root);
     }
     vg::MissionControl::SetHasOpenedStoreOnceEver(false);
+}
+
+TEST_F(InGameInterface, TheLeftCornerKeepsOnlyItsLastActionAndTheSettingsPartAddsOneToEachButton) {
+    engine::Entity* root = engine::Entity::Create("Parts");
+    auto* corner = root->AddComponent<vg::MultiFunctionButtonsController>();
+    corner->_leftCornerButton = engine::Entity::Create("Corner", root)->AddComponent<engine::Button>();
+    int earlier = 0, first = 0, last = 0;
+    corner->_leftCornerButton->onClick.AddListener([&] { ++earlier; });
+    corner->Setup([&] { ++first; });
+    corner->Setup([&] { ++last; });
+    corner->_leftCornerButton->Press();
+    EXPECT_EQ(earlier + first, 0) << "the actions before the last setup are gone";
+    EXPECT_EQ(last, 1);
+
+    auto* settings = root->AddComponent<vg::SettingsController>();
+    settings->_resetStageButton = engine::Entity::Create("Reset", root)->AddComponent<engine::Button>();
+    settings->_leaveGameButton = engine::Entity::Create("Leave", root)->AddComponent<engine::Button>();
+    int resets = 0, leaves = 0;
+    settings->Setup([&] { ++resets; }, [&] { ++leaves; });
+    settings->_resetStageButton->Press();
+    EXPECT_EQ(std::make_pair(resets, leaves), std::make_pair(1, 0));
+    settings->_leaveGameButton->Press();
+    EXPECT_EQ(std::make_pair(resets, leaves), std::make_pair(1, 1));
+
+    // The interface sets its corner up on every setup: one tap, one menu.
+    vg::UiController* ui = Make();
+    ui->GetEntity().AddComponent<vg::MultiFunctionButtonsController>()->_leftCornerButton = ui->_pauseMenuButton;
+    ui->Setup(WithStar(), Selection(false), [] { return false; });
+    ui->Setup(WithStar(), Selection(false), [] { return false; });
+    ui->_pauseMenuButton->Press();
+    Settle();
+    EXPECT_EQ(nav->SceneStack().back()->WindowNavigationIntents().size(), 1u);
+    EXPECT_EQ(nav->GetCurrentWindowIntentId(), vg::WindowId::InGameMenu);
+    auto* menu = rt.FindObjectOfType<vg::InGameMenuController>();
+    ASSERT_NE(menu, nullptr);
+    auto* menuSettings = menu->GetEntity().GetComponent<vg::SettingsController>();
+    ASSERT_NE(menuSettings, nullptr) << "the menu's reset and leave buttons are its settings part";
+    EXPECT_EQ(menuSettings->_resetStageButton.Get(), menu->_resetButton.Get());
+    EXPECT_EQ(menuSettings->_leaveGameButton.Get(), menu->_exitGameButton.Get());
 }
 
 TEST_F(InGameInterface, ThePauseButtonOpensTheMenuAndContinueClosesIt) {
