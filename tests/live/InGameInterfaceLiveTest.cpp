@@ -5,6 +5,7 @@
 // with try mode on, and an event map entered from the world list asks before its back button
 // leaves for the world list.
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -35,6 +36,7 @@
 #include "gameplay/skills/CharacterSkills.h"
 #include "scenes/player/InGameInterface.h"
 #include "scenes/start/StartScenes.h"
+#include "tests/gameplay/BlockBusRecorder.h"
 #include "tests/live/InGameTouches.h"
 #include "tests/live/LiveGame.h"
 #include "tests/support/InProcessService.h"
@@ -448,14 +450,28 @@ TEST_F(LiveWorldList, WhatIsBuiltInTheTryWorldIsSavedAsItsOwnAndLeavesTheFlatlan
     auto* motor = rt.FindObjectOfType<engine::KinematicCharacterMotor>();
     ASSERT_TRUE(skills && ui && motor);
     ASSERT_TRUE(StepUntil(rt, 300, [&] { return motor->GroundingStatus().IsStableOnGround; }));
-    // The villagers walk about: a moment may pass before one is out of the way.
-    std::optional<PlaceTarget> target;
-    ASSERT_TRUE(StepUntil(rt, 300, [&] { return (target = OpenCellInFront(rt, *skills)).has_value(); }))
-        << "no open cell in reach";
-    const vg::Vector3i placed = target->cell;
-    Tap(rt, target->screen);
-    ASSERT_TRUE(StepUntil(rt, 30, [&] { return vg::Block::IsSolid(world->GetWorld()->Get(placed.x, placed.y, placed.z).Type()); }))
-        << "the tap placed nothing";
+    Run(rt, 60);  // the world settles after its opening, as a player looks around first
+    // A block placed by a tap on the ground in front of the character.
+    auto* placed = engine::Entity::Create("PlacedBlocks")->AddComponent<gameplaytest::BlockBusRecorder>();
+    // The try world has trees: the middle of the view, clear of the joystick, the jump button and
+    // the panels, is searched for a free cell.
+    std::optional<engine::Vector2> at;
+    auto search = [&] {
+        const engine::Vector3 feet = motor->TransientPosition();
+        for (float y = 340; y >= 150 && !at; y -= 10)
+            for (float x = 440; x <= 840 && !at; x += 20) {
+                engine::RaycastHit hit;
+                const vg::Block block = skills->GetBlock(hit, {x, y}, true, true);
+                const engine::Vector3 c = block.Center();
+                if (block.GetChunk() && !vg::Block::IsSolid(block.Type()) &&
+                    std::hypot(c.x - feet.x, c.z - feet.z) > 1.6f)
+                    at = engine::Vector2(x, y);
+            }
+        return at.has_value();
+    };
+    ASSERT_TRUE(StepUntil(rt, 300, search)) << "no open cell in reach";
+    Tap(rt, *at);
+    ASSERT_TRUE(StepUntil(rt, 30, [&] { return !placed->created.empty(); })) << "the tap placed nothing";
 
     // A demo map: the back button leaves, and the world is saved as it goes.
     ASSERT_TRUE(ui->_trialProductBackButton->GetEntity().ActiveInHierarchy());
