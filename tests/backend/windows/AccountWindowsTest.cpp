@@ -21,6 +21,9 @@
 #include "economy/missions/OneTimeMissionControllers.h"
 #include "engine/ui/InputField.h"
 #include "gameplay/interface/start/GameStartSceneController.h"
+#include "engine/net/HttpClient.h"
+#include "vocabulary/bus/MessageBroadcaster.h"
+#include "vocabulary/messages/AccountMessages.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/InProcessService.h"
 
@@ -258,6 +261,27 @@ TEST_F(AccountWindowsTest, TheRecoveryWindowSendsTheRequest) {
     ASSERT_TRUE(UntilIdle([&] { return recover->_emailError.IsShown(); }));
     EXPECT_EQ(recover->_emailError.text->text, VelkoClient::ConnectionFailedText);
     EXPECT_TRUE(UntilIdle([&] { return !LoadingShown(); }));
+}
+
+TEST_F(AccountWindowsTest, WithASessionTheTitleHidesLogInAndPlayAsksTheAccountServiceNothing) {
+    bool authenticated = false;
+    AccountManager::Instance()->Authenticate([&](const std::string&) { authenticated = true; });
+    ASSERT_TRUE(UntilIdle([&] { return authenticated; }));
+    // Another sign-in message makes the title look at the session again: the button goes.
+    MessageBroadcaster::Instance().BroadcastMessage(UserLoggedInMessage{});
+    GameStartSceneController* title = nullptr;
+    ASSERT_TRUE(UntilIdle([&] {
+        title = rt.FindObjectOfType<GameStartSceneController>();
+        return title && !title->_loginButton->GetEntity().ActiveInHierarchy() &&
+               !NavigationManager::Instance()->IsNavigating();
+    })) << "the Log in button stayed with a session";
+    const size_t asked = AccountRequests();
+    TapOn(title->_playGameButton.Get());
+    ASSERT_TRUE(UntilIdle([] {
+        auto* nav = NavigationManager::Instance();
+        return nav->GetCurrentSceneName() == "VoxelPlayerWorldSelector" && !nav->IsNavigating();
+    })) << "Play did not open the world selection";
+    EXPECT_EQ(AccountRequests(), asked) << "Play asked the account service with a session in hand";
 }
 
 }  // namespace
