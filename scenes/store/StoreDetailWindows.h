@@ -14,7 +14,7 @@ namespace vg {
 
 struct StoreDetailWindows {
     // The world the try buttons take the player to.
-    static constexpr const char* TryWorldId = "flatland";
+    static constexpr const char* TryWorldId = "tryworld";
     // The bundle the tools' demo clips are packed in.
     static constexpr const char* ClipsBundle = "windows";
 

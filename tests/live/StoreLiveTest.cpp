@@ -37,6 +37,7 @@
 #include "gameplay/character/CharacterPreviewController.h"
 #include "scenes/startup/DevWorldLauncher.h"
 #include "scenes/store/StoreLook.h"
+#include "scenes/store/StoreDetailWindows.h"
 #include "tests/live/LiveBackendGame.h"
 #include "ui/effects/VideoController.h"
 
@@ -339,7 +340,8 @@ TEST_F(LiveStore, TryingACharacterTakesThePlayerIntoTheTryWorldWearingIt) {
     ASSERT_TRUE(StepUntil(300, [&] { return detail->_tryWorldSelectionConfig->Data != nullptr; }));
     Screenshot(rt, "character_detail_try.png");
     TapOn(*detail->_tryButton);
-    ASSERT_TRUE(StepUntil(600, [&] { return vg::VoxelWorldController::WorldId() == "flatland"; }));
+    ASSERT_TRUE(StepUntil(
+        600, [&] { return vg::VoxelWorldController::WorldId() == vg::StoreDetailWindows::TryWorldId; }));
     ASSERT_NE(WaitForWorld(rt), nullptr);
     auto* model = rt.FindObjectOfType<vg::CharacterModelController>();
     ASSERT_NE(model, nullptr);
