@@ -458,8 +458,8 @@ TEST_F(LiveWorldList, WhatIsBuiltInTheTryWorldIsSavedAsItsOwnAndLeavesTheFlatlan
     std::optional<engine::Vector2> at;
     auto search = [&] {
         const engine::Vector3 feet = motor->TransientPosition();
-        for (float y = 340; y >= 150 && !at; y -= 10)
-            for (float x = 440; x <= 840 && !at; x += 20) {
+        for (float y = 400; y >= 100 && !at; y -= 10)
+            for (float x = 420; x <= 840 && !at; x += 20) {
                 engine::RaycastHit hit;
                 const vg::Block block = skills->GetBlock(hit, {x, y}, true, true);
                 const engine::Vector3 c = block.Center();
@@ -469,7 +469,26 @@ TEST_F(LiveWorldList, WhatIsBuiltInTheTryWorldIsSavedAsItsOwnAndLeavesTheFlatlan
             }
         return at.has_value();
     };
-    ASSERT_TRUE(StepUntil(rt, 300, search)) << "no open cell in reach";
+    // The character may face a tree or stand on its crown: a finger dragged across the world
+    // turns the view, as a player looks for a free spot.
+    auto turn = [&] {
+        const engine::Vector2 from{560, 460}, to{760, 460};
+        engine::Input::InjectTouch(0, engine::TouchPhase::Began, from);
+        rt.Step(kStep);
+        for (int i = 1; i <= 10; ++i) {
+            engine::Input::InjectTouch(0, engine::TouchPhase::Moved, from + (to - from) * (i / 10.0f));
+            rt.Step(kStep);
+        }
+        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, to);
+        rt.Step(kStep);
+        Run(rt, 10);
+    };
+    bool found = false;
+    for (int look = 0; look < 6 && !found; ++look) {
+        if (look > 0) turn();
+        found = StepUntil(rt, 60, search);
+    }
+    ASSERT_TRUE(found) << "no open cell in reach";
     Tap(rt, *at);
     ASSERT_TRUE(StepUntil(rt, 30, [&] { return !placed->created.empty(); })) << "the tap placed nothing";
 
