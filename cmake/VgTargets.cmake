@@ -91,12 +91,14 @@ function(vg_write_layer_manifest path)
   file(GENERATE OUTPUT ${path} CONTENT "${text}")
 endfunction()
 
-# vg_test(<target> [THREADED] DEPS <targets...>) builds every .cpp in the calling folder into one
-# GoogleTest executable, registered with CTest under the target's name. THREADED marks the tests
-# of code that runs on more than one thread: the ThreadSanitizer build builds and runs those
-# (the "threaded_tests" target, the "threaded" label).
+# vg_test(<target> [THREADED] [SHARDS <n>] [ENVIRONMENT <VAR=value...>] DEPS <targets...>) builds every .cpp in the calling folder
+# into one GoogleTest executable, registered with CTest under the target's name. THREADED marks the
+# tests of code that runs on more than one thread: the ThreadSanitizer build builds and runs those
+# (the "threaded_tests" target, the "threaded" label). SHARDS splits a long executable into <n>
+# CTest tests ("<target>.<k>"), each running every n-th case, so that they run side by side; they
+# are also started first. ENVIRONMENT adds variables to the tests' environment.
 function(vg_test target)
-  cmake_parse_arguments(ARG "THREADED" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "THREADED" "SHARDS" "DEPS;ENVIRONMENT" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   vg_drop_nested_folders(sources)
   if(NOT sources)
@@ -109,10 +111,23 @@ function(vg_test target)
   target_link_options(${target} PRIVATE -Wl,--undefined=__lsan_default_suppressions
                       -Wl,--undefined=__tsan_default_suppressions)
   vg_apply_flags(${target})
-  add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
-  set_tests_properties(${target} PROPERTIES ENVIRONMENT "VG_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")
+  set(environment "VG_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp" ${ARG_ENVIRONMENT})
+  if(ARG_SHARDS)
+    math(EXPR last "${ARG_SHARDS} - 1")
+    set(tests "")
+    foreach(shard RANGE ${last})
+      add_test(NAME ${target}.${shard} COMMAND ${target} --gtest_brief=1)
+      set_tests_properties(${target}.${shard} PROPERTIES COST 1000 ENVIRONMENT
+                           "${environment};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
+      list(APPEND tests ${target}.${shard})
+    endforeach()
+  else()
+    add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
+    set_tests_properties(${target} PROPERTIES ENVIRONMENT "${environment}")
+    set(tests ${target})
+  endif()
   if(ARG_THREADED)
-    set_tests_properties(${target} PROPERTIES LABELS threaded)
+    set_tests_properties(${tests} PROPERTIES LABELS threaded)
     add_dependencies(threaded_tests ${target})
   endif()
 endfunction()

@@ -1,3 +1,5 @@
+// This file holds the JSON functions of every model its header declares.
+#define VG_JSON_MODEL_DEFINITIONS
 #include "backend/model/BrimbleCloudsModels.h"
 
 #include "engine/storage/Settings.h"

@@ -1,6 +1,8 @@
 // Every manager operation against every way the backend can misbehave: the caller hears exactly
 // once, the loading window comes down, and nothing waits longer than the client's time-out.
 
+#include <cctype>
+
 #include "server/backend/BackendStore.h"
 #include "tests/backend/BackendFixture.h"
 
@@ -179,39 +181,48 @@ const std::vector<Fault>& Faults() {
     return faults;
 }
 
-class BackendFaultMatrix : public BackendFixture {};
+// One case per operation, each against every fault, so that the time-out rows of different
+// operations can run side by side.
+class BackendFaultMatrix : public BackendFixture, public ::testing::WithParamInterface<size_t> {};
 
-TEST_F(BackendFaultMatrix, EveryOperationCallsBackExactlyOnceAndTakesTheLoadingWindowDownUnderEveryFault) {
+TEST_P(BackendFaultMatrix, EveryOperationCallsBackExactlyOnceAndTakesTheLoadingWindowDownUnderEveryFault) {
     const std::string edition = database->Transaction(
         [](vg::store::Connection& c) { return vg::BackendStore::StarHuntInfo(c, "").body["editionId"].get<std::string>(); });
+    const Operation& op = Operations()[GetParam()];
     for (const auto& fault : Faults()) {
-        for (const auto& op : Operations()) {
-            SCOPED_TRACE(std::string(op.name) + " / " + fault.name);
-            server.ClearFaults();
-            const vg::ServerFault made = fault.make();
-            // Each case runs on a fresh player, so purchases and redemptions can succeed.
-            const int64_t account = 100 + static_cast<int64_t>(&op - Operations().data()) +
-                                    1000 * static_cast<int64_t>(&fault - Faults().data());
-            const Context context{edition, "box-" + std::to_string(account) + "-1"};
-            std::string path = std::string("/api/") + op.path;
-            if (auto at = path.find("{box}"); at != std::string::npos) path.replace(at, 5, context.box);
-            if (std::string(fault.name) != "none") server.AddFault(path, made);
-            refreshToken = IssueToken(account);
-            manager->Api()->UpdateVelkoToken(*refreshToken);
-            authentications = 0;
-            Outcome outcome;
-            op.start(*manager, outcome, context);
-            // Bounded by a few time-outs of the client: nothing may wait longer.
-            ASSERT_TRUE(Pump([&] { return outcome.Calls() > 0; }, 4.0 * kTimeoutMs / 1000)) << "no callback";
-            Settle();
-            ASSERT_TRUE(Pump([&] { return !loading->Blocking(); }, 2.0)) << "the loading window stays up";
-            EXPECT_EQ(outcome.Calls(), 1);
-            const bool succeeds = fault.succeeds && (op.refreshes || std::string(fault.name) != "401 once");
-            EXPECT_EQ(outcome.successes, succeeds ? 1 : 0);
-            EXPECT_LE(authentications, 1) << "a refused token is refreshed at most once";
-        }
+        SCOPED_TRACE(std::string(op.name) + " / " + fault.name);
+        server.ClearFaults();
+        const vg::ServerFault made = fault.make();
+        // Each case runs on a fresh player, so purchases and redemptions can succeed.
+        const int64_t account = 100 + static_cast<int64_t>(GetParam()) +
+                                1000 * static_cast<int64_t>(&fault - Faults().data());
+        const Context context{edition, "box-" + std::to_string(account) + "-1"};
+        std::string path = std::string("/api/") + op.path;
+        if (auto at = path.find("{box}"); at != std::string::npos) path.replace(at, 5, context.box);
+        if (std::string(fault.name) != "none") server.AddFault(path, made);
+        refreshToken = IssueToken(account);
+        manager->Api()->UpdateVelkoToken(*refreshToken);
+        authentications = 0;
+        Outcome outcome;
+        op.start(*manager, outcome, context);
+        // Bounded by a few time-outs of the client: nothing may wait longer.
+        ASSERT_TRUE(Pump([&] { return outcome.Calls() > 0; }, 4.0 * kTimeoutMs / 1000)) << "no callback";
+        Settle();
+        ASSERT_TRUE(Pump([&] { return !loading->Blocking(); }, 2.0)) << "the loading window stays up";
+        EXPECT_EQ(outcome.Calls(), 1);
+        const bool succeeds = fault.succeeds && (op.refreshes || std::string(fault.name) != "401 once");
+        EXPECT_EQ(outcome.successes, succeeds ? 1 : 0);
+        EXPECT_LE(authentications, 1) << "a refused token is refreshed at most once";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Operations, BackendFaultMatrix, ::testing::Range<size_t>(0, Operations().size()),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                             std::string name;
+                             for (const char c : std::string(Operations()[info.param].name))
+                                 if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace vgtest
