@@ -1,5 +1,6 @@
 #include "scenes/missions/MissionWindows.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/windows/ShellTexts.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "scenes/UiBuild.h"
+#include "scenes/missions/QuestIcons.h"
 #include "scenes/startup/AdsSetup.h"
 #include "scenes/startup/DevWorldLauncher.h"
 
@@ -70,18 +72,22 @@ engine::Slider* ProgressBar(Entity* parent, Vector2 position, Vector2 size, engi
     return slider;
 }
 
-// The objective's labels in a row from `at`, `step` apart: action, target, world, then the
+// The objective's pictures in a row from `at`, `step` apart: action, target, world, then the
 // plus sign and the character (shown only for a quest that names one); the prize under `prizeParent`.
 QuestObjectiveView Objective(Entity* parent, Vector2 at, float step, Entity* prizeParent, Vector2 prizeAt,
                              int prizeSize) {
     QuestObjectiveView view;
-    auto& labels = view.icons;
     const char* names[] = {"CharacterIcon", "ActionIcon", "TargetIcon", "WorldIcon"};
     const float slots[] = {1.7f, -1.5f, -0.5f, 0.5f};
+    const float side = std::min(step - 10, 56.f);
     for (int i = 0; i < 4; ++i) {
-        labels[i] = b::Label(names[i], parent, "", {at.x + slots[i] * step, at.y}, {step, 36}, 22, kInk);
-        labels[i]->raycastTarget = false;
+        view.icons[i] = b::Panel(names[i], parent, {at.x + slots[i] * step, at.y}, {side, side}, kWhite);
+        view.icons[i]->preserveAspect = true;
+        view.icons[i]->raycastTarget = false;
     }
+    view.tools = QuestIcons::Tools();
+    view.blocks = QuestIcons::Blocks();
+    view.characters = QuestIcons::Characters();
     view.plusSign = &b::Label("PlusSign", parent, "+", {at.x + 1.1f * step, at.y}, {30, 36}, 26, kInk)->GetEntity();
     const Vector2 box{static_cast<float>(prizeSize) * 3.5f, static_cast<float>(prizeSize) * 1.4f};
     view.prizeShadow = b::Label("PrizeShadow", prizeParent, "", prizeAt + Vector2(2, -2), box, prizeSize, Color32{0, 0, 0, 120});
@@ -98,6 +104,7 @@ void BuildCard(Entity& root) {
     card->_background = root.AddComponent<engine::Image>();
     card->_background->color = card->_commonBackground;
     card->_objective = Objective(&root, {-190, 30}, 125, &root, {120, 0}, 34);
+    card->_worldIcon = QuestIcons::WorldIcon;
     card->_progressSlider = ProgressBar(&root, {-170, -25}, {380, 30}, nullptr);
     card->_progressText = b::Label("ProgressText", &card->_progressSlider->GetEntity(), "", {0, 0}, {380, 30}, 22, kWhite);
     card->_actionButton = b::LabeledButton("ActionButton", &root, "", {300, 0}, {180, 80}, card->_commonButton);
@@ -139,6 +146,7 @@ std::vector<std::shared_ptr<WorldSelectionConfig>> MissionWindows::QuestWorlds()
                             {"highlands", "Highlands"}}) {
         auto config = std::make_shared<WorldSelectionConfig>();
         config->LevelName = name;
+        config->IconTexture = std::string("Icon") + name;
         config->WorldData.WorldId = id;
         worlds.push_back(std::move(config));
     }
@@ -213,6 +221,7 @@ Entity& MissionWindows::PlaceQuestPanel(Entity& hud) {
     Entity& prize = b::Rect("Prize", &opened->GetEntity(), {140, -20}, {100, 40}).GetEntity();
     open->_prizeHolder = &prize;
     open->_objective = Objective(&icons, {-20, 0}, 85, &prize, {0, 0}, 28);
+    open->_maps = QuestIcons::Maps();
     open->_progressSlider = ProgressBar(&opened->GetEntity(), {-50, -20}, {250, 26}, &open->_sliderBackground);
     open->_progressText = b::Label("ProgressText", &open->_progressSlider->GetEntity(), "", {0, 0}, {250, 26}, 20, kWhite);
     open->_completedInformation = &b::Rect("Completed", &opened->GetEntity(), {0, 10}, {360, 40}).GetEntity();

@@ -48,14 +48,8 @@ constexpr float kButton = 100;
 constexpr float kPanelWidth = 600;
 constexpr float kGroupWidth = 110;
 
-std::shared_ptr<engine::Sprite> SpriteOf(const std::string& file, const std::string& bundle) {
-    if (file.empty() || !AssetBundleCache::AssetBundleHasAsset(bundle, file)) return nullptr;
-    auto texture = Resources::LoadFromAssetBundle<engine::Texture2D>(file, bundle);
-    return texture ? engine::Sprite::Create(texture) : nullptr;
-}
-
 std::shared_ptr<engine::Sprite> PanelSprite(const char* name) {
-    return SpriteOf(std::string(name) + ".png", InGameInterface::PanelBundle);
+    return InGameInterface::BundleSprite(std::string(name) + ".png", InGameInterface::PanelBundle);
 }
 
 engine::RectTransform& Anchored(const std::string& name, Entity* parent, Vector2 anchor, Vector2 position, Vector2 size) {
@@ -351,6 +345,12 @@ std::shared_ptr<engine::AnimatorController> InGameInterface::CountdownAnimation(
     return controller;
 }
 
+std::shared_ptr<engine::Sprite> InGameInterface::BundleSprite(const std::string& file, const std::string& bundle) {
+    if (file.empty() || !AssetBundleCache::AssetBundleHasAsset(bundle, file)) return nullptr;
+    auto texture = Resources::LoadFromAssetBundle<engine::Texture2D>(file, bundle);
+    return texture ? engine::Sprite::Create(texture) : nullptr;
+}
+
 void InGameInterface::Register(engine::Runtime& runtime) {
     runtime.RegisterTemplate(BlockCellTemplate, BuildBlockCell);
 }
@@ -358,7 +358,7 @@ void InGameInterface::Register(engine::Runtime& runtime) {
 UiController* InGameInterface::Build(Entity& hudRoot, VoxelWorldController& controller,
                                      PerspectiveChangerController* perspective, Entity* questPanel) {
     BlockUiCell::IconSource() = [](const std::string& icon) {
-        return SpriteOf(icon, AssetBundleCache::GetAssetBundleNameByAssetName(icon));
+        return BundleSprite(icon, AssetBundleCache::GetAssetBundleNameByAssetName(icon));
     };
     Entity& root = b::Stretch("InGameInterface", &hudRoot).GetEntity();
     auto* ui = root.AddComponent<UiController>();

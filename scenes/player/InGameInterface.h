@@ -6,6 +6,7 @@
 // The world controller sets it up once the theme is known.
 
 #include <memory>
+#include <string>
 
 #include "engine/math/Math.h"
 
@@ -13,6 +14,7 @@ namespace engine {
 class AnimatorController;
 class Entity;
 class Runtime;
+class Sprite;
 }  // namespace engine
 
 namespace vg {
@@ -33,6 +35,8 @@ struct InGameInterface {
     static constexpr const char* CountdownHurryState = "Hurry";
     static constexpr float CountdownHurryFrom = 0.75f;
     static std::shared_ptr<engine::AnimatorController> CountdownAnimation();
+    // The picture in a loaded bundle's image file; none when the bundle lacks it.
+    static std::shared_ptr<engine::Sprite> BundleSprite(const std::string& file, const std::string& bundle);
 
     static void Register(engine::Runtime& runtime);
     // Builds the interface under the HUD's root and hands it to the world controller;

@@ -82,7 +82,7 @@ StoreCharacterProduct FromProduct(const CharacterSoftCurrencyProduct& p) {
     product.IsNew = p.IsNew();
     product.Price = p.GetPrice();
     product.PriceText = p.GetPriceAsString();
-    product.Thumb = ThumbOf(p, {90, 150, 230, 255});
+    product.Thumb = StoreCatalogue::CharacterThumb(p);
     auto config = p.GetCharacterConfigData();
     if (!config) config = CharacterCatalogue::RetrieveConfigById(product.Id);
     if (config) {
@@ -228,6 +228,10 @@ std::shared_ptr<engine::Sprite> StoreCatalogue::Card(Color32 color) {
         }
     texture->MarkChanged();
     return engine::Sprite::Create(texture);
+}
+
+std::shared_ptr<engine::Sprite> StoreCatalogue::CharacterThumb(const CharacterSoftCurrencyProduct& product) {
+    return ThumbOf(product, {90, 150, 230, 255});
 }
 
 StoreBlockItem StoreCatalogue::PremiumBlock(const std::string& blockName) {

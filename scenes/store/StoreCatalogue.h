@@ -13,6 +13,8 @@
 
 namespace vg {
 
+class CharacterSoftCurrencyProduct;
+
 struct StoreCatalogue {
     // Fills the store's services from the backend manager, the player data and the products.
     static void Install();
@@ -20,6 +22,8 @@ struct StoreCatalogue {
 
     // A card picture drawn from code: a rounded tile of `color` with a lighter centre.
     static std::shared_ptr<engine::Sprite> Card(engine::Color32 color);
+    // A character's picture on its store card.
+    static std::shared_ptr<engine::Sprite> CharacterThumb(const CharacterSoftCurrencyProduct& product);
     // A premium block by name ("PremiumBlock_<n>"): its icon and its tile on the atlas.
     static StoreBlockItem PremiumBlock(const std::string& blockName);
     // The atlas of the premium blocks (16 by 16 tiles, tile i the i-th premium block).

@@ -116,6 +116,7 @@ TEST_F(LiveMissions, PlacingStoneInTheMeadowAdvancesTheQuestOnTheInWorldPanel) {
     ASSERT_TRUE(StepUntil(600, [&] { return opened->QuestData == quest && flip->GetEntity().ActiveInHierarchy(); }))
         << "the panel does not show the meadow's quest of today";
     EXPECT_EQ(opened->_progressText->text, "0/8");
+    for (int i = 1; i < 4; ++i) EXPECT_NE(opened->_objective.icons[i]->sprite, nullptr) << "objective picture " << i;
 
     auto* skills = rt.FindObjectOfType<vg::CharacterSkills>();
     auto* motor = rt.FindObjectOfType<engine::KinematicCharacterMotor>();
@@ -252,6 +253,19 @@ TEST_F(LiveMissionsMenu, TheDailyRewardOpensByItselfOnTheWorldListAndTheQuestBoa
     })) << "the quest button's tap opened no board with cards";
     EXPECT_EQ(board->Cards().size(), 3u) << "one card per quest of a known world";
     EXPECT_TRUE(board->Cards()[0]->ShowsFinished());
+    // Each card draws its action, block and world, and the character of a quest that names one.
+    for (const auto* card : board->Cards()) {
+        const auto& icons = card->_objective.icons;
+        SCOPED_TRACE(card->Record()->_questInfo._id);
+        for (int i = 1; i < 4; ++i) EXPECT_NE(icons[i]->sprite, nullptr) << "objective picture " << i;
+        const bool named = !card->Record()->_questInfo._characterId.empty();
+        EXPECT_EQ(icons[0]->GetEntity().ActiveSelf(), named);
+        if (named) {
+            EXPECT_NE(icons[0]->sprite, nullptr) << "the character's picture";
+        }
+    }
+    EXPECT_NE(board->Cards()[0]->_objective.icons[2]->sprite->texture, board->Cards()[1]->_objective.icons[2]->sprite->texture)
+        << "stone and dirt share a picture";
     GameFixture::Run(rt, 20);
     Screenshot(rt, "quest-board.png");
 

@@ -35,7 +35,7 @@ void DailyQuestCardController::Setup(QuestRecord record, std::shared_ptr<WorldSe
         _progressSlider->SetNormalizedValue(finished ? 1.f : std::min(1.f, static_cast<float>(_record->_actionProgress) / quantity));
     Set(_progressText, finished ? MissionPopups::Text("QuestPopupBarStatusKey ")
                                 : std::to_string(_record->_actionProgress) + "/" + std::to_string(quest._actionQuantity));
-    _objective.Show(quest, _world ? _world->LevelName : quest._mapId);
+    _objective.Show(quest, quest._target._id, _world && _worldIcon ? _worldIcon(_world->IconTexture) : nullptr);
     if (_actionButton) {
         _actionButton->onClick.RemoveAllListeners();
         if (finished) {

@@ -31,6 +31,8 @@ public:
     engine::Text* _progressText = nullptr;
     QuestObjectiveView _objective;
 
+    // The picture of a world's icon name (`WorldSelectionConfig::IconTexture`); the scene installs it.
+    std::function<std::shared_ptr<engine::Sprite>(const std::string&)> _worldIcon;
     // Travels to the quest's world; the board installs it.
     std::function<void(const WorldSelectionConfig&)> _travel;
 

@@ -91,7 +91,8 @@ void DailyQuestBoardUiInGameBaseController::SetStatusDoing() {
 }
 
 void DailyQuestOpenedBoardUiInGameController::SetupFinished() {
-    _objective.Show(QuestData->_questInfo, LowerCase(QuestData->_questInfo._mapId));
+    const DailyQuest& quest = QuestData->_questInfo;
+    _objective.Show(quest, LowerCase(quest._target._id), _maps ? _maps->GetSprite(LowerCase(quest._mapId)) : nullptr);
 }
 
 void DailyQuestOpenedBoardUiInGameController::SetStatusDoing() {

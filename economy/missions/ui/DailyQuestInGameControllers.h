@@ -61,6 +61,8 @@ public:
     engine::Entity* _completedInformation = nullptr;
     engine::Text* _completedText = nullptr;
     QuestObjectiveView _objective;
+    // The worlds' pictures, by lower-cased map id.
+    std::shared_ptr<const DailyObjectsListConfig> _maps;
 
     void SetupFinished() override;
     void SetStatusCompleted() override;
