@@ -134,7 +134,7 @@ void BuildBoard(Entity& root) {
     board->_adPlacement = GameAdPlacements::DailyRewardVideo();
     board->_travel = [](const WorldSelectionConfig& world) {
         DevWorldLauncher::RequestedWorldId() = world.WorldData.WorldId;
-        Entity::Create("QuestWorldLauncher")->AddComponent<DevWorldLauncher>();
+        Entity::Create("QuestWorldLauncher")->AddComponent<DevWorldLauncher>()->_showInterstitialOnLeaving = true;
     };
 }
 

@@ -44,8 +44,8 @@ engine::Routine DevWorldLauncher::Launch(std::string worldId) {
     co_await std::move(find);
     if (!config->Data) co_return;
     engine::Log::Debug(fmt::format("{}Opening world {}", kTag, worldId));
-    nav->NavigateToNextView(std::make_shared<BrimvalePlayerSceneIntent>(config, nullptr, false, false), false,
-                            false);
+    nav->NavigateToNextView(
+        std::make_shared<BrimvalePlayerSceneIntent>(config, nullptr, _showInterstitialOnLeaving, false), false, false);
 }
 
 engine::Routine DevWorldLauncher::FindWorldConfig(std::string worldId, std::shared_ptr<WorldSelectionConfig> config) {

@@ -19,6 +19,9 @@ public:
     // The world to open; empty opens none.
     static std::string& RequestedWorldId();
 
+    // Whether leaving the opened world shows an interstitial ad (as a world the player chose does).
+    bool _showInterstitialOnLeaving = false;
+
     void OnStart() override;
 
     // Reads the world record of `worldId` from the worlds bundle into `config` (its name, map and

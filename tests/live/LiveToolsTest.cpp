@@ -124,18 +124,7 @@ protected:
         return cells;
     }
 
-    // A finger held on the screen point for `frames` frames, then lifted.
-    void Hold(Vector2 at, int frames, const std::function<void(int)>& each = {}) {
-        engine::Input::InjectTouch(0, TouchPhase::Began, at);
-        rt.Step(kStep);
-        for (int i = 0; i < frames; ++i) {
-            engine::Input::InjectTouch(0, TouchPhase::Stationary, at);
-            rt.Step(kStep);
-            if (each) each(i);
-        }
-        engine::Input::InjectTouch(0, TouchPhase::Ended, at);
-        rt.Step(kStep);
-    }
+    void Hold(Vector2 at, int frames, const std::function<void(int)>& each = {}) { GameFixture::Hold(rt, at, frames, each); }
 
     vg::VoxelWorldController* controller = nullptr;
     vg::World* world = nullptr;

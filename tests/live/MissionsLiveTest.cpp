@@ -3,7 +3,9 @@
 // panel, which stays away once that quest is redeemed; on the world list the day's first daily
 // reward opens by itself and doubles its coins after an ad, and the quest board shows its cards
 // and collects a finished quest's coins into the wallet at once, then the backend's balance, or
-// doubled after a scripted rewarded ad (and nothing when no ad is available).
+// doubled after a scripted rewarded ad (and nothing when no ad is available); a card's Go! opens
+// its world, where dirt dug out with a long press advances the quest, and leaving that world shows
+// an interstitial.
 
 #include <chrono>
 #include <thread>
@@ -19,6 +21,7 @@
 #include "economy/missions/ui/MissionPopups.h"
 #include "economy/player/PlayerDataManager.h"
 #include "gameplay/interface/ingame/UiController.h"
+#include "gameplay/interface/panels/BlockSelectionUiController.h"
 #include "engine/physics/motor/KinematicCharacterMotor.h"
 #include "engine/core/Time.h"
 #include "engine/platform/desktop/DesktopAdNetwork.h"
@@ -27,8 +30,10 @@
 #include "app/windows/GenericModalController.h"
 #include "server/ServiceClock.h"
 #include "server/backend/MissionsStore.h"
+#include "tests/live/InGameTouches.h"
 #include "tests/live/LiveBackendGame.h"
 #include "vocabulary/bus/MessageBroadcaster.h"
+#include "world/BlockTypes.h"
 #include "vocabulary/messages/AccountMessages.h"
 #include "vocabulary/messages/WalletValueChanged.h"
 
@@ -100,6 +105,33 @@ protected:
 class LiveMissionsMenu : public LiveMissions {
 protected:
     std::string WorldId() const override { return ""; }
+
+    // What Play does on the title once the session exists, for a player who has chosen a first
+    // character: the world list, with its quest and daily reward buttons.
+    void OpenWorldList(vg::DailyQuestButtonController*& button, vg::DailyRewardUiController*& daily) {
+        auto* nav = vg::NavigationManager::Instance();
+        ASSERT_TRUE(StepUntil(600, [&] { return nav->GetCurrentSceneName() == "GameStartScene" && !nav->IsNavigating(); }));
+        ASSERT_NE(vg::PlayerDataManager::Instance(), nullptr);
+        vg::PlayerDataManager::Instance()->SetPlayerHasPassedWelcomeScreen();
+        nav->NavigateToNextView(std::make_shared<vg::WorldSelectorIntent>(), true, false);
+        StepUntil(600, [&] {
+            button = rt.FindObjectOfType<vg::DailyQuestButtonController>();
+            daily = rt.FindObjectOfType<vg::DailyRewardUiController>();
+            return button && daily;
+        });
+        ASSERT_TRUE(button && daily) << "the world list has no quest or daily reward button";
+        EXPECT_EQ(nav->GetCurrentSceneName(), "VoxelPlayerWorldSelector");
+    }
+    // Taps the quest button and waits for the board with its cards.
+    vg::DailyQuestBoardUiController* OpenBoard(vg::DailyQuestButtonController& button) {
+        GameFixture::Tap(rt, GameFixture::ScreenCentre(*button._button));
+        vg::DailyQuestBoardUiController* board = nullptr;
+        StepUntil(300, [&] {
+            board = rt.FindObjectOfType<vg::DailyQuestBoardUiController>();
+            return board && !board->Cards().empty() && !vg::NavigationManager::Instance()->IsNavigating();
+        });
+        return board && !board->Cards().empty() ? board : nullptr;
+    }
 };
 
 TEST_F(LiveMissions, PlacingStoneInTheMeadowAdvancesTheQuestOnTheInWorldPanel) {
@@ -197,22 +229,10 @@ TEST_F(LiveMissions, AQuestRedeemedTodayKeepsTheQuestPanelAwayWhenItsWorldOpensA
 
 TEST_F(LiveMissionsMenu, TheDailyRewardOpensByItselfOnTheWorldListAndTheQuestBoardCollectsIntoTheWallet) {
     SignIn();
-    // What Play does on the title once the session exists, for a player who has chosen a first
-    // character.
-    auto* nav = vg::NavigationManager::Instance();
-    ASSERT_TRUE(StepUntil(600, [&] { return nav->GetCurrentSceneName() == "GameStartScene" && !nav->IsNavigating(); }));
-    ASSERT_NE(vg::PlayerDataManager::Instance(), nullptr);
-    vg::PlayerDataManager::Instance()->SetPlayerHasPassedWelcomeScreen();
-    nav->NavigateToNextView(std::make_shared<vg::WorldSelectorIntent>(), true, false);
     vg::DailyQuestButtonController* button = nullptr;
     vg::DailyRewardUiController* daily = nullptr;
-    StepUntil(600, [&] {
-        button = rt.FindObjectOfType<vg::DailyQuestButtonController>();
-        daily = rt.FindObjectOfType<vg::DailyRewardUiController>();
-        return button && daily;
-    });
-    ASSERT_TRUE(button && daily) << "the world list has no quest or daily reward button";
-    EXPECT_EQ(nav->GetCurrentSceneName(), "VoxelPlayerWorldSelector");
+    ASSERT_NO_FATAL_FAILURE(OpenWorldList(button, daily));
+    auto* nav = vg::NavigationManager::Instance();
     ASSERT_TRUE(StepUntil(300, [&] { return button->BadgeShown() && daily->IsFirstReward(); }));
 
     // The day's first reward opens by itself once the list is settled, and doubles after a
@@ -245,12 +265,8 @@ TEST_F(LiveMissionsMenu, TheDailyRewardOpensByItselfOnTheWorldListAndTheQuestBoa
     quest->_actionProgress = 8;
     quest->_isCompleted = true;
     GameFixture::Run(rt, 60);
-    GameFixture::Tap(rt, GameFixture::ScreenCentre(*button->_button));
-    vg::DailyQuestBoardUiController* board = nullptr;
-    ASSERT_TRUE(StepUntil(300, [&] {
-        board = rt.FindObjectOfType<vg::DailyQuestBoardUiController>();
-        return board && !board->Cards().empty() && !vg::NavigationManager::Instance()->IsNavigating();
-    })) << "the quest button's tap opened no board with cards";
+    vg::DailyQuestBoardUiController* board = OpenBoard(*button);
+    ASSERT_NE(board, nullptr) << "the quest button's tap opened no board with cards";
     EXPECT_EQ(board->Cards().size(), 3u) << "one card per quest of a known world";
     EXPECT_TRUE(board->Cards()[0]->ShowsFinished());
     // Each card draws its action, block and world, and the character of a quest that names one.
@@ -330,6 +346,80 @@ TEST_F(LiveMissionsMenu, TheDailyRewardOpensByItselfOnTheWorldListAndTheQuestBoa
     EXPECT_TRUE(second->_isAlreadyRedeemed);
     ASSERT_TRUE(StepUntil(300, [&] { return !rt.FindObjectOfType<vg::DailyQuestBoardUiController>(); }));
 
+}
+
+TEST_F(LiveMissionsMenu, GoOnAQuestCardOpensItsWorldWhereDugOutDirtCountsAndLeavingItShowsAnInterstitial) {
+    SignIn();
+    vg::DailyQuestButtonController* button = nullptr;
+    vg::DailyRewardUiController* daily = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenWorldList(button, daily));
+    // The day's first daily reward opens by itself; the player takes it as it is.
+    ASSERT_TRUE(StepUntil(GameFixture::Frames(4), [&] {
+        return Popup() && Popup()->_secondButton.Get() && Popup()->_secondButton.Get()->GetEntity().ActiveInHierarchy() &&
+               !vg::NavigationManager::Instance()->IsNavigating();
+    }));
+    GameFixture::Tap(rt, GameFixture::ScreenCentre(*Popup()->_secondButton.Get()));
+    ASSERT_TRUE(StepUntil(600, [&] { return !Popup() && !vg::NavigationManager::Instance()->IsNavigating(); }));
+
+    auto quest = Quest("quest_destroy_dirt");
+    ASSERT_NE(quest, nullptr);
+    vg::DailyQuestBoardUiController* board = OpenBoard(*button);
+    ASSERT_NE(board, nullptr) << "the quest button's tap opened no board with cards";
+    vg::DailyQuestCardController* card = nullptr;
+    for (auto* c : board->Cards())
+        if (c->Record() == quest) card = c;
+    ASSERT_NE(card, nullptr) << "the meadow's dirt quest has no card";
+    ASSERT_FALSE(card->ShowsFinished());
+    GameFixture::Tap(rt, GameFixture::ScreenCentre(*card->_actionButton));  // "Go!"
+
+    // The quest's world opens as a world the player chose: leaving it shows an interstitial.
+    vg::VoxelWorldController* controller = WaitForWorld(rt);
+    ASSERT_NE(controller, nullptr) << "Go! opened no world";
+    auto* nav = vg::NavigationManager::Instance();
+    auto intent = nav->GetSceneIntentFromStack<vg::BrimvalePlayerSceneIntent>();
+    ASSERT_NE(intent, nullptr);
+    EXPECT_EQ(intent->WorldSelectionConfig->WorldData.WorldId, "meadow");
+    EXPECT_TRUE(intent->ShowInterstitialOnDestroy);
+
+    // A finger held on the ground digs: the grass goes first, then the dirt under it counts.
+    auto* skills = rt.FindObjectOfType<vg::CharacterSkills>();
+    auto* motor = rt.FindObjectOfType<engine::KinematicCharacterMotor>();
+    ASSERT_TRUE(skills && motor);
+    ASSERT_TRUE(StepUntil(300, [&] { return motor->GroundingStatus().IsStableOnGround; }));
+    GameFixture::Run(rt, 30);
+    // The player picks dirt on the block panel, places one in front of the character and digs it
+    // out again with a long press.
+    auto* blocks = rt.FindObjectOfType<vg::BlockSelectionUiController>();
+    ASSERT_NE(blocks, nullptr);
+    ASSERT_TRUE(StepUntil(60, [&] { return blocks->CurrentState() == vg::RetractableListUiState::Shown; }));
+    GameFixture::Run(rt, 60);  // the block list slides to its start
+    vg::BlockUiCell* dirt = nullptr;
+    for (auto& c : blocks->_baseBlockSelectionListController->Cells()) {
+        const vg::BlockBase* base = vg::BlockTypes::Find(c->UiBlockType());
+        if (base && vg::LowerCase(base->Name()) == "dirt" && At(*c).x < 900 && At(*c).x > 340) dirt = c.Get();
+    }
+    ASSERT_NE(dirt, nullptr) << "no dirt in view on the block panel";
+    GameFixture::Tap(rt, At(*dirt->_cellHolder));
+    ASSERT_TRUE(StepUntil(30, [&] { return skills->CurrentBlockSelected() == dirt->UiBlockType(); }));
+    const std::optional<PlaceTarget> target = OpenCellInFront(rt, *skills);
+    ASSERT_TRUE(target) << "no open cell in reach";
+    GameFixture::Tap(rt, target->screen);
+    vg::World& world = *controller->GetWorld();
+    const vg::Vector3i cell = target->cell;
+    ASSERT_TRUE(StepUntil(30, [&] { return world.Get(cell.x, cell.y, cell.z).Type() == dirt->UiBlockType(); }))
+        << "the tap placed no dirt";
+    GameFixture::Run(rt, 10);
+    quest = Quest("quest_destroy_dirt");
+    ASSERT_NE(quest, nullptr);
+    GameFixture::Hold(rt, target->screen, GameFixture::Frames(1.5f));
+    EXPECT_FALSE(vg::Block::IsSolid(world.Get(cell.x, cell.y, cell.z).Type())) << "the long press left the dirt";
+    EXPECT_GE(quest->_actionProgress, 1) << "removed dirt was not counted";
+    EXPECT_FALSE(quest->_isCompleted);
+    Screenshot(rt, "quest-dirt-dug.png");
+
+    nav->BackFromScene(nullptr);
+    ASSERT_TRUE(StepUntil(600, [&] { return engine::DesktopAdNetwork::Instance().FullScreen().has_value(); }))
+        << "no interstitial on leaving the quest's world";
 }
 
 }  // namespace

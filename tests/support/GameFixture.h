@@ -174,6 +174,18 @@ public:
         engine::Input::InjectTouch(0, engine::TouchPhase::Ended, at);
         rt.Step(kStep);
     }
+    // A finger held at `at` for `frames` frames (`each` runs after each of them), then lifted.
+    static void Hold(engine::Runtime& rt, engine::Vector2 at, int frames, const std::function<void(int)>& each = {}) {
+        engine::Input::InjectTouch(0, engine::TouchPhase::Began, at);
+        rt.Step(kStep);
+        for (int i = 0; i < frames; ++i) {
+            engine::Input::InjectTouch(0, engine::TouchPhase::Stationary, at);
+            rt.Step(kStep);
+            if (each) each(i);
+        }
+        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, at);
+        rt.Step(kStep);
+    }
 
 protected:
     // Renders the frame the runtime holds and writes it to `name` in the test's data folder.
