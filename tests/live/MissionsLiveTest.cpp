@@ -1,6 +1,7 @@
 // The running game's daily missions against the local game backend, with the game's and the
 // service's clocks on one test time: placed blocks advance the meadow's quest on the in-world
-// panel, which stays away once that quest is redeemed; on the world list the day's first daily
+// panel, which stays away once that quest is redeemed; a tap on the villager completes the day's
+// meeting quest, which no panel shows; on the world list the day's first daily
 // reward opens by itself and doubles its coins after an ad, and the quest board shows its cards
 // and collects a finished quest's coins into the wallet at once, then the backend's balance, or
 // doubled after a scripted rewarded ad (and nothing when no ad is available); a card's Go! opens
@@ -21,6 +22,8 @@
 #include "economy/missions/ui/MissionPopups.h"
 #include "economy/player/PlayerDataManager.h"
 #include "gameplay/interface/ingame/UiController.h"
+#include "gameplay/npc/NPCControler.h"
+#include "engine/render/Camera.h"
 #include "gameplay/interface/panels/BlockSelectionUiController.h"
 #include "engine/physics/motor/KinematicCharacterMotor.h"
 #include "engine/core/Time.h"
@@ -182,6 +185,43 @@ TEST_F(LiveMissions, PlacingStoneInTheMeadowAdvancesTheQuestOnTheInWorldPanel) {
     EXPECT_EQ(opened->_progressText->text, vg::MissionPopups::Text("QuestPopupBarStatusKey "));
     EXPECT_TRUE(opened->_completedInformation->ActiveSelf());
     EXPECT_TRUE(StepUntil(GameFixture::Frames(4), [&] { return !flip->IsOpened(); })) << "and closes it again";
+}
+
+// Two days on, the meadow's quests include meeting its villager.
+class LiveMissionsVillagerDay : public LiveMissions {
+protected:
+    LiveMissionsVillagerDay() { now = kMorning + 2 * 86400; }
+};
+
+TEST_F(LiveMissionsVillagerDay, ATapOnTheVillagerCompletesTheMeetingQuestWhichNoPanelShows) {
+    vg::VoxelWorldController* controller = WaitForWorld(rt);
+    ASSERT_NE(controller, nullptr);
+    SignIn();
+    auto quest = Quest("quest_meet_villager");
+    ASSERT_NE(quest, nullptr) << "no meeting quest on this day";
+    EXPECT_FALSE(quest->_isCompleted);
+    auto* motor = rt.FindObjectOfType<engine::KinematicCharacterMotor>();
+    auto* villager = rt.FindObjectOfType<vg::NPCControler>();
+    ASSERT_TRUE(motor && villager) << "the meadow has no villager";
+    ASSERT_TRUE(StepUntil(300, [&] { return motor->GroundingStatus().IsStableOnGround; }));
+
+    // The villager steps up in front of the player, a little to the right, and the player taps it.
+    GameFixture::Run(rt, 30);
+    const auto& view = engine::Camera::Main()->GetTransform();
+    engine::Vector3 forward = view.Forward(), right = view.Right();
+    forward.y = right.y = 0;
+    villager->GetTransform().SetPosition(motor->TransientPosition() + glm::normalize(forward) * 3.f +
+                                         glm::normalize(right) * 1.5f + engine::Vector3(0, 0.05f, 0));
+    villager->EnableBehaviour(villager->_idleBehaviour.Get());
+    GameFixture::Run(rt, 1);
+    const engine::Vector3 at = engine::Camera::Main()->WorldToScreenPoint(villager->GetTransform().Position() + engine::Vector3(0, 0.9f, 0));
+    GameFixture::Tap(rt, {at.x, at.y});
+    ASSERT_TRUE(StepUntil(60, [&] { return quest->_isCompleted; })) << "the tap on the villager was not counted";
+    EXPECT_EQ(quest->_actionProgress, 1);
+    // The in-world panel never shows a meeting quest.
+    auto* opened = rt.FindObjectOfType<vg::DailyQuestOpenedBoardUiInGameController>(true);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_NE(opened->QuestData, quest);
 }
 
 TEST_F(LiveMissions, AQuestRedeemedTodayKeepsTheQuestPanelAwayWhenItsWorldOpensAgain) {

@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 root="$PWD"
 seconds="${1:-30}"
-jobs="${VG_FUZZ_BUILD_JOBS:-5}"
+jobs="${VG_FUZZ_BUILD_JOBS:-$(nproc)}"
 
 tools/install-deps.sh
 
