@@ -111,7 +111,9 @@ function(vg_test target)
   target_link_options(${target} PRIVATE -Wl,--undefined=__lsan_default_suppressions
                       -Wl,--undefined=__tsan_default_suppressions)
   vg_apply_flags(${target})
-  set(environment "VG_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp" ${ARG_ENVIRONMENT})
+  # The software GL driver starts a drawing thread per processor in every test process; with the
+  # test programs running side by side that would crowd out the game's own worker threads.
+  set(environment "VG_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp" "LP_NUM_THREADS=2" ${ARG_ENVIRONMENT})
   if(ARG_SHARDS)
     math(EXPR last "${ARG_SHARDS} - 1")
     set(tests "")

@@ -486,8 +486,10 @@ TEST_F(LiveWorldList, WhatIsBuiltInTheTryWorldIsSavedAsItsOwnAndLeavesTheFlatlan
     bool found = false;
     for (int look = 0; look < 6 && !found; ++look) {
         if (look > 0) turn();
+        ASSERT_TRUE(WaitForChunks(rt));
         found = StepUntil(rt, 60, search);
     }
+    if (!found) Screenshot(rt, "no-open-cell.png");
     ASSERT_TRUE(found) << "no open cell in reach";
     Tap(rt, *at);
     ASSERT_TRUE(StepUntil(rt, 30, [&] { return !placed->created.empty(); })) << "the tap placed nothing";

@@ -125,15 +125,20 @@ protected:
         ASSERT_TRUE(button && daily) << "the world list has no quest or daily reward button";
         EXPECT_EQ(nav->GetCurrentSceneName(), "VoxelPlayerWorldSelector");
     }
-    // Taps the quest button and waits for the board with its cards.
+    // Taps the quest button and waits for the board with its cards; taps again, as a player
+    // would, while the list still ignores touches (its coins counting up after a reward).
     vg::DailyQuestBoardUiController* OpenBoard(vg::DailyQuestButtonController& button) {
-        GameFixture::Tap(rt, GameFixture::ScreenCentre(*button._button));
         vg::DailyQuestBoardUiController* board = nullptr;
-        StepUntil(300, [&] {
-            board = rt.FindObjectOfType<vg::DailyQuestBoardUiController>();
-            return board && !board->Cards().empty() && !vg::NavigationManager::Instance()->IsNavigating();
-        });
-        return board && !board->Cards().empty() ? board : nullptr;
+        for (int tap = 0; tap < 5; ++tap) {
+            GameFixture::Tap(rt, GameFixture::ScreenCentre(*button._button));
+            if (StepUntil(120, [&] {
+                    board = rt.FindObjectOfType<vg::DailyQuestBoardUiController>();
+                    return board && !board->Cards().empty() && !vg::NavigationManager::Instance()->IsNavigating();
+                }))
+                return board;
+            if (rt.FindObjectOfType<vg::DailyQuestBoardUiController>()) break;
+        }
+        return nullptr;
     }
 };
 
@@ -399,7 +404,11 @@ TEST_F(LiveMissionsMenu, GoOnAQuestCardOpensItsWorldWhereDugOutDirtCountsAndLeav
                !vg::NavigationManager::Instance()->IsNavigating();
     }));
     GameFixture::Tap(rt, GameFixture::ScreenCentre(*Popup()->_secondButton.Get()));
-    ASSERT_TRUE(StepUntil(600, [&] { return !Popup() && !vg::NavigationManager::Instance()->IsNavigating(); }));
+    // Redeemed: the button counts down to the next reward and nothing covers the list.
+    ASSERT_TRUE(StepUntil(3000, [&] {
+        return daily->CountingDown() && !Popup() && !vg::NavigationManager::Instance()->IsNavigating() &&
+               !vg::NavigationManager::Instance()->HasSomeWindowOnStack();
+    })) << "the free daily reward was not redeemed";
 
     auto quest = Quest("quest_destroy_dirt");
     ASSERT_NE(quest, nullptr);

@@ -1,13 +1,15 @@
 // The star hunt in the running game: the event world opens from start-up with its sixty stars,
 // the countdown starts the run's timer once the local backend's edition has arrived, the player
 // walks into stars, and the run ends with the score window, either with every star (the prize
-// is then collected into the wallet) or when the time runs out (closing leaves the world).
+// is then collected into the wallet) or when the time runs out (closing leaves the world, and
+// "Try again" after a rewarded ad builds the event world afresh for a new run).
 
 #include <chrono>
 #include <memory>
 #include <thread>
 
 #include "app/navigation/NavigationManager.h"
+#include "app/navigation/intents/BrimvalePlayerSceneIntent.h"
 #include "app/windows/GenericModalController.h"
 #include "app/windows/LoadingWindowController.h"
 #include "backend/manager/BrimbleCloudsManager.h"
@@ -18,6 +20,7 @@
 #include "economy/missions/ui/DailyRewardUiController.h"
 #include "economy/player/PlayerDataManager.h"
 #include "engine/net/HttpClient.h"
+#include "engine/platform/desktop/DesktopAdNetwork.h"
 #include "engine/ui/Button.h"
 #include "gameplay/interface/coins/CoinsValueHolderController.h"
 #include "gameplay/interface/ingame/UiController.h"
@@ -60,6 +63,7 @@ protected:
         Run(rt, 10);
         Stop(rt);
         service.reset();
+        engine::DesktopAdNetwork::Instance().Reset();
         GameFixture::TearDown();
     }
     // Frames while replies come in over the network.
@@ -210,6 +214,39 @@ TEST_F(StarHuntLive, ATimedOutRunShowsTheScoreWhoseCloseLeavesTheWorldAfterOneAt
     EXPECT_EQ(Hunt()->Persistence()->TotalAttempts(), 1) << "the run is one attempt, also after leaving";
     EXPECT_EQ(Hunt()->GetStarsCollectedTotalForAttempt(0), 2);
     EXPECT_FALSE(Hunt()->Persistence()->EventWasRedeemed());
+}
+
+TEST_F(StarHuntLive, TryAgainAfterARewardedAdBuildsTheEventWorldAfreshForANewRun) {
+    EnterRun();
+    if (HasFatalFailure()) return;
+    auto* nav = vg::NavigationManager::Instance();
+    ASSERT_TRUE(Touch(*run->RemainingStars().front().Get()));
+    ASSERT_TRUE(StepUntil(Frames(125), [&] { return run->IsAlreadyFinished(); })) << "the timer ends the run";
+    ASSERT_TRUE(
+        StepUntil(120, [&] { return nav->GetCurrentWindowIntentId() == vg::WindowId::StarHuntScoreWindow; }));
+    auto* score = Find<vg::StarHuntScoreWindowController>();
+    ASSERT_NE(score, nullptr);
+    Run(rt, 30);
+    ASSERT_TRUE(score->_tryAgainButton->GetEntity().ActiveSelf());
+    Tap(rt, ScreenCentre(*score->_tryAgainButton));
+    auto& network = engine::DesktopAdNetwork::Instance();
+    ASSERT_TRUE(StepUntil(600, [&] { return network.FullScreen().has_value(); })) << "no rewarded ad was shown";
+    network.PressClose();
+
+    // The event world comes back with every star (the first run's save is gone) and its
+    // countdown starts the timer of the new run.
+    ASSERT_TRUE(StepUntil(1800, [&] {
+        run = Find<StarHuntInGameController>();
+        timer = rt.FindObjectOfType<TrialButtonController>();
+        return run && !run->IsAlreadyFinished() && run->CollectedCoins() == 0 && timer && timer->Running();
+    })) << "no new run after the ad";
+    EXPECT_EQ(run->TotalCoins(), 60);
+    EXPECT_EQ(run->RemainingStars().size(), 60u) << "the star taken in the first run is back";
+    EXPECT_FALSE(vg::NavigationManager::Instance()->GetSceneIntentFromStack<vg::BrimvalePlayerSceneIntent>()->ShowInterstitialOnDestroy)
+        << "the retried world shows no interstitial on leaving";
+    EXPECT_EQ(Hunt()->Persistence()->TotalAttempts(), 1) << "the first run counts as one attempt";
+    ASSERT_TRUE(Touch(*run->RemainingStars().front().Get())) << "the new run counts stars";
+    EXPECT_EQ(run->CollectedCoins(), 1);
 }
 
 // From the title: Play, the world selection's event button, the start window, and the run.

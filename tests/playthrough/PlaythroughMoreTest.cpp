@@ -204,6 +204,7 @@ TEST_F(PlaythroughMoreTest, WalksAndJumpsOntoAStepInAGeneratedWorld) {
         Tap(rt, *buildAt);
         ASSERT_TRUE(StepUntil(rt, 10, [&] { return !open(step.x, step.y, step.z); }))
             << "the tap placed no block";
+        ASSERT_TRUE(WaitForChunks(rt)) << "the step's chunk was never rebuilt";
         Run(rt, 40);
         SettleCamera(rt);  // the step's collider is there before the walk
     }

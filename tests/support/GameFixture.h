@@ -130,12 +130,23 @@ protected:
             // Opened, and the rebuilds that follow it (the trees' chunks, spread over frames
             // by their time budget) done, so every collider is in place whatever the
             // machine's speed.
-            if (controller && controller->FinishedWorldLoad() && !vg::World::LightningRunning() &&
-                vg::ChunkObject::Building() == 0)
-                return controller;
+            if (controller && controller->FinishedWorldLoad() && ChunksSettled()) return controller;
         }
         return nullptr;
     }
+    // Frames, with short pauses for the worker threads, until no chunk is being rebuilt and no
+    // lighting pass runs: after an edit the colliders then match the world however busy the
+    // machine is.
+    static bool WaitForChunks(engine::Runtime& rt) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!ChunksSettled()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            rt.Step(kStep);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return true;
+    }
+    static bool ChunksSettled() { return !vg::World::LightningRunning() && vg::ChunkObject::Building() == 0; }
 public:
     // The stepping and touching helpers, for the helpers of tests as well.
     // Steps (calling `each` before every frame) until `done` holds, at most `frames` frames.
