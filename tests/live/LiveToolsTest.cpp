@@ -241,6 +241,11 @@ TEST_F(LiveTools, ATntThrowRemovesASphereAndPushesThePlayer) {
     // A long press (detected after a second) throws once.
     Hold(*target, Frames(1.2f), [&](int) { watch(); });
     ASSERT_TRUE(StepUntil(Frames(3), watch)) << "the throw never announced its removal";
+    // The blast's push may reach the character a few frames after the removal is announced.
+    for (int i = 0; i < Frames(0.5f) && pushAway <= 1.0f; ++i) {
+        rt.Step(kStep);
+        watch();
+    }
     EXPECT_TRUE(shot) << "no explosion effect was shown";
     EXPECT_GT(pushAway, 1.0f) << "the player was not pushed away from the blast";
     Settle();
