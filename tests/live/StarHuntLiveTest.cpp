@@ -305,8 +305,9 @@ TEST_F(StarHuntLiveFromTitle, TheEventButtonOfTheWorldSelectionStartsTheFirstRun
     Run(rt, 10);
     Tap(rt, ScreenCentre(*start->_startButton));
     ASSERT_NE(WaitForWorld(rt), nullptr) << "the start window opens the event world";
+    // Under emulation (the arm64 suite) the event world takes more frames to announce its stars.
     ASSERT_TRUE(StepUntil(
-        600, [&] { return (run = Find<StarHuntInGameController>()) != nullptr && run->TotalCoins() == 60; }));
+        3000, [&] { return (run = Find<StarHuntInGameController>()) != nullptr && run->TotalCoins() == 60; }));
     timer = rt.FindObjectOfType<TrialButtonController>();
     ASSERT_NE(timer, nullptr) << "the event world has no countdown widget";
     ASSERT_TRUE(StepUntil(600, [&] { return timer->Running(); })) << "the countdown starts the run";
