@@ -91,8 +91,8 @@ function(vg_write_layer_manifest path)
   file(GENERATE OUTPUT ${path} CONTENT "${text}")
 endfunction()
 
-# vg_test(<target> [THREADED] [SHARDS <n>] [ENVIRONMENT <VAR=value...>] DEPS <targets...>) builds every .cpp in the calling folder
-# into one GoogleTest executable, registered with CTest under the target's name. THREADED marks the
+# vg_test(<target> [THREADED] [SHARDS <n>] [ENVIRONMENT <VAR=value...>] DEPS <targets...>) builds
+# every .cpp in the calling folder into one GoogleTest executable, registered with CTest under the target's name. THREADED marks the
 # tests of code that runs on more than one thread: the ThreadSanitizer build builds and runs those
 # (the "threaded_tests" target, the "threaded" label). SHARDS splits a long executable into <n>
 # CTest tests ("<target>.<k>"), each running every n-th case, so that they run side by side; they

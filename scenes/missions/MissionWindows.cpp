@@ -18,6 +18,7 @@
 #include "engine/ui/Sprite.h"
 #include "scenes/UiBuild.h"
 #include "scenes/missions/QuestIcons.h"
+#include "scenes/start/WorldIcons.h"
 #include "scenes/startup/AdsSetup.h"
 #include "scenes/startup/DevWorldLauncher.h"
 
@@ -104,7 +105,7 @@ void BuildCard(Entity& root) {
     card->_background = root.AddComponent<engine::Image>();
     card->_background->color = card->_commonBackground;
     card->_objective = Objective(&root, {-190, 30}, 125, &root, {120, 0}, 34);
-    card->_worldIcon = QuestIcons::WorldIcon;
+    card->_worldIcon = WorldIcons::Icon;
     card->_progressSlider = ProgressBar(&root, {-170, -25}, {380, 30}, nullptr);
     card->_progressText = b::Label("ProgressText", &card->_progressSlider->GetEntity(), "", {0, 0}, {380, 30}, 22, kWhite);
     card->_actionButton = b::LabeledButton("ActionButton", &root, "", {300, 0}, {180, 80}, card->_commonButton);

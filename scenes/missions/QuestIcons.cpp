@@ -49,12 +49,8 @@ std::shared_ptr<const DailyObjectsListConfig> QuestIcons::Characters() {
 std::shared_ptr<const DailyObjectsListConfig> QuestIcons::Maps() {
     auto maps = std::make_shared<DailyObjectsListConfig>();
     for (const auto& world : MissionWindows::QuestWorlds())
-        maps->_objectsList.push_back({world->WorldData.WorldId, WorldIcon(world->IconTexture)});
+        maps->_objectsList.push_back({world->WorldData.WorldId, WorldIcons::Icon(world->IconTexture)});
     return maps;
-}
-
-std::shared_ptr<engine::Sprite> QuestIcons::WorldIcon(const std::string& iconName) {
-    return WorldIcons::Icon(iconName);
 }
 
 }  // namespace vg

@@ -23,8 +23,6 @@ struct QuestIcons {
     static std::shared_ptr<const DailyObjectsListConfig> Characters();
     // By world id.
     static std::shared_ptr<const DailyObjectsListConfig> Maps();
-    // The world selection's picture of a world's icon name.
-    static std::shared_ptr<engine::Sprite> WorldIcon(const std::string& iconName);
 };
 
 }  // namespace vg
