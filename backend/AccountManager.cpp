@@ -125,14 +125,14 @@ engine::RoutineHandle AccountManager::SignUp(SuccessCallback onSuccess, ErrorCal
 engine::RoutineHandle AccountManager::SignIn(SuccessCallback onSuccess, ErrorCallback onError,
                                              std::string email, std::string password) {
     return StartRoutine(SignInRoutine(std::move(onSuccess), std::move(onError), std::move(email),
-                                      std::move(password), nullptr),
+                                      std::move(password)),
                         "SignIn");
 }
 
 engine::RoutineHandle AccountManager::AddNewCredentialToAnon(SuccessCallback onSuccess, ErrorCallback onError,
                                                              std::string email, std::string password) {
     return StartRoutine(
-        LinkRoutine(std::move(onSuccess), std::move(onError), std::move(email), std::move(password), nullptr),
+        LinkRoutine(std::move(onSuccess), std::move(onError), std::move(email), std::move(password)),
         "AddNewCredentialToAnon");
 }
 
@@ -161,15 +161,19 @@ engine::Routine AccountManager::SignUpRoutine(SuccessCallback onSuccess, ErrorCa
     }
     engine::Routine settle = Settle(signUpSettleSeconds);
     co_await settle;
-    bool linked = false;
-    engine::Routine next = _userToken.empty() ? SignInRoutine(onSuccess, onError, email, password, &linked)
-                                              : LinkRoutine(onSuccess, onError, email, password, &linked);
+    // Once the e-mail belongs to an account the gift is asked for, before the caller hears of
+    // the success: its reward pop-up then waits on that redemption.
+    SuccessCallback linked = [this, onSuccess] {
+        if (redeemSignUpMission) redeemSignUpMission();
+        if (onSuccess) onSuccess();
+    };
+    engine::Routine next = _userToken.empty() ? SignInRoutine(linked, onError, email, password)
+                                              : LinkRoutine(linked, onError, email, password);
     co_await next;
-    if (linked && redeemSignUpMission) redeemSignUpMission();
 }
 
 engine::Routine AccountManager::SignInRoutine(SuccessCallback onSuccess, ErrorCallback onError,
-                                              std::string email, std::string password, bool* linked) {
+                                              std::string email, std::string password) {
     std::exception_ptr error;
     try {
         auto authTask = Api().CreateEmailAuthSessionAsync(email, password);
@@ -190,12 +194,11 @@ engine::Routine AccountManager::SignInRoutine(SuccessCallback onSuccess, ErrorCa
     SaveLoginType(LoginType::Email);
     SetUserEmail(email);
     SignInEvent(CredentialType::Type::Email, true, AccountFailure::Reason::None).Send();
-    if (linked) *linked = true;
     if (onSuccess) onSuccess();
 }
 
 engine::Routine AccountManager::LinkRoutine(SuccessCallback onSuccess, ErrorCallback onError,
-                                            std::string email, std::string password, bool* linked) {
+                                            std::string email, std::string password) {
     std::exception_ptr error;
     try {
         auto sessionTask = Api().CreateUserSessionAsync("");
@@ -209,7 +212,6 @@ engine::Routine AccountManager::LinkRoutine(SuccessCallback onSuccess, ErrorCall
     SaveLoginType(LoginType::Email);
     SetUserEmail(email);
     LinkCredentialsEvent(CredentialType::Type::Email, true, AccountFailure::Reason::None).Send();
-    if (linked) *linked = true;
     if (onSuccess) onSuccess();
 }
 

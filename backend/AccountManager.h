@@ -72,11 +72,10 @@ private:
     engine::Routine AuthenticateRoutine();
     engine::Routine SignUpRoutine(SuccessCallback onSuccess, ErrorCallback onError, std::string email,
                                   std::string password);
-    // `linked` tells the sign-up whether the e-mail now belongs to an account.
     engine::Routine SignInRoutine(SuccessCallback onSuccess, ErrorCallback onError, std::string email,
-                                  std::string password, bool* linked);
+                                  std::string password);
     engine::Routine LinkRoutine(SuccessCallback onSuccess, ErrorCallback onError, std::string email,
-                                std::string password, bool* linked);
+                                std::string password);
     engine::Routine RecoverRoutine(SuccessCallback onSent, ErrorCallback onError, std::string email);
     static std::string Describe(const std::exception_ptr& error);
     // Tells `onError` of `error`, if any; whether there was one.

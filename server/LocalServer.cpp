@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/crypto/Hmac.h"
+
 namespace vg {
 
 namespace {
@@ -107,13 +109,17 @@ void LocalServer::SetStatus(std::size_t record, int status) {
 
 ServerResponse LocalServer::Dispatch(ServerRequest& request) {
     const std::string method = request.method == "HEAD" ? "GET" : request.method;
+    // Routes match the path as sent, so that an encoded "/" inside a segment (a box id) stays in
+    // its segment; the captured parts are decoded for the handlers.
+    const std::string& sent = request.rawPath.empty() ? request.path : request.rawPath;
     bool pathKnown = false;
     for (const auto& route : _routes) {
         std::smatch match;
-        if (!std::regex_match(request.path, match, route.pattern)) continue;
+        if (!std::regex_match(sent, match, route.pattern)) continue;
         pathKnown = true;
         if (route.method != method) continue;
-        request.matches.assign(match.begin(), match.end());
+        request.matches.clear();
+        for (const auto& part : match) request.matches.push_back(engine::crypto::PercentDecode(part.str()));
         return route.handler(request);
     }
     ServerResponse response;

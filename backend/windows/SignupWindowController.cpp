@@ -22,8 +22,8 @@ std::string Fill(std::string text, const std::string& value) {
 
 }  // namespace
 
-std::function<int()>& SignupWindowController::SignUpReward() {
-    static std::function<int()> hook;
+std::function<void(std::function<void(int coins)>)>& SignupWindowController::SignUpReward() {
+    static std::function<void(std::function<void(int coins)>)> hook;
     return hook;
 }
 
@@ -32,10 +32,7 @@ std::function<void()>& SignupWindowController::AfterRewardCollected() {
     return hook;
 }
 
-std::string SignupWindowController::RewardText() {
-    const int reward = SignUpReward() ? SignUpReward()() : 0;
-    return std::to_string(reward > 0 ? reward : FallbackSignUpReward) + " blucks";
-}
+std::string SignupWindowController::RewardText(int coins) { return std::to_string(coins) + " blucks"; }
 
 void SignupWindowController::Setup(std::shared_ptr<WindowNavigationIntent> intent) {
     WindowController::Setup(std::move(intent));
@@ -109,9 +106,32 @@ void SignupWindowController::ValidationEmailSentPopup() {
 }
 
 void SignupWindowController::ShowSignUpRewardPopup() {
+    if (!SignUpReward()) {
+        CollectCoins();
+        return;
+    }
+    // Told at once when the redemption has ended; otherwise the loading window covers the wait.
+    auto waiting = std::make_shared<bool>(true);
+    auto loading = std::make_shared<bool>(false);
+    SignUpReward()([self = engine::Ref<SignupWindowController>(this), waiting, loading](int coins) {
+        *waiting = false;
+        if (*loading) ShowAccountLoading(false);
+        if (!self) return;
+        if (coins > 0)
+            self->ShowRewardModal(coins);
+        else
+            self->CollectCoins();
+    });
+    if (*waiting) {
+        *loading = true;
+        ShowAccountLoading(true);
+    }
+}
+
+void SignupWindowController::ShowRewardModal(int coins) {
     auto intent = std::make_shared<GenericModalIntent>(
         AccountText("SignUpRewardPopupTitleKey"),
-        Fill(AccountText("SignUpRewardPopupDescriptionKey"), RewardText()), AccountText("OkKey"),
+        Fill(AccountText("SignUpRewardPopupDescriptionKey"), RewardText(coins)), AccountText("OkKey"),
         [self = engine::Ref<SignupWindowController>(this)] {
             if (self) self->CollectCoins();
         },

@@ -14,8 +14,6 @@ namespace vg {
 
 class SignupWindowController : public TypedWindowController<SignupWindowIntent> {
 public:
-    static constexpr int FallbackSignUpReward = 15;
-
     engine::Ref<engine::Button> _sendRecoverButton;  // the sign-up button
     engine::Ref<engine::Button> _backButton;
     engine::Ref<engine::Text> _message;
@@ -26,9 +24,10 @@ public:
     AccountFieldError _passwordError;
     AccountFieldError _confirmPasswordError;
 
-    // Installed by the builders: the sign-up mission's coin reward (0 or less: not known yet), and
-    // the refetch of everything after the reward is collected.
-    static std::function<int()>& SignUpReward();
+    // Installed by the builders: calls back (at once, or once the redemption the sign-up asked for
+    // has ended) with the coins that redemption granted, 0 for none or not known; and the refetch
+    // of everything after the reward is collected.
+    static std::function<void(std::function<void(int coins)>)>& SignUpReward();
     static std::function<void()>& AfterRewardCollected();
 
     WindowId Id() const override { return WindowId::Signup; }
@@ -37,12 +36,15 @@ public:
     void SignUp();
     void ExecuteSignUp();
     void ValidationEmailSentPopup();
+    // Waits for the sign-up gift's redemption, then tells of the coins it granted; when it granted
+    // none (or their number is not known) no coins are promised and the window closes.
     void ShowSignUpRewardPopup();
+    void ShowRewardModal(int coins);
     void CollectCoins();
     void SignUpError(const std::string& error);
     void HideErrors();
     // "{n} blucks", the coins the reward pop-up announces.
-    static std::string RewardText();
+    static std::string RewardText(int coins);
 };
 
 }  // namespace vg

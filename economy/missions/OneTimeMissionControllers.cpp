@@ -1,5 +1,7 @@
 #include "economy/missions/OneTimeMissionControllers.h"
 
+#include <algorithm>
+
 #include "backend/AccountManager.h"
 #include "backend/manager/BrimbleCloudsManager.h"
 #include "economy/missions/MissionCoins.h"
@@ -88,22 +90,50 @@ void SignUpMissionController::SetupSignUpMission() {
 }
 
 void SignUpMissionController::RedeemMission() {
-    if (_mission || _running) return;
+    if (_running) return;
+    // Listed on the board: the gift was taken before, and this asks for nothing.
+    if (_mission) {
+        EndWith(0);
+        return;
+    }
     _failures = 0;
+    _outcome = Outcome::Pending;
     Attempt();
+}
+
+void SignUpMissionController::WhenRedeemed(std::function<void(int coins)> onOutcome) {
+    if (!onOutcome) return;
+    if (_outcome == Outcome::Pending)
+        _waiting.push_back(std::move(onOutcome));
+    else
+        onOutcome(_outcome == Outcome::Ended ? _grantedCoins : 0);
+}
+
+void SignUpMissionController::EndWith(int coins) {
+    _outcome = Outcome::Ended;
+    _grantedCoins = coins;
+    auto waiting = std::move(_waiting);
+    _waiting.clear();
+    for (auto& callback : waiting) callback(coins);
 }
 
 void SignUpMissionController::Attempt() {
     auto* manager = BrimbleCloudsManager::Instance();
     if (!manager || _mission) {
         _running = false;
+        EndWith(0);
         return;
     }
     _running = true;
     std::weak_ptr<bool> alive = _alive;
     manager->GetMissionReward(
         [this, alive](const PostRedeemMissionRewardResponse&) {
-            if (!alive.expired()) _running = false;
+            if (!alive.expired()) {
+                _running = false;
+                // The service grants the configured coins; without the configuration the amount
+                // is not known, and nothing is claimed.
+                EndWith(_config ? std::max(0, static_cast<int>(_config->CoinReward)) : 0);
+            }
             if (auto* m = BrimbleCloudsManager::Instance()) {
                 m->FetchRemoteCoinsBalance();
                 m->FetchRemoteInventory();
@@ -112,6 +142,8 @@ void SignUpMissionController::Attempt() {
         },
         [this, alive](int status, const std::string&) {
             if (alive.expired()) return;
+            // Whoever waits hears now that nothing was granted; a later retry may still succeed.
+            if (_outcome == Outcome::Pending) EndWith(0);
             // Refused for good, or tried often enough: wait for the next board or sign-up.
             if (status == static_cast<int>(BrimbleCloudsStatus::CannotRedeemMission) || ++_failures > MaxRetries ||
                 !_delay) {
@@ -130,6 +162,8 @@ void SignUpMissionController::Attempt() {
 void SignUpMissionController::ResetSignUpInfo() {
     _mission.reset();
     _config.reset();
+    if (_outcome == Outcome::Pending) EndWith(0);
+    _outcome = Outcome::None;
     FetchConfig();
 }
 

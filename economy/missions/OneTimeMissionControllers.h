@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "economy/missions/Mission.h"
 
@@ -59,15 +60,24 @@ public:
     void ResetSignUpInfo();
     int FailedAttempts() const { return _failures; }
     bool IsRedeeming() const { return _running; }
+    // Calls back with the coins the latest redemption granted: at once when it has ended, else
+    // when it ends. 0 when it granted nothing (refused, failed, or the gift was already taken) or
+    // when the amount is not known (no configuration yet); retries after a failure go on anyway.
+    void WhenRedeemed(std::function<void(int coins)> onOutcome);
 
 private:
+    enum class Outcome { None, Pending, Ended };
     void Attempt();
+    void EndWith(int coins);
 
     Delay _delay;
     std::optional<SignUpMission> _mission;
     std::optional<SignUpConfig> _config;
     bool _running = false;
     int _failures = 0;
+    Outcome _outcome = Outcome::None;
+    int _grantedCoins = 0;
+    std::vector<std::function<void(int)>> _waiting;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

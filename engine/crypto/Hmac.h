@@ -1,7 +1,7 @@
 #pragma once
-// Message authentication and text encoding primitives (on OpenSSL's libcrypto): HMAC-SHA256 and
-// standard Base64. Both the account client and the local service sign and check requests with
-// these; what they sign is each side's own business.
+// Message authentication and text encoding primitives (on OpenSSL's libcrypto): HMAC-SHA256,
+// standard Base64 and URL percent-decoding. Both the account client and the local service sign
+// and check requests with these; what they sign is each side's own business.
 
 #include <array>
 #include <cstdint>
@@ -20,6 +20,11 @@ Digest256 HmacSha256(std::string_view key, std::string_view value);
 std::string Base64Encode(std::string_view bytes);
 // Empty when `text` is not standard padded Base64.
 std::optional<std::string> Base64Decode(std::string_view text);
+
+// Percent-decodes text from a URL; a "%" not followed by two hexadecimal digits stays as it is.
+std::string PercentDecode(std::string_view text);
+// The value of one hexadecimal digit; -1 for any other character.
+int HexDigitValue(char c);
 
 // Compares two byte strings in time that depends only on their lengths.
 bool ConstantTimeEquals(std::string_view a, std::string_view b);

@@ -173,11 +173,14 @@ void MissionWindows::BuildMissionControl(AccountManager* accounts) {
         accounts->redeemSignUpMission = [] {
             if (auto* control = MissionControl::Instance()) control->RedeemSignUpMission();
         };
-    // The sign-up window's reward pop-up names the sign-up mission's coins once they are known.
-    SignupWindowController::SignUpReward() = [] {
+    // The sign-up window's reward pop-up names the coins the sign-up mission's redemption granted.
+    SignupWindowController::SignUpReward() = [](std::function<void(int coins)> onOutcome) {
         auto* control = MissionControl::Instance();
         auto* signUp = control ? control->SignUpMissionController() : nullptr;
-        return signUp && signUp->Config() ? static_cast<int>(signUp->Config()->CoinReward) : 0;
+        if (signUp)
+            signUp->WhenRedeemed(std::move(onOutcome));
+        else
+            onOutcome(0);
     };
 }
 

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "engine/core/Log.h"
+#include "engine/crypto/Hmac.h"
 #include "services/analytics/AnalyticsLoggers.h"
 #include "services/deeplinks/ExternalAppOpener.h"
 #include "services/events/GameEvents.h"
@@ -12,26 +13,6 @@
 
 namespace vg {
 namespace {
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-std::string PercentDecoded(const std::string& text) {
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0) {
-            out += static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
-            i += 2;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
 
 // RFC 3986 in the parts that matter here: a scheme, printable ASCII without the characters a URI
 // never holds, and every "%" starting an escape of two hexadecimal digits.
@@ -47,7 +28,8 @@ void CheckWellFormed(const std::string& link) {
         const unsigned char c = link[i];
         if (c <= ' ' || c >= 0x7f || std::string("\"<>\\^`{|}").find(static_cast<char>(c)) != std::string::npos)
             throw MalformedLinkError("character " + std::to_string(int(c)) + " at " + std::to_string(i));
-        if (c == '%' && (i + 2 >= link.size() || HexValue(link[i + 1]) < 0 || HexValue(link[i + 2]) < 0))
+        using engine::crypto::HexDigitValue;
+        if (c == '%' && (i + 2 >= link.size() || HexDigitValue(link[i + 1]) < 0 || HexDigitValue(link[i + 2]) < 0))
             throw MalformedLinkError("broken percent escape at " + std::to_string(i));
     }
 }
@@ -140,7 +122,7 @@ std::map<std::string, std::string> UrlSchemeManager::QueryParameters(const std::
                     out[key] = rest;  // written as it stands: it runs to the end of the link
                     break;
                 }
-                value = PercentDecoded(value);
+                value = engine::crypto::PercentDecode(value);
             }
             out[key] = value;
         }

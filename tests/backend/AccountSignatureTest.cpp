@@ -103,4 +103,15 @@ TEST(AccountSignature, Base64RoundTripsAndRefusesWhatIsNotBase64) {
         EXPECT_FALSE(engine::crypto::Base64Decode(bad)) << bad;
 }
 
+TEST(TextEncoding, PercentDecodingLeavesWhatIsNotAnEscapeAsItIs) {
+    const struct {
+        const char* text;
+        const char* decoded;
+    } cases[] = {
+        {"a%2Fb", "a/b"}, {"%41%4a%4A", "AJJ"}, {"a+b%20c", "a+b c"}, {"%", "%"},
+        {"100%", "100%"}, {"%4", "%4"},        {"%zz%41", "%zzA"},    {"%%41", "%A"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(engine::crypto::PercentDecode(c.text), c.decoded) << c.text;
+}
+
 }  // namespace

@@ -92,6 +92,41 @@ protected:
             if (r.path.rfind("/api/", 0) != 0) ++n;
         return n;
     }
+    // Signs the device's anonymous account up with an e-mail through the login and sign-up windows;
+    // the "Account created!" pop-up that follows, or null.
+    GenericModalController* SignUpToTheConfirmation(const std::string& email) {
+        bool authenticated = false;
+        AccountManager::Instance()->Authenticate([&](const std::string&) { authenticated = true; });
+        if (!UntilIdle([&] { return authenticated; })) return nullptr;
+        // The sign-up mission's configuration comes with the session.
+        if (!UntilIdle([] {
+                auto* control = MissionControl::Instance();
+                return control && control->SignUpMissionController() && control->SignUpMissionController()->Config();
+            }))
+            return nullptr;
+        LoginWindowController* login = OpenLogin();
+        if (!login) return nullptr;
+        TapOn(login->_signupButton.Get());
+        SignupWindowController* signup = Opened<SignupWindowController>();
+        if (!signup) return nullptr;
+        Type(signup->_emailInput.Get(), email);
+        Type(signup->_passwordInput.Get(), "secret1");
+        Type(signup->_confirmPasswordInput.Get(), "secret1");
+        TapOn(signup->_sendRecoverButton.Get());
+        GenericModalController* sent = Opened<GenericModalController>();
+        return sent && sent->_title->text == "Account created!" ? sent : nullptr;
+    }
+    // The pop-up on screen once navigation settles with one whose title is `title`; null when none came.
+    GenericModalController* ModalTitled(const std::string& title) {
+        GenericModalController* found = nullptr;
+        UntilIdle([&] {
+            found = rt.FindObjectOfType<GenericModalController>();
+            return found && found->_title->text == title && !NavigationManager::Instance()->IsNavigating();
+        });
+        return found && found->_title->text == title ? found : nullptr;
+    }
+    static constexpr const char* RedeemPath = "/api/mission/v1.1/redeem";
+
     // Whatever the service needs to answer.
     bool UntilIdle(const std::function<bool()>& done) { return vgtest::WaitFor(rt, kStep, done); }
 
@@ -187,8 +222,9 @@ TEST_F(AccountWindowsTest, SignUpLinksTheEmailAndAnnouncesTheReward) {
                !NavigationManager::Instance()->IsNavigating();
     }));
     GenericModalController* reward = rt.FindObjectOfType<GenericModalController>();
-    // The sign-up mission's coins, as the service's catalogue configures them.
+    // The sign-up mission's coins, as the service's catalogue configures them and granted them.
     EXPECT_EQ(reward->_text->text, "You earned 200 blucks for creating your account.");
+    EXPECT_EQ(service->CoinsOfTheOnlyAccount(), 150 + 200);
     // Linking an e-mail keeps the account: its missions' state stays.
     MissionControl::SetHasOpenedStoreOnceEver(true);
     TapOn(reward->_firstButton.Get());
@@ -198,6 +234,44 @@ TEST_F(AccountWindowsTest, SignUpLinksTheEmailAndAnnouncesTheReward) {
                !rt.FindObjectOfType<SignupWindowController>() &&
                !NavigationManager::Instance()->IsNavigating();
     }));
+}
+
+TEST_F(AccountWindowsTest, TheRewardPopupWaitsForTheGiftAndPromisesNoCoinsItDidNotGet) {
+    // The service is slow to grant the gift: the loading window covers the wait, then the coins.
+    service->Server().AddFault(RedeemPath, {.delay = std::chrono::milliseconds(1500)});
+    GenericModalController* sent = SignUpToTheConfirmation("slow@example.com");
+    ASSERT_NE(sent, nullptr);
+    ASSERT_TRUE(UntilIdle([&] { return !LoadingShown(); }));
+    TapOn(sent->_firstButton.Get());
+    EXPECT_TRUE(LoadingShown()) << "nothing covered the wait for the gift";
+    GenericModalController* reward = ModalTitled("A gift for you!");
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->_text->text, "You earned 200 blucks for creating your account.");
+    EXPECT_FALSE(LoadingShown());
+    EXPECT_EQ(service->CoinsOfTheOnlyAccount(), 150 + 200);
+}
+
+TEST_F(AccountWindowsTest, AGiftTheServiceFailedToGrantIsNotAnnouncedAndComesWithTheRetry) {
+    service->Server().AddFault(RedeemPath, {.status = 500});
+    GenericModalController* sent = SignUpToTheConfirmation("unlucky@example.com");
+    ASSERT_NE(sent, nullptr);
+    ASSERT_TRUE(UntilIdle([&] {
+        auto* control = MissionControl::Instance();
+        return control->SignUpMissionController()->FailedAttempts() == 1;
+    }));
+    EXPECT_EQ(service->CoinsOfTheOnlyAccount(), 150);
+    TapOn(sent->_firstButton.Get());
+    // No pop-up promises coins that were not granted: the windows close.
+    ASSERT_TRUE(Closed([&] {
+        return !rt.FindObjectOfType<GenericModalController>() && !rt.FindObjectOfType<SignupWindowController>() &&
+               !NavigationManager::Instance()->IsNavigating();
+    })) << "a pop-up stayed (the gift announced although the service refused it?)";
+    EXPECT_TRUE(AccountManager::IsEmailLoggedIn());
+    // The redemption is asked again a little later, and then the coins arrive.
+    EXPECT_TRUE(UntilIdle([&] { return service->CoinsOfTheOnlyAccount() == 150 + 200; }));
+    const auto redeems = service->Server().RequestsFor(RedeemPath);
+    ASSERT_EQ(redeems.size(), 2u);
+    EXPECT_NE(redeems[0].body.find("SIGN_UP"), std::string::npos);
 }
 
 TEST_F(AccountWindowsTest, AWrongPasswordIsShownBesideThePasswordField) {

@@ -130,6 +130,24 @@ TEST_F(BackendRoutes, AnOfferWithoutItemsIsRefusedWithoutTakingCoins) {
     EXPECT_EQ(Coins(*this), 150);
 }
 
+TEST_F(BackendRoutes, ABoxIdHoldingASlashReachesTheBoxRoutesWhenEncoded) {
+    Get("user/v1/lootBoxProfile");  // the player and their first box
+    database->Transaction([](vg::store::Connection& c) {
+        c.Exec("INSERT INTO loot_boxes (id, account_id, status, prize, fallback_prize, created_at, updated_at) "
+               "SELECT 'a/b c', account_id, status, prize, fallback_prize, created_at, updated_at FROM loot_boxes "
+               "WHERE id = 'box-1-1'");
+    });
+    const Reply info = Get("lootBox/v1/box/a%2Fb%20c");
+    ASSERT_EQ(info.status, 200);
+    EXPECT_EQ(info.body["id"], "a/b c");
+    const Reply opened = Post("lootBox/v1/box/a%2Fb%20c/open", {{"prizeOption", "DEFAULT"}});
+    ASSERT_EQ(opened.status, 200);
+    EXPECT_EQ(opened.body["openedLootBox"]["lootBoxId"], "a/b c");
+    // Unencoded, the slash splits the id and no route takes the path.
+    EXPECT_EQ(Get("lootBox/v1/box/a/b").status, 404);
+    EXPECT_TRUE(Get("lootBox/v1/box/a/b").body.is_discarded()) << "the server's own 404, not the box route's";
+}
+
 TEST_F(BackendRoutes, ALootBoxOpensOnceAndAnOwnedPrizeGivesTheFallbackInstead) {
     const Reply info = Get("lootBox/v1/box/box-1-1");
     ASSERT_EQ(info.status, 200);
