@@ -51,8 +51,7 @@ void StarHuntScoreWindowController::OnTryAgain() {
         engine::Log::Warning("[StarHuntScoreWindowController] No rewarded ad: the run is not repeated");
         return;
     }
-    ads->ShowAd(
-        _rewardedAdPlacement, [this] { Retry(); }, true);
+    ads->ShowAd(_rewardedAdPlacement, &StarHuntScoreWindowController::Retry, true);
 }
 
 void StarHuntScoreWindowController::Retry() {

@@ -44,7 +44,8 @@ public:
     void OnClose();
 
 private:
-    void Retry();
+    // Reloads the event world for a new run; needs nothing of the window, which the ad may outlive.
+    static void Retry();
 
     bool _fullScore = false;
 };
