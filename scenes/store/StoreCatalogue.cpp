@@ -10,6 +10,7 @@
 #include "economy/player/PlayerDataManager.h"
 #include "economy/products/BrimbleProductsDatabase.h"
 #include "economy/purchase/SoftCurrencyPurchases.h"
+#include "engine/core/Log.h"
 #include "gameplay/character/CharacterCatalogue.h"
 #include "gameplay/character/CharacterContent.h"
 #include "gameplay/tools/ToolContent.h"
@@ -31,9 +32,11 @@ BrimbleProductsDatabase* Products() {
     return BrimbleProductsDatabase::Instance();
 }
 
-std::shared_ptr<engine::Sprite> ThumbOf(const BrimbleProduct& product, Color32 fallback) {
-    auto thumb = product.GetProductThumb();
-    return thumb ? thumb : StoreCatalogue::Card(fallback);
+// The good's own picture; a plain card, logged, when it has none.
+std::shared_ptr<engine::Sprite> ThumbOf(const BrimbleProduct& product, const std::string& id, Color32 fallback) {
+    if (auto thumb = product.GetProductThumb()) return thumb;
+    engine::Log::Warning("[StoreCatalogue] No picture for " + id + ", a plain card stands in");
+    return StoreCatalogue::Card(fallback);
 }
 
 // The look of a tool in the hand, by kind.
@@ -101,7 +104,7 @@ StoreToolProduct FromProduct(const ToolsSoftCurrencyProduct& p) {
     product.ToolType = p.ToolType();
     product.NameKey = p._nameLocalizationKey;
     product.DescriptionKey = p._descriptionLocalizationKey;
-    product.Thumb = ThumbOf(p, {170, 140, 110, 255});
+    product.Thumb = ThumbOf(p, p.RemoteOfferId(), {170, 140, 110, 255});
     product.ModelTemplate = p.GetProductTemplateThumb().empty() ? ToolModel(product.ToolType) : p.GetProductTemplateThumb();
     const auto& clip = p.VideoDemoAsset().Info();
     product.VideoDemo = clip && !clip->AssetName().empty() ? clip->AssetName() : ToolClip(product.ToolType);
@@ -115,7 +118,7 @@ StoreBlocksPackProduct FromProduct(const BlocksPackSoftCurrencyProduct& p) {
     pack.OfferId = p.OfferId();
     pack.NameKey = p._nameLocalizationKey;
     pack.DescriptionKey = p._descriptionLocalizationKey;
-    pack.Thumb = ThumbOf(p, {250, 235, 200, 255});
+    pack.Thumb = ThumbOf(p, p.OfferId(), {250, 235, 200, 255});
     pack.ThumbBackground = StoreCatalogue::Card({250, 235, 200, 255});
     for (const auto& item : p.BlockItems()) pack.BlockItems.push_back(StoreCatalogue::PremiumBlock(item._blockName));
     if (auto offer = p.GetOfferDetails())
@@ -231,7 +234,7 @@ std::shared_ptr<engine::Sprite> StoreCatalogue::Card(Color32 color) {
 }
 
 std::shared_ptr<engine::Sprite> StoreCatalogue::CharacterThumb(const CharacterSoftCurrencyProduct& product) {
-    return ThumbOf(product, {90, 150, 230, 255});
+    return ThumbOf(product, product.Id(), {90, 150, 230, 255});
 }
 
 StoreBlockItem StoreCatalogue::PremiumBlock(const std::string& blockName) {

@@ -22,7 +22,8 @@ struct StoreCatalogue {
 
     // A card picture drawn from code: a rounded tile of `color` with a lighter centre.
     static std::shared_ptr<engine::Sprite> Card(engine::Color32 color);
-    // A character's picture on its store card.
+    // A character's picture on its store card: the one the content generator drew of its model,
+    // or, logged, a plain card when the bundle has none.
     static std::shared_ptr<engine::Sprite> CharacterThumb(const CharacterSoftCurrencyProduct& product);
     // A premium block by name ("PremiumBlock_<n>"): its icon and its tile on the atlas.
     static StoreBlockItem PremiumBlock(const std::string& blockName);

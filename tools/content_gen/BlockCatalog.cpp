@@ -185,6 +185,16 @@ void BlockCatalog::AddKinds() {
     _kinds.back().emissive = {1.0f, 0.95f, 0.8f, 1};
 }
 
+std::array<const Canvas*, 6> BlockCatalog::FaceTiles(uint8_t type) const {
+    std::array<const Canvas*, 6> faces{};
+    for (const auto& k : _kinds)
+        if (k.type == type) {
+            for (size_t f = 0; f < 6; ++f) faces[f] = &_tiles[size_t(k.tiles[f])];
+            break;
+        }
+    return faces;
+}
+
 bool BlockCatalog::Write(const std::string& folder, std::string& error) const {
     namespace fs = std::filesystem;
     std::error_code ec;

@@ -22,6 +22,9 @@ public:
     // Writes "<title>Atlas.png", "<title>Blocks.json" and "Icons/<title>_Icon_<kind>.png".
     bool Write(const std::string& folder, std::string& error) const;
     const Canvas& Atlas() const { return _atlas; }
+    // The tiles a kind's faces wear (top, bottom, front, back, left, right); nulls for a kind
+    // the theme does not have.
+    std::array<const Canvas*, 6> FaceTiles(uint8_t type) const;
 
 private:
     struct Kind {
