@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "assets/loading/Resources.h"
 #include "backend/manager/BrimbleCloudsManager.h"
 #include "backend/model/BrimbleCloudsEnums.h"
 #include "economy/missions/MissionControl.h"
@@ -16,6 +17,7 @@
 #include "gameplay/tools/ToolContent.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/AdPlacementConfig.h"
+#include "world/BlockBaseList.h"
 
 namespace vg {
 
@@ -237,9 +239,43 @@ std::shared_ptr<engine::Sprite> StoreCatalogue::CharacterThumb(const CharacterSo
     return ThumbOf(product, product.Id(), {90, 150, 230, 255});
 }
 
+namespace {
+
+// The generated premium block's record, atlas and icon in the windows bundle; false, logged,
+// when the bundle lacks any of them.
+bool GeneratedPremiumBlock(const std::string& blockName, StoreBlockItem& block) {
+    try {
+        const auto list = Resources::Load<BlockBaseList>("StoreBlocks.json", "windows");
+        const auto atlas = Resources::Load<engine::Texture2D>("StoreAtlas.png", "windows");
+        const BlockBaseListItem* item = nullptr;
+        if (list)
+            for (const auto& candidate : list->ListOfItems())
+                if (candidate.BlockName() == blockName) item = &candidate;
+        if (item && atlas && !item->Icon().empty()) {
+            if (auto icon = Resources::Load<engine::Texture2D>(item->Icon(), "windows")) {
+                const BlockBase& base = *item->BlockBasePtr();
+                block.Icon = engine::Sprite::Create(icon);
+                // Blocks read as crisp pixel tiles, as in the world.
+                atlas->filter = engine::FilterMode::Point;
+                block.Texture = atlas;
+                block.FaceUVs = {base.TextureFrontUV(), base.TextureTopUV(),  base.TextureBackUV(),
+                                 base.TextureBottomUV(), base.TextureLeftUV(), base.TextureRightUV()};
+                return true;
+            }
+        }
+    } catch (const std::exception& e) {
+        engine::Log::Warning(std::string("[StoreCatalogue] ") + e.what());
+    }
+    engine::Log::Warning("[StoreCatalogue] No generated look for " + blockName + ", plain tiles stand in");
+    return false;
+}
+
+}  // namespace
+
 StoreBlockItem StoreCatalogue::PremiumBlock(const std::string& blockName) {
     StoreBlockItem block;
     block.Id = blockName;
+    if (GeneratedPremiumBlock(blockName, block)) return block;
     const std::string prefix = "PremiumBlock_";
     int index = 0;
     if (blockName.rfind(prefix, 0) == 0) index = std::atoi(blockName.c_str() + prefix.size());

@@ -1,6 +1,7 @@
 // The store's card pictures in the windows bundle: one per playable character, drawn from the
 // character's own model (its shirt's colour shows, shaded), and one per block pack the backend's
 // catalogue sells; each a subject on a transparent ground, neither blank nor one flat colour.
+// Beside them the records, atlas and icons of the premium blocks the packs' pages show.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "engine/render/Texture2D.h"
 #include "gameplay/character/CharacterCatalogue.h"
 #include "gameplay/character/CharacterContent.h"
+#include "world/BlockBaseList.h"
 
 namespace {
 
@@ -102,12 +104,15 @@ TEST_F(StorePictures, EveryCharacterIsDrawnFromItsOwnModel) {
         for (size_t j = i + 1; j < seen.size(); ++j) EXPECT_NE(seen[i], seen[j]) << i << " and " << j << " look the same";
 }
 
-TEST_F(StorePictures, EveryBlockPackOnTheBoardHasACubeOfItsBlocks) {
+TEST_F(StorePictures, EveryBlockPackOnTheBoardHasACubeOfItsBlocksAndTheirLooks) {
     LoadBundles({"windows"});
     std::ifstream in(std::string(VG_EMBEDDED_DATA_DIR) + "/backend/catalogue.json");
     const auto catalogue = nlohmann::json::parse(in);
     const auto& packs = catalogue["itemBoard"]["blockPacks"];
     ASSERT_FALSE(packs.empty());
+    const auto blocks = vg::Resources::Load<vg::BlockBaseList>("StoreBlocks.json", "windows");
+    ASSERT_TRUE(blocks);
+    ASSERT_TRUE(vg::Resources::Load<engine::Texture2D>("StoreAtlas.png", "windows"));
     std::vector<std::vector<engine::Color32>> seen;
     for (const auto& pack : packs) {
         const std::string id = pack.get<std::string>();
@@ -122,6 +127,20 @@ TEST_F(StorePictures, EveryBlockPackOnTheBoardHasACubeOfItsBlocks) {
         EXPECT_GE(m.colours, 24u) << "a flat picture";
         EXPECT_LT(std::abs(m.width - m.height), picture->Width() / 4) << "not a cube";
         seen.push_back(picture->Pixels());
+        // The page's cube and icons: every block the offer grants has its record and icon.
+        for (const auto& offer : catalogue["offers"]) {
+            if (offer["id"] != id) continue;
+            for (const auto& item : offer["items"]) {
+                const std::string block = item["id"].get<std::string>();
+                const vg::BlockBaseListItem* record = nullptr;
+                for (const auto& candidate : blocks->ListOfItems())
+                    if (candidate.BlockName() == block) record = &candidate;
+                ASSERT_NE(record, nullptr) << block;
+                auto icon = vg::Resources::Load<engine::Texture2D>(record->Icon(), "windows");
+                ASSERT_TRUE(icon) << block;
+                EXPECT_GE(Measured(*icon).colours, 2u) << block;
+            }
+        }
     }
     for (size_t i = 0; i < seen.size(); ++i)
         for (size_t j = i + 1; j < seen.size(); ++j) EXPECT_NE(seen[i], seen[j]) << i << " and " << j << " look the same";

@@ -406,6 +406,26 @@ TEST_F(LiveStore, TheCharacterAndPackCardsShowTheGeneratedPictures) {
     Run(rt, 5);
     Render();
     Screenshot(rt, "store_pack_pictures.png");
+
+    // The pack's page shows its blocks' generated icons, and its cube wears the generated atlas.
+    LetTheStoreRefresh();
+    TapOn(*packs->_listController->Cells()[0]);
+    vg::BlocksPackDetailWindow* page = nullptr;
+    ASSERT_TRUE(StepUntil(600, [&] { return (page = rt.FindObjectOfType<vg::BlocksPackDetailWindow>()) && Settled(); }));
+    const auto& icons = page->_blocksPackThumbsHolder->blocksThumbsImage;
+    ASSERT_EQ(page->_blocksPackThumbsHolder->ShownCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const auto generated =
+            vg::Resources::Load<engine::Texture2D>("Store_Icon_PremiumBlock_" + std::to_string(i) + ".png", "windows");
+        ASSERT_TRUE(generated);
+        ASSERT_TRUE(icons[size_t(i)]->sprite && icons[size_t(i)]->sprite->texture);
+        EXPECT_EQ(icons[size_t(i)]->sprite->texture->Pixels(), generated->Pixels());
+    }
+    const auto atlas = vg::Resources::Load<engine::Texture2D>("StoreAtlas.png", "windows");
+    for (const auto& block : page->Current()->BlockItems) EXPECT_EQ(block.Texture, atlas) << block.Id;
+    Run(rt, 20);
+    Screenshot(rt, "blocks_pack_page_pictures.png");
 }
 
 // The tools page's Buy button against the service: a tool the coins cover is paid for and lands

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "world/BlockTypes.h"
 #include "world/data/BlockTypeNames.h"
 
 namespace content {
@@ -53,6 +54,10 @@ bool StorePictures::Write(const std::string& folder, const std::string& catalogu
         // From the front, a little from the right and above: the face and one side show.
         if (!WritePicture(folder + "/" + PictureName(id), model, ModelView{-25, 12, 1, {}, {}}, error)) return false;
     }
+
+    if (!blocks.WriteAs(
+            folder, "Store", [](uint8_t type) { return vg::BlockTypes::IsPremiumBlock(vg::BlockType(type)); }, error))
+        return false;
 
     nlohmann::json data;
     try {
