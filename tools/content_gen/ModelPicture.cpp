@@ -41,13 +41,27 @@ void CollectFrom(const engine::Entity& entity, ModelTriangles& into) {
     for (const auto& child : entity.Children()) CollectFrom(*child, into);
 }
 
+// Sine and cosine of an angle of at most a half turn, by their series in plain arithmetic: the
+// system's own may round differently on another processor, and the pictures must be the same
+// bytes wherever the generator runs.
+void SineCosine(float degrees, float& sine, float& cosine) {
+    const double x = double(degrees) * 3.14159265358979323846 / 180;
+    double s = 0, c = 0, term = 1;  // term = x^n / n!
+    for (int n = 0; n < 30; ++n) {
+        if (n % 4 == 0) c += term;
+        if (n % 4 == 1) s += term;
+        if (n % 4 == 2) c -= term;
+        if (n % 4 == 3) s -= term;
+        term *= x / double(n + 1);
+    }
+    sine = float(s);
+    cosine = float(c);
+}
+
 glm::vec3 ToView(const ModelView& view, glm::vec3 p) {
-    // The double-precision sine and cosine are rounded the same on every processor, so the
-    // pictures are the same bytes wherever the generator runs.
-    const double yaw = double(view.yawDegrees) * 3.14159265358979323846 / 180,
-                 pitch = double(view.pitchDegrees) * 3.14159265358979323846 / 180;
-    const float cy = float(std::cos(yaw)), sy = float(std::sin(yaw)), cp = float(std::cos(pitch)),
-                sp = float(std::sin(pitch));
+    float sy, cy, sp, cp;
+    SineCosine(view.yawDegrees, sy, cy);
+    SineCosine(view.pitchDegrees, sp, cp);
     p -= view.pivot;
     const glm::vec3 turned{p.x * cy + p.z * sy, p.y, -p.x * sy + p.z * cy};
     return {turned.x, turned.y * cp - turned.z * sp, turned.y * sp + turned.z * cp};
