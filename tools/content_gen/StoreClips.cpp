@@ -52,10 +52,10 @@ struct Scene {
     void Block(glm::vec3 centre, const Faces& faces, glm::vec3 size) {
         ModelPicture::AddBlock(triangles, centre, size, faces);
     }
-    // The grass the scene stands on: three rows of blocks whose tops are at height 0.
+    // The grass the scene stands on, out past the picture's edges: blocks whose tops are at height 0.
     void Ground() {
-        for (int z = -2; z <= 1; ++z)
-            for (int x = -4; x <= 4; ++x) Block({float(x), -0.5f, float(z)}, kGrass);
+        for (int z = -3; z <= 3; ++z)
+            for (int x = -6; x <= 5; ++x) Block({float(x), -0.5f, float(z)}, kGrass);
     }
     // A tool model turned by `turn` and placed by its origin at `at`.
     void Tool(const ModelTriangles& model, glm::vec3 at, const glm::mat4& turn) {
