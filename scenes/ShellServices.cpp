@@ -16,7 +16,10 @@
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "services/device/DevicePlatformLevel.h"
+#include "services/device/VelkoDeviceInfo.h"
 #include "services/notifications/NotificationManager.h"
+#include "ui/effects/VideoController.h"
 #include "ui/animation/UiSound.h"
 #include "world/WorldSaveFileController.h"
 #include "world/effects/PerformanceManager.h"
@@ -67,6 +70,10 @@ void ShellServices::Install() {
     };
     // The shorter scene transitions of weak devices, and multi-touch per view.
     SceneNavigationController::LowEndDeviceSource() = [] { return PerformanceManager::IsLowEndDevice(); };
+    // Video panels refuse old platforms: the level comes from the device information, on every
+    // platform (the desktop's does not report one, and plays).
+    VideoController::PlatformLevel() = DevicePlatformLevel(std::shared_ptr<IVelkoDeviceInfoExtractor>(
+        VelkoDeviceInfoExtractorFactory::CreateVelkoDeviceInfoExtractor()));
     NavigationManager::MultitouchSwitch() = [](bool enabled) {
         engine::Input::SetMultiTouchEnabled(enabled);
     };
@@ -81,6 +88,7 @@ void ShellServices::Uninstall() {
     NotificationManager::InterfaceSound() = {};
     BrimvalePlayerSceneIntent::DeleteLocalSave() = {};
     SceneNavigationController::LowEndDeviceSource() = {};
+    VideoController::PlatformLevel() = {};
     NavigationManager::MultitouchSwitch() = {};
 }
 

@@ -26,6 +26,14 @@ std::shared_ptr<engine::Sprite> Thumb(Color32 colour) {
     return engine::Sprite::Create(texture);
 }
 
+// The card picture the content generator draws for a good, in the windows bundle.
+ResourceAsset StorePicture(const std::string& productId) {
+    const std::string name = "StoreThumb_" + productId + ".png";
+    ResourceAsset picture;
+    picture.SetInfoRecord(ResourceInfo{"windows/" + name, "windows", name});
+    return picture;
+}
+
 struct Tool {
     const char* id;
     ToolKind kind;
@@ -37,7 +45,6 @@ struct Pack {
     const char* offerId;
     const char* key;
     int firstBlock;
-    Color32 colour;
 };
 
 }  // namespace
@@ -56,6 +63,7 @@ void ProductsContent::Configure(BrimbleProductsDatabase& database) {
         product._id = config->CharacterId();
         product._nameLocalizationKey = "Character_" + product._id + "_NameKey";
         product._descriptionLocalizationKey = "Character_" + product._id + "_DescriptionKey";
+        product._thumbAsset = StorePicture(product._id);
         product._thumbTemplateAsset = config->GetModelTemplate();
         product._isNew = product._id == "initial_jetpack_01";
         characters.Add(std::move(product));
@@ -78,13 +86,12 @@ void ProductsContent::Configure(BrimbleProductsDatabase& database) {
     }
 
     database._blocksPackProducts.clear();
-    for (const Pack& pack : {Pack{"block_pack_01", "BlocksPack01", 0, {170, 90, 200, 255}},
-                             Pack{"block_pack_02", "BlocksPack02", 4, {60, 170, 190, 255}}}) {
+    for (const Pack& pack : {Pack{"block_pack_01", "BlocksPack01", 0}, Pack{"block_pack_02", "BlocksPack02", 4}}) {
         BlocksPackSoftCurrencyProduct product;
         product._offerId = pack.offerId;
         product._nameLocalizationKey = std::string(pack.key) + "NameKey";
         product._descriptionLocalizationKey = std::string(pack.key) + "DescriptionKey";
-        product._thumbSprite = Thumb(pack.colour);
+        product._thumbAsset = StorePicture(pack.offerId);
         for (int i = pack.firstBlock; i < pack.firstBlock + 4; ++i) {
             BlocksPackSoftCurrencyProduct::BlockUiItem item;
             item._blockName = "PremiumBlock_" + std::to_string(i);

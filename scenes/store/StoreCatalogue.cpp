@@ -4,17 +4,20 @@
 #include <cstdlib>
 #include <string>
 
+#include "assets/loading/Resources.h"
 #include "backend/manager/BrimbleCloudsManager.h"
 #include "backend/model/BrimbleCloudsEnums.h"
 #include "economy/missions/MissionControl.h"
 #include "economy/player/PlayerDataManager.h"
 #include "economy/products/BrimbleProductsDatabase.h"
 #include "economy/purchase/SoftCurrencyPurchases.h"
+#include "engine/core/Log.h"
 #include "gameplay/character/CharacterCatalogue.h"
 #include "gameplay/character/CharacterContent.h"
 #include "gameplay/tools/ToolContent.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/AdPlacementConfig.h"
+#include "world/BlockBaseList.h"
 
 namespace vg {
 
@@ -31,9 +34,11 @@ BrimbleProductsDatabase* Products() {
     return BrimbleProductsDatabase::Instance();
 }
 
-std::shared_ptr<engine::Sprite> ThumbOf(const BrimbleProduct& product, Color32 fallback) {
-    auto thumb = product.GetProductThumb();
-    return thumb ? thumb : StoreCatalogue::Card(fallback);
+// The good's own picture; a plain card, logged, when it has none.
+std::shared_ptr<engine::Sprite> ThumbOf(const BrimbleProduct& product, const std::string& id, Color32 fallback) {
+    if (auto thumb = product.GetProductThumb()) return thumb;
+    engine::Log::Warning("[StoreCatalogue] No picture for " + id + ", a plain card stands in");
+    return StoreCatalogue::Card(fallback);
 }
 
 // The look of a tool in the hand, by kind.
@@ -101,7 +106,7 @@ StoreToolProduct FromProduct(const ToolsSoftCurrencyProduct& p) {
     product.ToolType = p.ToolType();
     product.NameKey = p._nameLocalizationKey;
     product.DescriptionKey = p._descriptionLocalizationKey;
-    product.Thumb = ThumbOf(p, {170, 140, 110, 255});
+    product.Thumb = ThumbOf(p, p.RemoteOfferId(), {170, 140, 110, 255});
     product.ModelTemplate = p.GetProductTemplateThumb().empty() ? ToolModel(product.ToolType) : p.GetProductTemplateThumb();
     const auto& clip = p.VideoDemoAsset().Info();
     product.VideoDemo = clip && !clip->AssetName().empty() ? clip->AssetName() : ToolClip(product.ToolType);
@@ -115,7 +120,7 @@ StoreBlocksPackProduct FromProduct(const BlocksPackSoftCurrencyProduct& p) {
     pack.OfferId = p.OfferId();
     pack.NameKey = p._nameLocalizationKey;
     pack.DescriptionKey = p._descriptionLocalizationKey;
-    pack.Thumb = ThumbOf(p, {250, 235, 200, 255});
+    pack.Thumb = ThumbOf(p, p.OfferId(), {250, 235, 200, 255});
     pack.ThumbBackground = StoreCatalogue::Card({250, 235, 200, 255});
     for (const auto& item : p.BlockItems()) pack.BlockItems.push_back(StoreCatalogue::PremiumBlock(item._blockName));
     if (auto offer = p.GetOfferDetails())
@@ -231,12 +236,46 @@ std::shared_ptr<engine::Sprite> StoreCatalogue::Card(Color32 color) {
 }
 
 std::shared_ptr<engine::Sprite> StoreCatalogue::CharacterThumb(const CharacterSoftCurrencyProduct& product) {
-    return ThumbOf(product, {90, 150, 230, 255});
+    return ThumbOf(product, product.Id(), {90, 150, 230, 255});
 }
+
+namespace {
+
+// The generated premium block's record, atlas and icon in the windows bundle; false, logged,
+// when the bundle lacks any of them.
+bool GeneratedPremiumBlock(const std::string& blockName, StoreBlockItem& block) {
+    try {
+        const auto list = Resources::Load<BlockBaseList>("StoreBlocks.json", "windows");
+        const auto atlas = Resources::Load<engine::Texture2D>("StoreAtlas.png", "windows");
+        const BlockBaseListItem* item = nullptr;
+        if (list)
+            for (const auto& candidate : list->ListOfItems())
+                if (candidate.BlockName() == blockName) item = &candidate;
+        if (item && atlas && !item->Icon().empty()) {
+            if (auto icon = Resources::Load<engine::Texture2D>(item->Icon(), "windows")) {
+                const BlockBase& base = *item->BlockBasePtr();
+                block.Icon = engine::Sprite::Create(icon);
+                // Blocks read as crisp pixel tiles, as in the world.
+                atlas->filter = engine::FilterMode::Point;
+                block.Texture = atlas;
+                block.FaceUVs = {base.TextureFrontUV(), base.TextureTopUV(),  base.TextureBackUV(),
+                                 base.TextureBottomUV(), base.TextureLeftUV(), base.TextureRightUV()};
+                return true;
+            }
+        }
+    } catch (const std::exception& e) {
+        engine::Log::Warning(std::string("[StoreCatalogue] ") + e.what());
+    }
+    engine::Log::Warning("[StoreCatalogue] No generated look for " + blockName + ", plain tiles stand in");
+    return false;
+}
+
+}  // namespace
 
 StoreBlockItem StoreCatalogue::PremiumBlock(const std::string& blockName) {
     StoreBlockItem block;
     block.Id = blockName;
+    if (GeneratedPremiumBlock(blockName, block)) return block;
     const std::string prefix = "PremiumBlock_";
     int index = 0;
     if (blockName.rfind(prefix, 0) == 0) index = std::atoi(blockName.c_str() + prefix.size());

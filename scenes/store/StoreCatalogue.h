@@ -22,11 +22,14 @@ struct StoreCatalogue {
 
     // A card picture drawn from code: a rounded tile of `color` with a lighter centre.
     static std::shared_ptr<engine::Sprite> Card(engine::Color32 color);
-    // A character's picture on its store card.
+    // A character's picture on its store card: the one the content generator drew of its model,
+    // or, logged, a plain card when the bundle has none.
     static std::shared_ptr<engine::Sprite> CharacterThumb(const CharacterSoftCurrencyProduct& product);
-    // A premium block by name ("PremiumBlock_<n>"): its icon and its tile on the atlas.
+    // A premium block by name ("PremiumBlock_<n>"): its icon and its tiles on the atlas, as the
+    // content generator drew them into the windows bundle; plain coloured tiles, logged, when the
+    // bundle has none.
     static StoreBlockItem PremiumBlock(const std::string& blockName);
-    // The atlas of the premium blocks (16 by 16 tiles, tile i the i-th premium block).
+    // The plain stand-in atlas (16 by 16 tiles, tile i the i-th premium block).
     static std::shared_ptr<engine::Texture2D> PremiumAtlas();
 };
 

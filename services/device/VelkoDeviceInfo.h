@@ -24,6 +24,8 @@ class IVelkoDeviceInfoExtractor {
 public:
     virtual ~IVelkoDeviceInfoExtractor() = default;
     virtual VelkoDeviceInfo Extract() = 0;
+    // The sdkVersion field alone.
+    virtual std::string SdkVersion() { return Extract().sdkVersion; }
 };
 
 // The application's version text, as the engine reports it.
@@ -37,6 +39,7 @@ public:
     VelkoDeviceInfoExtractorPluginAndroid() : PluginAndroid(Package, ClassName) {}
     // A native read that fails leaves its field empty and is logged; the next Extract asks again.
     VelkoDeviceInfo Extract() override;
+    std::string SdkVersion() override { return Read("GetSdkVersion"); }
     static std::string GetPlatform() { return "ANDROID"; }
 
 private:

@@ -11,6 +11,7 @@
 #include "engine/video/VideoPlayer.h"
 #include "tests/live/LiveGame.h"
 #include "ui/effects/DevelopmentTagController.h"
+#include "ui/effects/VideoController.h"
 
 namespace live {
 namespace {
@@ -25,6 +26,15 @@ TEST_F(LiveUiEffects, TheDevelopmentLabelOfTheControlsNeverShows) {
     EXPECT_FALSE(tag->GetEntity().ActiveSelf());
     Run(10);
     EXPECT_FALSE(tag->GetEntity().ActiveInHierarchy());
+}
+
+// The start-up feeds the video panels the device's platform level on every platform; the
+// desktop's device information reports none, so its panels play.
+TEST_F(LiveUiEffects, TheVideoPanelsAreFedTheDevicesPlatformLevel) {
+    ASSERT_NE(WaitForWorld(), nullptr);
+    auto& level = vg::VideoController::PlatformLevel();
+    ASSERT_TRUE(level) << "nothing feeds the video panels the platform level";
+    EXPECT_EQ(level(), -1);
 }
 
 TEST_F(LiveUiEffects, TheStoreClipsPlayLoopingFromTheWindowsBundle) {

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <chrono>
 #include <memory>
+#include <set>
 #include <thread>
 
 #include "app/navigation/NavigationManager.h"
@@ -18,6 +19,7 @@
 #include "app/windows/GenericModalController.h"
 #include "app/windows/InsufficientBalancePopupController.h"
 #include "app/windows/LoadingWindowController.h"
+#include "assets/loading/Resources.h"
 #include "backend/manager/BrimbleCloudsManager.h"
 #include "economy/player/PlayerDataManager.h"
 #include "economy/purchase/CharacterPresentationWindow.h"
@@ -350,6 +352,80 @@ TEST_F(LiveStore, TryingACharacterTakesThePlayerIntoTheTryWorldWearingIt) {
     EXPECT_NE(vg::PlayerDataManager::Instance()->GetEquippedCharacter(), "initial_flyer_01") << "trying bought it";
     Run(rt, 20);
     Screenshot(rt, "try_world_wearing_tried_character.png");
+}
+
+// The cards of the characters and block packs show the pictures the content generator drew from
+// the game's models into the windows bundle, not the plain stand-in cards.
+TEST_F(LiveStore, TheCharacterAndPackCardsShowTheGeneratedPictures) {
+    ASSERT_NE(WaitForWorld(rt), nullptr);
+    SignIn();
+    vg::StoreServices::Installed().HasOpenedStoreOnceEver = [] { return true; };
+    OpenStore();
+    vg::StoreWindowCharacterListController* list = nullptr;
+    ASSERT_TRUE(StepUntil(600, [&] {
+        auto* characters = rt.FindObjectOfType<vg::CharacterStoreController>();
+        list = characters ? characters->_storeWindowCharacterListController.Get() : nullptr;
+        return list && list->Cells().size() == 3 && Settled();
+    }));
+    LetTheStoreRefresh();
+    // The card's texture is the bundle's picture of that character.
+    const auto picture = [](const std::string& id) {
+        return vg::Resources::Load<engine::Texture2D>("StoreThumb_" + id + ".png", "windows");
+    };
+    std::set<const engine::Texture2D*> shown;
+    for (auto* cell : list->Cells()) {
+        const std::string id = cell->Product().Id;
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(cell->_characterImage && cell->_characterImage->sprite);
+        const auto& texture = cell->_characterImage->sprite->texture;
+        ASSERT_TRUE(texture);
+        const auto generated = picture(id);
+        ASSERT_TRUE(generated) << "the windows bundle has no picture of the character";
+        EXPECT_EQ(texture->Width(), generated->Width());
+        EXPECT_EQ(texture->Pixels(), generated->Pixels()) << "the card does not show the generated picture";
+        shown.insert(texture.get());
+    }
+    EXPECT_EQ(shown.size(), 3u) << "the characters share one picture";
+    Run(rt, 5);
+    Render();
+    Screenshot(rt, "store_character_pictures.png");
+
+    auto* store = rt.FindObjectOfType<vg::StoreWindowController>();
+    TapOn(*store->_storeTabButtonsController->_buttonsList[1]);
+    auto* packs = rt.FindObjectOfType<vg::BlocksPackStoreController>();
+    ASSERT_TRUE(StepUntil(60, [&] { return packs->_listController->Cells().size() == 2 && Settled(); }));
+    for (auto* cell : packs->_listController->Cells()) {
+        const std::string id = cell->GetProduct().OfferId;
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(cell->_thumb && cell->_thumb->sprite && cell->_thumb->sprite->texture);
+        const auto generated = picture(id);
+        ASSERT_TRUE(generated) << "the windows bundle has no picture of the pack";
+        EXPECT_EQ(cell->_thumb->sprite->texture->Pixels(), generated->Pixels())
+            << "the card does not show the generated picture";
+    }
+    Run(rt, 5);
+    Render();
+    Screenshot(rt, "store_pack_pictures.png");
+
+    // The pack's page shows its blocks' generated icons, and its cube wears the generated atlas.
+    LetTheStoreRefresh();
+    TapOn(*packs->_listController->Cells()[0]);
+    vg::BlocksPackDetailWindow* page = nullptr;
+    ASSERT_TRUE(StepUntil(600, [&] { return (page = rt.FindObjectOfType<vg::BlocksPackDetailWindow>()) && Settled(); }));
+    const auto& icons = page->_blocksPackThumbsHolder->blocksThumbsImage;
+    ASSERT_EQ(page->_blocksPackThumbsHolder->ShownCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const auto generated =
+            vg::Resources::Load<engine::Texture2D>("Store_Icon_PremiumBlock_" + std::to_string(i) + ".png", "windows");
+        ASSERT_TRUE(generated);
+        ASSERT_TRUE(icons[size_t(i)]->sprite && icons[size_t(i)]->sprite->texture);
+        EXPECT_EQ(icons[size_t(i)]->sprite->texture->Pixels(), generated->Pixels());
+    }
+    const auto atlas = vg::Resources::Load<engine::Texture2D>("StoreAtlas.png", "windows");
+    for (const auto& block : page->Current()->BlockItems) EXPECT_EQ(block.Texture, atlas) << block.Id;
+    Run(rt, 20);
+    Screenshot(rt, "blocks_pack_page_pictures.png");
 }
 
 // The tools page's Buy button against the service: a tool the coins cover is paid for and lands

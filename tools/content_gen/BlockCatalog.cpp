@@ -185,7 +185,22 @@ void BlockCatalog::AddKinds() {
     _kinds.back().emissive = {1.0f, 0.95f, 0.8f, 1};
 }
 
+std::array<const Canvas*, 6> BlockCatalog::FaceTiles(uint8_t type) const {
+    std::array<const Canvas*, 6> faces{};
+    for (const auto& k : _kinds)
+        if (k.type == type) {
+            for (size_t f = 0; f < 6; ++f) faces[f] = &_tiles[size_t(k.tiles[f])];
+            break;
+        }
+    return faces;
+}
+
 bool BlockCatalog::Write(const std::string& folder, std::string& error) const {
+    return WriteAs(folder, _palette.title, [](uint8_t) { return true; }, error);
+}
+
+bool BlockCatalog::WriteAs(const std::string& folder, const std::string& title,
+                           const std::function<bool(uint8_t)>& keep, std::string& error) const {
     namespace fs = std::filesystem;
     std::error_code ec;
     fs::create_directories(fs::path(folder) / "Icons", ec);
@@ -193,7 +208,7 @@ bool BlockCatalog::Write(const std::string& folder, std::string& error) const {
         error = "cannot create " + folder + ": " + ec.message();
         return false;
     }
-    if (!_atlas.WritePng(folder + "/" + _palette.title + "Atlas.png")) {
+    if (!_atlas.WritePng(folder + "/" + title + "Atlas.png")) {
         error = "cannot write the atlas";
         return false;
     }
@@ -204,6 +219,7 @@ bool BlockCatalog::Write(const std::string& folder, std::string& error) const {
     };
     nlohmann::json list = nlohmann::json::array();
     for (const auto& k : _kinds) {
+        if (!keep(k.type)) continue;
         // A premium kind is named by its id in the backend inventory (its enumeration name); the
         // others by their readable name, which the daily quests name in lower case ("stone").
         const bool premium = vg::BlockTypes::IsPremiumBlock(vg::BlockType(k.type));
@@ -222,7 +238,7 @@ bool BlockCatalog::Write(const std::string& folder, std::string& error) const {
         nlohmann::json item = {{"EditorOnlyName", k.name}, {"_type", KindName(k.type)}, {"_blockBase", base}};
         if (k.iconTile >= 0) {
             // Named after the theme too: lookups by name alone take the first bundle that has it.
-            const std::string icon = _palette.title + "_Icon_" + KindName(k.type) + ".png";
+            const std::string icon = title + "_Icon_" + KindName(k.type) + ".png";
             item["_icon"] = icon;
             if (!_tiles[size_t(k.iconTile)].Scaled(2).WritePng(folder + "/Icons/" + icon)) {
                 error = "cannot write " + icon;
@@ -232,7 +248,7 @@ bool BlockCatalog::Write(const std::string& folder, std::string& error) const {
         list.push_back(std::move(item));
     }
     nlohmann::json record = {{"$type", "BlockBaseList"}, {"_list", list}};
-    std::ofstream out(folder + "/" + _palette.title + "Blocks.json");
+    std::ofstream out(folder + "/" + title + "Blocks.json");
     out << record.dump(1) << '\n';
     if (!out) {
         error = "cannot write the block list";

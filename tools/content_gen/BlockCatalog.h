@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,7 +22,13 @@ public:
 
     // Writes "<title>Atlas.png", "<title>Blocks.json" and "Icons/<title>_Icon_<kind>.png".
     bool Write(const std::string& folder, std::string& error) const;
+    // The same under another title, with only the kinds `keep` takes in the list.
+    bool WriteAs(const std::string& folder, const std::string& title, const std::function<bool(uint8_t)>& keep,
+                 std::string& error) const;
     const Canvas& Atlas() const { return _atlas; }
+    // The tiles a kind's faces wear (top, bottom, front, back, left, right); nulls for a kind
+    // the theme does not have.
+    std::array<const Canvas*, 6> FaceTiles(uint8_t type) const;
 
 private:
     struct Kind {

@@ -5,10 +5,12 @@
 #include <string>
 
 #include "tools/content_gen/BlockCatalog.h"
+#include "tools/content_gen/GameModels.h"
 #include "tools/content_gen/HudIcons.h"
 #include "tools/content_gen/PanelIcons.h"
 #include "tools/content_gen/SoundSynth.h"
 #include "tools/content_gen/StoreClips.h"
+#include "tools/content_gen/StorePictures.h"
 #include "tools/content_gen/ThemePalette.h"
 #include "tools/content_gen/UiSprites.h"
 
@@ -43,7 +45,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "content_gen: windows: %s\n", error.c_str());
         return 1;
     }
-    if (!content::StoreClips::Write(out + "/windows/Videos", error)) {
+    // The store's pictures and clips: the game's own models, and blocks in the first theme's tiles.
+    content::GameModels models;
+    const content::BlockCatalog storeBlocks(content::ThemePalette::GreenHills());
+    if (!content::StorePictures::Write(out + "/windows/Store", VG_BACKEND_CATALOGUE, models, storeBlocks, error)) {
+        std::fprintf(stderr, "content_gen: windows store pictures: %s\n", error.c_str());
+        return 1;
+    }
+    if (!content::StoreClips::Write(out + "/windows/Videos", models, storeBlocks, error)) {
         std::fprintf(stderr, "content_gen: windows videos: %s\n", error.c_str());
         return 1;
     }

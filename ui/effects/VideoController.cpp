@@ -27,8 +27,8 @@ void VideoController::Setup(std::shared_ptr<engine::VideoClip> videoClip, std::s
         return;
     }
     ShowVideo(true);
-    const int level = PlatformLevel() ? PlatformLevel()() : JellyBean + 1;
-    if (level <= JellyBean || !_videoPlayer) {
+    const int level = PlatformLevel() ? PlatformLevel()() : -1;
+    if ((level >= 0 && level <= JellyBean) || !_videoPlayer) {
         ActionExtensions::Fire(_onVideoFailure);
         return;
     }

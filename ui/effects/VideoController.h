@@ -26,7 +26,8 @@ public:
     std::function<void()> _onVideoFailure;
     std::function<void()> _onVideoSuccess;
 
-    // The device's platform level (the Android SDK level); unset on desktops, which play video.
+    // The device's platform level (the Android SDK level), fed by the shell's services from the
+    // device information; unset or negative (not reported, as on desktops) plays video.
     static std::function<int()>& PlatformLevel() {
         static std::function<int()> level;
         return level;

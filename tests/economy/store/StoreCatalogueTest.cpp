@@ -1,11 +1,14 @@
 // The store's services as the game installs them: the player data answers ownership and keeps
-// the worn character and the premium blocks.
+// the worn character and the premium blocks; a good whose generated picture is missing shows a
+// plain card, and says so in the log.
 
 #include <gtest/gtest.h>
 
 #include "economy/player/PlayerDataManager.h"
+#include "economy/products/SoftCurrencyProducts.h"
 #include "scenes/store/StoreCatalogue.h"
 #include "tests/economy/store/StoreFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace vg::testing {
 namespace {
@@ -42,6 +45,24 @@ TEST_F(StoreCatalogueServices, EquippingGoesThroughThePlayerData) {
     s.UpdateTrialEquippedCharacter("initial_jetpack_01");
     EXPECT_EQ(PlayerDataManager::Instance()->GetTrialEquippedCharacter(), "initial_jetpack_01");
     EXPECT_EQ(s.EquippedCharacter(), "initial_flyer_01");
+}
+
+// No bundle is loaded here, so the generated pictures are missing.
+TEST_F(StoreCatalogueServices, WithoutTheGeneratedPicturesPlainCardsStandInAndAreLogged) {
+    vgtest::LogCapture log;
+    CharacterSoftCurrencyProduct character;
+    character._id = "initial_flyer_01";
+    character._thumbAsset.SetInfoRecord(
+        ResourceInfo{"windows/StoreThumb_initial_flyer_01.png", "windows", "StoreThumb_initial_flyer_01.png"});
+    const auto thumb = StoreCatalogue::CharacterThumb(character);
+    ASSERT_TRUE(thumb && thumb->texture) << "no card at all";
+    EXPECT_EQ(thumb->texture->Width(), 32) << "not the plain card";
+    EXPECT_EQ(log.Count("[StoreCatalogue] No picture for initial_flyer_01", engine::LogType::Warning), 1);
+
+    const StoreBlockItem block = StoreCatalogue::PremiumBlock("PremiumBlock_2");
+    EXPECT_EQ(block.Texture, StoreCatalogue::PremiumAtlas());
+    ASSERT_TRUE(block.Icon);
+    EXPECT_EQ(log.Count("[StoreCatalogue] No generated look for PremiumBlock_2", engine::LogType::Warning), 1);
 }
 
 }  // namespace

@@ -233,6 +233,11 @@ TEST_F(VideoPanel, OldPlatformsFailAtOnce) {
     VideoController::PlatformLevel() = [] { return VideoController::JellyBean + 1; };
     Setup(std::make_shared<VideoClip>("clip", videotest::MakeClip(32, 16)));
     ASSERT_TRUE(RunUntil([&] { return successes > 0; }));
+    // A device that reports no level (a desktop) plays.
+    VideoController::PlatformLevel() = [] { return -1; };
+    Setup(std::make_shared<VideoClip>("clip", videotest::MakeClip(32, 16)));
+    ASSERT_TRUE(RunUntil([&] { return successes > 1; }));
+    EXPECT_EQ(failures, 1);
 }
 
 TEST_F(VideoPanel, ASecondSetupReplacesTheClip) {

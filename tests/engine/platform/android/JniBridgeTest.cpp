@@ -21,6 +21,7 @@
 #include "services/analytics/AnalyticsLoggers.h"
 #include "services/crash/AttributionEvents.h"
 #include "services/crash/CrashReporting.h"
+#include "services/device/DevicePlatformLevel.h"
 #include "services/device/SecureStorage.h"
 #include "services/device/VelkoDeviceInfo.h"
 #include "services/remoteconfig/RemoteConfigurationManager.h"
@@ -283,6 +284,16 @@ TEST_F(JniBridge, DeviceInformationIsAskedEveryTimeAndAFailedReadIsNotKept) {
         "GetDeviceId");
     EXPECT_EQ(extractor->Extract().country, "BR") << "asked again, not cached";
     Take();
+}
+
+// The video panels' platform level on the phone: the device information's SDK level, asked of
+// the native side once.
+TEST_F(JniBridge, ThePlatformLevelIsTheDevicesSdkLevelReadOnce) {
+    const DevicePlatformLevel level(std::shared_ptr<IVelkoDeviceInfoExtractor>(
+        VelkoDeviceInfoExtractorFactory::CreateVelkoDeviceInfoExtractor(NativePlatform::Android)));
+    EXPECT_EQ(level(), 16);
+    EXPECT_EQ(level(), 16);
+    EXPECT_EQ(Take(), "GetSdkVersion");
 }
 
 TEST_F(JniBridge, SecureStorageCachesReadsButNotFailedOnes) {

@@ -16,7 +16,11 @@ public final class VelkoDeviceInfoExtractorPluginEngineInterface {
     public static String GetSystemVersion() { return read("GetSystemVersion"); }
     public static String GetManufacturer() { return read("GetManufacturer"); }
     public static String GetDeviceModel() { return read("GetDeviceModel"); }
-    public static String GetSdkVersion() { return read("GetSdkVersion"); }
+    // The platform level of an old phone.
+    public static String GetSdkVersion() {
+        Recorder.add("GetSdkVersion");
+        return "16";
+    }
     public static String GetVendorId() { return read("GetVendorId"); }
     public static String GetAdvertisingId() { return read("GetAdvertisingId"); }
     public static String GetPushToken() { return read("GetPushToken"); }
