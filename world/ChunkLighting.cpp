@@ -470,7 +470,9 @@ private:
     void MarkChangedSinceCopy() {
         const std::array<uint32_t, 512>& reachOf = ReachTable();
         std::vector<uint8_t> reached(size_t(_cx) * size_t(_cy) * size_t(_cz), 0);
-        auto slotOf = [&](int cx, int cy, int cz) { return (size_t(cx) * size_t(_cy) + size_t(cy)) * size_t(_cz) + size_t(cz); };
+        auto slotOf = [&](int cx, int cy, int cz) {
+            return (size_t(cx) * size_t(_cy) + size_t(cy)) * size_t(_cz) + size_t(cz);
+        };
         for (int cx = 0; cx < _cx; ++cx)
             for (int cy = 0; cy < _cy; ++cy)
                 for (int cz = 0; cz < _cz; ++cz) {
@@ -489,7 +491,8 @@ private:
                         const int nx = cx + bit % 3 - 1, ny = cy + bit / 3 % 3 - 1, nz = cz + bit / 9 - 1;
                         if (!(reach & 1u)) continue;
                         // Chunks outside the world have nothing to mark.
-                        if (unsigned(nx) < unsigned(_cx) && unsigned(ny) < unsigned(_cy) && unsigned(nz) < unsigned(_cz))
+                        if (unsigned(nx) < unsigned(_cx) && unsigned(ny) < unsigned(_cy) &&
+                            unsigned(nz) < unsigned(_cz))
                             reached[slotOf(nx, ny, nz)] = 1;
                     }
                 }
@@ -505,8 +508,10 @@ private:
     const int _decay, _decayCollapsed;
     std::vector<uint64_t>& _visited;
     bool _record = false;
-    bool _touchEach = false;   // the bytes are kept chunk by chunk, as writes reach them
-    std::vector<uint8_t> _whole;  // or the whole buffer from before the pass
+    // The bytes from before the pass: kept chunk by chunk as writes reach them, or (_whole) the
+    // whole buffer at once.
+    bool _touchEach = false;
+    std::vector<uint8_t> _whole;
     std::vector<uint64_t>* _candidates = nullptr;  // per column, the cells a raise marks (bit y)
     std::vector<int> _slot;
     std::vector<size_t> _touched;

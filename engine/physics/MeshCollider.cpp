@@ -89,7 +89,8 @@ void MeshCollider::ReadTriangles(const std::vector<Vector3>& vertices,
     auto place = [&](uint32_t v) {
         if (remap[v] >= 0) return remap[v];
         const std::array<uint32_t, 3> key = bitsOf(vertices[v]);
-        size_t h = (size_t(key[0]) * 0x9E3779B1u) ^ (size_t(key[1]) * 0x85EBCA77u) ^ (size_t(key[2]) * 0xC2B2AE3Du);
+        size_t h =
+            (size_t(key[0]) * 0x9E3779B1u) ^ (size_t(key[1]) * 0x85EBCA77u) ^ (size_t(key[2]) * 0xC2B2AE3Du);
         h ^= h >> 15;
         for (size_t at = h & (capacity - 1);; at = (at + 1) & (capacity - 1)) {
             if (slots[at] < 0) {

@@ -181,8 +181,11 @@ TEST_P(EditMarks, OnlyChunksWhoseCellsChangedAreMarked) {
     EXPECT_FALSE(objects[3 * 2 * 4 + 0 * 4 + 3]->IsDirty());  // chunk (3, 0, 3)
 }
 
-INSTANTIATE_TEST_SUITE_P(Passes, EditMarks, ::testing::Values(MarkCase{"area", false}, MarkCase{"world", true}),
-                         [](const ::testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Passes, EditMarks,
+                         ::testing::Values(MarkCase{"area", false}, MarkCase{"world", true}),
+                         [](const ::testing::TestParamInfo<MarkCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace worldtest

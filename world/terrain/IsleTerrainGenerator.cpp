@@ -27,8 +27,8 @@ void IsleTerrainGenerator::SliceHeights(const World& world, int x, std::vector<i
     points.reserve(size_t(sz));
     for (int z = 0; z < sz; ++z) points.emplace_back(float(x), 0.f, float(z));
     std::vector<float> noise(points.size());
-    _simplexNoise3D->CoherentNoises(points.data(), points.size(), noise.data(), kOctaves, kMultiplier, kAmplitude,
-                                    kLacunarity, kPersistence);
+    _simplexNoise3D->CoherentNoises(points.data(), points.size(), noise.data(), kOctaves, kMultiplier,
+                                    kAmplitude, kLacunarity, kPersistence);
     out.resize(points.size());
     for (int z = 0; z < sz; ++z) out[size_t(z)] = HeightOf(world, x, z, noise[size_t(z)]);
 }

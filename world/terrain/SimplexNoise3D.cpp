@@ -233,13 +233,14 @@ VG_BATCH_NOISE void SimplexNoise3D::CoherentNoises(const engine::Vector3* points
                                                    int octaves, int multiplier, float amplitude,
                                                    float lacunarity, float persistence) const {
     EachFour(points, count, [&](size_t at, Float4 x, Float4 y, Float4 z) {
-        const Float4 n = CoherentFour(_hashLow.data(), _hashHigh.data(), x, y, z, octaves, multiplier, amplitude,
-                                      lacunarity, persistence);
+        const Float4 n = CoherentFour(_hashLow.data(), _hashHigh.data(), x, y, z, octaves, multiplier,
+                                      amplitude, lacunarity, persistence);
         for (size_t lane = 0; lane < 4 && at + lane < count; ++lane) out[at + lane] = n[lane];
     });
 }
 
-VG_BATCH_NOISE void SimplexNoise3D::GetDensities(const engine::Vector3* points, size_t count, int* out) const {
+VG_BATCH_NOISE void SimplexNoise3D::GetDensities(const engine::Vector3* points, size_t count,
+                                                 int* out) const {
     EachFour(points, count, [&](size_t at, Float4 x, Float4 y, Float4 z) {
         const Float4 n = CoherentFour(_hashLow.data(), _hashHigh.data(), x, y, z, 2, 25, 0.5f, 2, 0.9f);
         for (size_t lane = 0; lane < 4 && at + lane < count; ++lane) out[at + lane] = Density(n[lane]);

@@ -49,7 +49,8 @@ void TerrainGenerator::SampleCaves(int x, int z, int fromY, int toY) {
     _caves.fromY = fromY;
     _caves.density.resize(size_t(std::max(toY - fromY + 1, 0)));
     if (!_caves.density.empty())
-        _simplexNoise3D->GetColumnDensities(float(x), fromY, float(z), _caves.density.size(), _caves.density.data());
+        _simplexNoise3D->GetColumnDensities(float(x), fromY, float(z), _caves.density.size(),
+                                            _caves.density.data());
 }
 
 void TerrainGenerator::OfferTree(int x, int y, int z) {

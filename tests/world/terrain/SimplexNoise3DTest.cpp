@@ -120,7 +120,8 @@ TEST(SimplexNoise3D, BatchesGiveTheBitsOfSinglePoints) {
             for (size_t n = 0; n < count; ++n) {
                 const engine::Vector3& p = points[n];
                 const float one = noise.CoherentNoise(p.x, p.y, p.z, 2, 25, 0.5f, 2, 0.9f);
-                ASSERT_EQ(densities[n], int(255 * std::clamp(one, 0.0f, 1.0f))) << c.x << "," << p.y << "," << c.z;
+                ASSERT_EQ(densities[n], int(255 * std::clamp(one, 0.0f, 1.0f)))
+                    << c.x << "," << p.y << "," << c.z;
                 const float ten = noise.CoherentNoise(p.x, p.y, p.z, 10, 50, 0.5f, 2, 0.9f);
                 uint32_t a, b;
                 std::memcpy(&a, &heights[n], 4);
