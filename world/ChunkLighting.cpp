@@ -466,7 +466,7 @@ private:
     }
 
     // MarkChanged after a whole-world pass: every chunk against the copy, a row of eight cells at
-    // a time, cell by cell only in the rows that differ; each chunk reached is marked once.
+    // a time; each chunk reached is marked once.
     void MarkChangedSinceCopy() {
         const std::array<uint32_t, 512>& reachOf = ReachTable();
         std::vector<uint8_t> reached(size_t(_cx) * size_t(_cy) * size_t(_cz), 0);
@@ -483,9 +483,13 @@ private:
                             const uint8_t* now = _cells.bytes + at;
                             const uint8_t* before = _whole.data() + at;
                             if (std::memcmp(now, before, 16) == 0) continue;
-                            for (int lx = 0; lx < 8; ++lx)
-                                if (now[2 * lx] != before[2 * lx] || now[2 * lx + 1] != before[2 * lx + 1])
-                                    reach |= reachOf[size_t(local + lx)];
+                            // The six inner cells of a row reach the same chunks; only the two
+                            // end cells reach across the x borders.
+                            if (now[0] != before[0] || now[1] != before[1]) reach |= reachOf[size_t(local)];
+                            if (std::memcmp(now + 2, before + 2, 12) != 0)
+                                reach |= reachOf[size_t(local + 1)];
+                            if (now[14] != before[14] || now[15] != before[15])
+                                reach |= reachOf[size_t(local + 7)];
                         }
                     for (int bit = 0; reach; ++bit, reach >>= 1) {
                         const int nx = cx + bit % 3 - 1, ny = cy + bit / 3 % 3 - 1, nz = cz + bit / 9 - 1;
