@@ -106,10 +106,11 @@ uint8_t ClampLight(int v) {
 // One pass of the light engine over the raw bytes. Writes go straight to the buffer; when chunk
 // objects are linked, the bytes of every chunk a write touches are kept from before the pass,
 // so at its end only the chunks whose cells (or border cells they mesh against) really changed
-// are marked dirty.
+// are marked dirty. A pass over the whole world keeps the whole buffer instead, in one copy,
+// rather than chunk by chunk as its writes reach them.
 class LightPass {
 public:
-    explicit LightPass(World& world)
+    explicit LightPass(World& world, bool wholeWorld = false)
         : _world(world),
           _cells(world.Cells()),
           _cx(world.VisibleX()),
@@ -122,7 +123,12 @@ public:
             for (int y = 0; y < _cy && !_record; ++y)
                 for (int z = 0; z < _cz && !_record; ++z)
                     if (world.GetChunk(x, y, z)->GetChunkObject()) _record = true;
-        if (_record) {
+        if (_record && wholeWorld) {
+            // No other thread writes cells while a pass runs.
+            _whole.resize(2 * _cells.CellCount());
+            std::memcpy(_whole.data(), _cells.bytes, _whole.size());
+        } else if (_record) {
+            _touchEach = true;
             _slot.resize(size_t(_cx) * _cy * _cz);
             std::fill(_slot.begin(), _slot.end(), -1);
         }
@@ -134,12 +140,12 @@ public:
     const WorldCells& Cells() const { return _cells; }
 
     void SetLight(size_t cell, int x, int y, int z, uint8_t light) {
-        if (_record) Touch(x, y, z);
+        if (_touchEach) Touch(x, y, z);
         if (_candidates) (*_candidates)[size_t(x) + size_t(_cells.sizeX) * size_t(z)] |= uint64_t(1) << y;
         _cells.SetLight(cell, light);
     }
     void SetType(size_t cell, int x, int y, int z, uint8_t type) {
-        if (_record) Touch(x, y, z);
+        if (_touchEach) Touch(x, y, z);
         _cells.SetType(cell, type);
     }
     // Block::Light of a cell: raw, raised to the floor.
@@ -437,6 +443,7 @@ private:
     // as refreshing the neighbours of each changed cell, found with one pass over the saved bytes.
     void MarkChanged() {
         if (!_record) return;
+        if (!_whole.empty()) return MarkChangedSinceCopy();
         const std::array<uint32_t, 512>& reachOf = ReachTable();
         for (size_t i = 0; i < _touched.size(); ++i) {
             const size_t slot = _touched[i];
@@ -458,12 +465,57 @@ private:
         }
     }
 
+    // MarkChanged after a whole-world pass: every chunk against the copy, a row of eight cells at
+    // a time; each chunk reached is marked once.
+    void MarkChangedSinceCopy() {
+        const std::array<uint32_t, 512>& reachOf = ReachTable();
+        std::vector<uint8_t> reached(size_t(_cx) * size_t(_cy) * size_t(_cz), 0);
+        auto slotOf = [&](int cx, int cy, int cz) {
+            return (size_t(cx) * size_t(_cy) + size_t(cy)) * size_t(_cz) + size_t(cz);
+        };
+        for (int cx = 0; cx < _cx; ++cx)
+            for (int cy = 0; cy < _cy; ++cy)
+                for (int cz = 0; cz < _cz; ++cz) {
+                    uint32_t reach = 0;
+                    for (int lz = 0, local = 0; lz < 8; ++lz)
+                        for (int ly = 0; ly < 8; ++ly, local += 8) {
+                            const size_t at = 2 * _cells.CellIndex(cx * 8, cy * 8 + ly, cz * 8 + lz);
+                            const uint8_t* now = _cells.bytes + at;
+                            const uint8_t* before = _whole.data() + at;
+                            if (std::memcmp(now, before, 16) == 0) continue;
+                            // The six inner cells of a row reach the same chunks; only the two
+                            // end cells reach across the x borders.
+                            if (now[0] != before[0] || now[1] != before[1]) reach |= reachOf[size_t(local)];
+                            if (std::memcmp(now + 2, before + 2, 12) != 0)
+                                reach |= reachOf[size_t(local + 1)];
+                            if (now[14] != before[14] || now[15] != before[15])
+                                reach |= reachOf[size_t(local + 7)];
+                        }
+                    for (int bit = 0; reach; ++bit, reach >>= 1) {
+                        const int nx = cx + bit % 3 - 1, ny = cy + bit / 3 % 3 - 1, nz = cz + bit / 9 - 1;
+                        if (!(reach & 1u)) continue;
+                        // Chunks outside the world have nothing to mark.
+                        if (unsigned(nx) < unsigned(_cx) && unsigned(ny) < unsigned(_cy) &&
+                            unsigned(nz) < unsigned(_cz))
+                            reached[slotOf(nx, ny, nz)] = 1;
+                    }
+                }
+        for (int cx = 0; cx < _cx; ++cx)
+            for (int cy = 0; cy < _cy; ++cy)
+                for (int cz = 0; cz < _cz; ++cz)
+                    if (reached[slotOf(cx, cy, cz)]) _world.RefreshChunkMeshByIndex({cx, cy, cz});
+    }
+
     World& _world;
     const WorldCells& _cells;
     const int _cx, _cy, _cz;
     const int _decay, _decayCollapsed;
     std::vector<uint64_t>& _visited;
     bool _record = false;
+    // The bytes from before the pass: kept chunk by chunk as writes reach them, or (_whole) the
+    // whole buffer at once.
+    bool _touchEach = false;
+    std::vector<uint8_t> _whole;
     std::vector<uint64_t>* _candidates = nullptr;  // per column, the cells a raise marks (bit y)
     std::vector<int> _slot;
     std::vector<size_t> _touched;
@@ -513,7 +565,7 @@ void ChunkRenderer::UpdateHeightMap(World& world, const Vector3i& pos, int sprea
 
 void ChunkRenderer::ForceUpdateHeightMap(World& world) {
     if (!world.OnLightingThread()) world.WaitForLighting();
-    LightPass pass(world);
+    LightPass pass(world, true);
     HeightMapWorld(pass, world);
 }
 
@@ -532,7 +584,7 @@ void ChunkRenderer::LightningFloodArea(World& world, const Vector3i& pos, int sp
 
 void ChunkRenderer::ForceLightningFloodArea(World& world) {
     if (!world.OnLightingThread()) world.WaitForLighting();
-    LightPass pass(world);
+    LightPass pass(world, true);
     FloodWorld(pass, world);
 }
 
@@ -544,7 +596,7 @@ void ChunkRenderer::RelightArea(World& world, const Vector3i& pos, int spread) {
 
 void ChunkRenderer::RelightWorld(World& world) {
     if (!world.OnLightingThread()) world.WaitForLighting();
-    LightPass pass(world);
+    LightPass pass(world, true);
     HeightMapWorld(pass, world);
     FloodWorld(pass, world);
 }

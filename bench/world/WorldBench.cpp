@@ -265,10 +265,15 @@ void BM_Light_EditRelight(benchmark::State& state) {
             w.Get(p.x, p.y, p.z).SetType(lamp ? BlockType::Lamp : BlockType::Air);
         });
     if (f.objects.empty()) return;
-    // The chunks one edit marks for a rebuild, as the game's lighting pass runs it.
+    // The chunks one edit marks for a rebuild, as the game's lighting pass runs it. The rebuilds
+    // still pending from earlier passes (the relights above) are all run first, without the
+    // frame's rebuild budget, so only the edit's own are counted.
     auto settle = [&] {
-        for (int i = 0; i < 2; ++i)
+        const double budget = vg::ChunkObject::RebuildBudget();
+        vg::ChunkObject::SetRebuildBudget(1e9);
+        for (int i = 0; i < 8 && (i < 2 || vg::ChunkObject::Building() > 0); ++i)
             for (auto* o : f.objects) o->OnAfterFrame();
+        vg::ChunkObject::SetRebuildBudget(budget);
     };
     settle();
     lamp = !lamp;

@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -65,9 +69,39 @@ void MeshCollider::PrepareShape() {
 
 void MeshCollider::ReadTriangles(const std::vector<Vector3>& vertices,
                                  const std::vector<const std::vector<uint32_t>*>& lists) {
-    auto indices = std::make_shared<std::vector<int>>();
+    // The shape keeps each position its triangles use once, in the order they first reach it:
+    // a drawn mesh repeats a corner for every face that meets there and holds vertices no
+    // collider part uses. The physics reads positions only, so the shape is the same.
+    thread_local std::vector<int> remap;
+    thread_local std::vector<int> slots;
+    remap.assign(vertices.size(), -1);
     size_t total = 0;
     for (const auto* list : lists) total += list->size() / 3 * 3;
+    size_t capacity = 16;
+    while (capacity < 2 * std::min(total, vertices.size())) capacity *= 2;
+    slots.assign(capacity, -1);
+    auto used = std::make_shared<std::vector<Vector3>>();
+    auto bitsOf = [](const Vector3& v) {
+        std::array<uint32_t, 3> b;
+        std::memcpy(b.data(), &v, sizeof(b));
+        return b;
+    };
+    auto place = [&](uint32_t v) {
+        if (remap[v] >= 0) return remap[v];
+        const std::array<uint32_t, 3> key = bitsOf(vertices[v]);
+        size_t h =
+            (size_t(key[0]) * 0x9E3779B1u) ^ (size_t(key[1]) * 0x85EBCA77u) ^ (size_t(key[2]) * 0xC2B2AE3Du);
+        h ^= h >> 15;
+        for (size_t at = h & (capacity - 1);; at = (at + 1) & (capacity - 1)) {
+            if (slots[at] < 0) {
+                slots[at] = int(used->size());
+                used->push_back(vertices[v]);
+                return remap[v] = slots[at];
+            }
+            if (bitsOf((*used)[size_t(slots[at])]) == key) return remap[v] = slots[at];
+        }
+    };
+    auto indices = std::make_shared<std::vector<int>>();
     indices->reserve(total);
     size_t dropped = 0;
     for (const auto* list : lists) {
@@ -78,12 +112,13 @@ void MeshCollider::ReadTriangles(const std::vector<Vector3>& vertices,
                 ++dropped;
                 continue;
             }
-            indices->push_back(int(a));
-            indices->push_back(int(b));
-            indices->push_back(int(c));
+            indices->push_back(place(a));
+            indices->push_back(place(b));
+            indices->push_back(place(c));
         }
     }
-    _vertices = std::make_shared<const std::vector<Vector3>>(vertices);
+    used->shrink_to_fit();
+    _vertices = std::move(used);
     _indices = std::move(indices);
     if (dropped)
         Log::Warning(fmt::format("MeshCollider {}: dropped {} triangles with indices out of range", GetName(),

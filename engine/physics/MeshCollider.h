@@ -23,7 +23,8 @@ public:
     // Reads the triangles (and the entity's transform) again now.
     void Rebuild();
 
-    // The triangles as last read; triangles with an index out of range are dropped.
+    // The triangles as last read, each position they use held once; triangles with an index out
+    // of range are dropped.
     const std::vector<Vector3>& Vertices() const { return *_vertices; }
     const std::vector<int>& Indices() const { return *_indices; }
     size_t TriangleCount() const { return _indices->size() / 3; }

@@ -18,7 +18,16 @@
 namespace engine {
 
 struct PhysicsWorld::Impl {
-    btDefaultCollisionConfiguration config;
+    // The contact and pair pools start small: a world has a few dozen touching pairs at a time,
+    // and past a pool's end the library takes further entries from the heap, the same entries
+    // either way. Its default pools (4096 of each) hold 4 MB resident for nothing.
+    static btDefaultCollisionConstructionInfo Pools() {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = 256;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+        return info;
+    }
+    btDefaultCollisionConfiguration config{Pools()};
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btCollisionWorld world{&dispatcher, &broadphase, &config};

@@ -121,10 +121,24 @@ INSTANTIATE_TEST_SUITE_P(
                       Mix{"spread10", 10, 255, 7, 20, false}, Mix{"spread9_dark", 9, 51, 8, 6, true}),
     [](const ::testing::TestParamInfo<Mix>& info) { return std::string(info.param.name); });
 
-// Chunk objects are marked only where a relight changed bytes that their meshes read.
-class EditMarks : public WorldFixture {};
+// Chunk objects are marked only where a relight changed bytes that their meshes read: after an
+// area pass and after a pass over the whole world alike.
+struct MarkCase {
+    const char* name;
+    bool wholeWorld;
+};
 
-TEST_F(EditMarks, OnlyChunksWhoseCellsChangedAreMarked) {
+class EditMarks : public WorldFixture, public ::testing::WithParamInterface<MarkCase> {
+protected:
+    void Relight(const Vector3i& at) {
+        if (GetParam().wholeWorld)
+            ChunkRenderer::RelightWorld(*world);
+        else
+            ChunkRenderer::RelightArea(*world, at, 5);
+    }
+};
+
+TEST_P(EditMarks, OnlyChunksWhoseCellsChangedAreMarked) {
     MakeWorld({4, 2, 4});
     Terrain(4);
     ChunkRenderer::RelightWorld(*world);
@@ -140,7 +154,7 @@ TEST_F(EditMarks, OnlyChunksWhoseCellsChangedAreMarked) {
         return out;
     };
     // The pass over unchanged cells rewrites nothing and marks nothing.
-    ChunkRenderer::RelightArea(*world, {12, 4, 12}, 5);
+    Relight({12, 4, 12});
     EXPECT_TRUE(dirty().empty());
 
     // A lamp in a pit inside chunk (1, 0, 1), away from its borders: the light reaches (0, 0, 1)
@@ -148,7 +162,7 @@ TEST_F(EditMarks, OnlyChunksWhoseCellsChangedAreMarked) {
     world->Get(10, 3, 10).SetType(BlockType::Air);
     world->Get(10, 2, 10).SetType(BlockType::Lamp);
     const auto before = world->ToByteArray();
-    ChunkRenderer::RelightArea(*world, {10, 2, 10}, 5);
+    Relight({10, 2, 10});
     const auto after = world->ToByteArray();
     std::set<std::tuple<int, int, int>> expected;
     for (int x = 0; x < 32; ++x)
@@ -166,6 +180,12 @@ TEST_F(EditMarks, OnlyChunksWhoseCellsChangedAreMarked) {
     EXPECT_EQ(dirty(), expected);
     EXPECT_FALSE(objects[3 * 2 * 4 + 0 * 4 + 3]->IsDirty());  // chunk (3, 0, 3)
 }
+
+INSTANTIATE_TEST_SUITE_P(Passes, EditMarks,
+                         ::testing::Values(MarkCase{"area", false}, MarkCase{"world", true}),
+                         [](const ::testing::TestParamInfo<MarkCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace worldtest

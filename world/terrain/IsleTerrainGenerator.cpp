@@ -1,14 +1,39 @@
 #include "world/terrain/IsleTerrainGenerator.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "world/Block.h"
 #include "world/World.h"
 
 namespace vg {
 
+namespace {
+constexpr int kOctaves = 1, kMultiplier = 10;
+constexpr float kAmplitude = 0.5f, kLacunarity = 2, kPersistence = 0.9f;
+}  // namespace
+
 int IsleTerrainGenerator::ColumnHeight(const World& world, int x, int z) {
-    const float n = _simplexNoise3D->CoherentNoise(float(x), 0, float(z), 1, 10, 0.5f, 2, 0.9f);
+    return HeightOf(world, x, z,
+                    _simplexNoise3D->CoherentNoise(float(x), 0, float(z), kOctaves, kMultiplier, kAmplitude,
+                                                   kLacunarity, kPersistence));
+}
+
+void IsleTerrainGenerator::SliceHeights(const World& world, int x, std::vector<int>& out) {
+    const int sz = world.WorldVisibleSizeZ();
+    std::vector<engine::Vector3> points;
+    points.reserve(size_t(sz));
+    for (int z = 0; z < sz; ++z) points.emplace_back(float(x), 0.f, float(z));
+    std::vector<float> noise(points.size());
+    _simplexNoise3D->CoherentNoises(points.data(), points.size(), noise.data(), kOctaves, kMultiplier,
+                                    kAmplitude, kLacunarity, kPersistence);
+    out.resize(points.size());
+    for (int z = 0; z < sz; ++z) out[size_t(z)] = HeightOf(world, x, z, noise[size_t(z)]);
+}
+
+int IsleTerrainGenerator::HeightOf(const World& world, int x, int z, float n) const {
     const float fx = float(x) / float(world.WorldVisibleSizeX());
     const float fz = float(z) / float(world.WorldVisibleSizeZ());
     return NearestEven((n * 10 + _terrainHeight) * _terrainCurve.Evaluate(fx) * _terrainCurveZ.Evaluate(fz) *
@@ -18,8 +43,18 @@ int IsleTerrainGenerator::ColumnHeight(const World& world, int x, int z) {
 engine::Routine IsleTerrainGenerator::CreateWorldFromSeed(World& world) {
     BeginGeneration(true);
     _aheadX = _aheadZ = -1;
+    // The heights of a slice are sampled together when its first column is asked for.
+    auto heights = std::make_shared<std::pair<int, std::vector<int>>>(-1, std::vector<int>{});
     co_await GenerateColumns(
-        world, [this, &world](int x, int z) { return ColumnHeight(world, x, z); }, ColumnsOf(*this, world));
+        world,
+        [this, &world, heights](int x, int z) {
+            if (heights->first != x) {
+                SliceHeights(world, x, heights->second);
+                heights->first = x;
+            }
+            return heights->second[size_t(z)];
+        },
+        ColumnsOf(*this, world));
 }
 
 void IsleTerrainGenerator::BeginColumn(World& world, int x, int z, int h) {
@@ -56,9 +91,9 @@ void IsleTerrainGenerator::CreateColumn(World& world, int x, int y, int z, int h
             Put(world, x, y, z, _waterHeight + 1 < h ? _bellowSurface : _oceanBellowSurface, Block::MinLight);
         }
     } else if (y == h) {
-        Put(world, x, y, z, BlockType::Height, Block::AmbientLight());
+        Put(world, x, y, z, BlockType::Height, _ambient);
     } else {
-        Put(world, x, y, z, BlockType::Air, Block::AmbientLight());
+        Put(world, x, y, z, BlockType::Air, _ambient);
     }
 }
 

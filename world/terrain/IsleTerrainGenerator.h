@@ -22,11 +22,15 @@ public:
     void BeginColumn(World& world, int x, int z, int surfaceHeight);
     void CreateColumn(World& world, int x, int y, int z, int surfaceHeight) override;
     int ColumnHeight(const World& world, int x, int z);
+    // ColumnHeight of every column of slice x into `out` (the same values, the noise sampled
+    // four columns at a time).
+    void SliceHeights(const World& world, int x, std::vector<int>& out);
 
 private:
     // The sea rule writes y = 2 and 3 ahead of the loop; only those cells are passed over (a
     // previous world's water at the same place is not kept).
     int _aheadX = -1, _aheadZ = -1;
+    int HeightOf(const World& world, int x, int z, float noise) const;
 };
 
 }  // namespace vg

@@ -23,9 +23,9 @@ void PlaneTerrainGenerator::CreateColumn(World& world, int x, int y, int z, int)
         Put(world, x, y, z, _surface, Block::MinLight);
         OfferTree(x, y, z);
     } else if (y == d + 1) {
-        Put(world, x, y, z, BlockType::Height, Block::AmbientLight());
+        Put(world, x, y, z, BlockType::Height, _ambient);
     } else {
-        Put(world, x, y, z, BlockType::Air, Block::AmbientLight());
+        Put(world, x, y, z, BlockType::Air, _ambient);
     }
 }
 

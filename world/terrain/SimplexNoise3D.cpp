@@ -181,6 +181,31 @@ constexpr float kOneSixth = 0.16666667f;
     return sum;
 }
 
+// The batch evaluations are built twice on x86-64 with GCC, once for processors with AVX2 (picked
+// when the game starts on one): the same IEEE steps lane for lane, no fused multiply-adds, so the
+// same bits, in fewer instructions.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && defined(__linux__)
+#define VG_BATCH_NOISE __attribute__((target_clones("avx2", "default")))
+#else
+#define VG_BATCH_NOISE
+#endif
+
+// The points four at a time as lanes (the last point repeated to fill the last four), each
+// group handed to `fn` with the index of its first point.
+template <class Fn>
+[[gnu::always_inline]] inline void EachFour(const engine::Vector3* points, size_t count, Fn&& fn) {
+    for (size_t at = 0; at < count; at += 4) {
+        Float4 x, y, z;
+        for (size_t lane = 0; lane < 4; ++lane) {
+            const engine::Vector3& p = points[std::min(at + lane, count - 1)];
+            x[lane] = p.x;
+            y[lane] = p.y;
+            z[lane] = p.z;
+        }
+        fn(at, x, y, z);
+    }
+}
+
 int Density(float n) {
     return int(255 * std::clamp(n, 0.0f, 1.0f));
 }
@@ -204,16 +229,31 @@ int SimplexNoise3D::GetDensity(const engine::Vector3& loc) const {
     return out;
 }
 
-void SimplexNoise3D::GetDensities(const engine::Vector3* points, size_t count, int* out) const {
-    for (size_t at = 0; at < count; at += 4) {
-        Float4 x, y, z;
-        for (size_t lane = 0; lane < 4; ++lane) {
-            const engine::Vector3& p = points[std::min(at + lane, count - 1)];
-            x[lane] = p.x;
-            y[lane] = p.y;
-            z[lane] = p.z;
-        }
+VG_BATCH_NOISE void SimplexNoise3D::CoherentNoises(const engine::Vector3* points, size_t count, float* out,
+                                                   int octaves, int multiplier, float amplitude,
+                                                   float lacunarity, float persistence) const {
+    EachFour(points, count, [&](size_t at, Float4 x, Float4 y, Float4 z) {
+        const Float4 n = CoherentFour(_hashLow.data(), _hashHigh.data(), x, y, z, octaves, multiplier,
+                                      amplitude, lacunarity, persistence);
+        for (size_t lane = 0; lane < 4 && at + lane < count; ++lane) out[at + lane] = n[lane];
+    });
+}
+
+VG_BATCH_NOISE void SimplexNoise3D::GetDensities(const engine::Vector3* points, size_t count,
+                                                 int* out) const {
+    EachFour(points, count, [&](size_t at, Float4 x, Float4 y, Float4 z) {
         const Float4 n = CoherentFour(_hashLow.data(), _hashHigh.data(), x, y, z, 2, 25, 0.5f, 2, 0.9f);
+        for (size_t lane = 0; lane < 4 && at + lane < count; ++lane) out[at + lane] = Density(n[lane]);
+    });
+}
+
+VG_BATCH_NOISE void SimplexNoise3D::GetColumnDensities(float x, int fromY, float z, size_t count,
+                                                       int* out) const {
+    const Float4 px = {x, x, x, x}, pz = {z, z, z, z};
+    for (size_t at = 0; at < count; at += 4) {
+        Float4 py;
+        for (size_t lane = 0; lane < 4; ++lane) py[lane] = float(fromY + int(std::min(at + lane, count - 1)));
+        const Float4 n = CoherentFour(_hashLow.data(), _hashHigh.data(), px, py, pz, 2, 25, 0.5f, 2, 0.9f);
         for (size_t lane = 0; lane < 4 && at + lane < count; ++lane) out[at + lane] = Density(n[lane]);
     }
 }

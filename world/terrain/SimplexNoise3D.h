@@ -29,10 +29,15 @@ public:
     float Noise(float x, float y, float z) const;
     float CoherentNoise(float x, float y, float z, int octaves, int multiplier, float amplitude,
                         float lacunarity, float persistence) const;
+    // CoherentNoise of `count` points into `out`, four at a time (the same values, faster).
+    void CoherentNoises(const engine::Vector3* points, size_t count, float* out, int octaves, int multiplier,
+                        float amplitude, float lacunarity, float persistence) const;
     // 0..255: the two-octave noise at the point, clamped to [0, 1] and scaled.
     int GetDensity(const engine::Vector3& loc) const;
     // GetDensity of `count` points into `out`, four at a time (the same values, faster).
     void GetDensities(const engine::Vector3* points, size_t count, int* out) const;
+    // GetDensity of the points (x, fromY + n, z), n from 0 to count - 1, into `out`.
+    void GetColumnDensities(float x, int fromY, float z, size_t count, int* out) const;
 
     // One below the mathematical floor at zero and at negative whole numbers (kept for the
     // worlds already generated with it).

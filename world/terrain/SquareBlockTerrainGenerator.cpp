@@ -42,9 +42,9 @@ void SquareBlockTerrainGenerator::CreateColumn(World& world, int x, int y, int z
             Put(world, x, y, z, _bellowSurface, Block::MinLight);
         }
     } else if (y == h + 1) {
-        Put(world, x, y, z, BlockType::Height, Block::AmbientLight());
+        Put(world, x, y, z, BlockType::Height, _ambient);
     } else {
-        Put(world, x, y, z, BlockType::Air, Block::AmbientLight());
+        Put(world, x, y, z, BlockType::Air, _ambient);
     }
 }
 

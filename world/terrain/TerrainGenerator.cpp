@@ -1,5 +1,6 @@
 #include "world/terrain/TerrainGenerator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -46,11 +47,10 @@ void TerrainGenerator::SampleCaves(int x, int z, int fromY, int toY) {
     _caves.x = x;
     _caves.z = z;
     _caves.fromY = fromY;
-    _caves.points.clear();
-    for (int y = fromY; y <= toY; ++y) _caves.points.emplace_back(float(x), float(y), float(z));
-    _caves.density.resize(_caves.points.size());
-    if (!_caves.points.empty())
-        _simplexNoise3D->GetDensities(_caves.points.data(), _caves.points.size(), _caves.density.data());
+    _caves.density.resize(size_t(std::max(toY - fromY + 1, 0)));
+    if (!_caves.density.empty())
+        _simplexNoise3D->GetColumnDensities(float(x), fromY, float(z), _caves.density.size(),
+                                            _caves.density.data());
 }
 
 void TerrainGenerator::OfferTree(int x, int y, int z) {

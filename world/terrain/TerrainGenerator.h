@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "vocabulary/BlockType.h"
+#include "world/Block.h"
 #include "world/World.h"
 #include "world/terrain/PropRandom.h"
 #include "world/terrain/SimplexNoise3D.h"
@@ -56,6 +57,7 @@ protected:
     template <class G>
     static std::function<void(int, int, int)> ColumnsOf(G& generator, World& world) {
         return [&generator, &world ](int x, int z, int h) __attribute__((flatten)) {
+            generator._ambient = Block::AmbientLight();
             generator.G::BeginColumn(world, x, z, h);
             const int sy = world.WorldVisibleSizeY();
             for (int y = 0; y < sy; ++y) generator.G::CreateColumn(world, x, y, z, h);
@@ -79,6 +81,9 @@ protected:
         if (world.Contains(x, y, z)) world.WriteRaw(world.CellIndex(x, y, z), ToByte(type), light);
     }
 
+    // Block::AmbientLight() as the column loop (ColumnsOf) began the current column: read once per
+    // column rather than per cell.
+    uint8_t _ambient = 0;
     std::unique_ptr<SimplexNoise3D> _simplexNoise3D;
     std::map<VoxelProp::PropType, std::unique_ptr<VoxelProp>> _voxelProps;
     PropRandom _propRandom;
@@ -86,7 +91,6 @@ protected:
 private:
     struct CaveColumn {
         int x = -1, z = -1, fromY = 0;
-        std::vector<engine::Vector3> points;
         std::vector<int> density;
     } _caves;
 };

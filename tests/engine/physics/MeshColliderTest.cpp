@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <random>
 
@@ -189,6 +190,35 @@ TEST(MeshCollider, OnlyTheNamedPartsOfADrawnMeshCollide) {
     collider->Rebuild();
     EXPECT_TRUE(Physics::Raycast(Vector3(3.5f, 10, 0.5f), Vector3(0, -1, 0)));
     EXPECT_FALSE(Physics::Raycast(Vector3(0.5f, 10, 0.5f), Vector3(0, -1, 0)));
+}
+
+TEST(MeshCollider, HoldsEachUsedPositionOnceWithTheSameTriangles) {
+    // Two cubes side by side share the corners of their touching faces; a drawn-only part adds
+    // vertices no triangle of the shape uses; 0 and -0 are different bits and stay apart.
+    PhysicsTestWorld w;
+    auto mesh = CubesMesh({{0, 0, 0}, {1, 0, 0}});
+    mesh->SetSubMeshCount(2);
+    AddCubeFaces(mesh->vertices, mesh->subMeshes[1], Vector3(5, 0, 0));
+    const uint32_t n = uint32_t(mesh->vertices.size());
+    mesh->vertices.insert(mesh->vertices.end(), {{-0.0f, 0, 0}, {0, 0, 3}, {0, 3, 0}});
+    mesh->subMeshes[0].insert(mesh->subMeshes[0].end(), {n, n + 1, n + 2});
+    mesh->colliderParts = {0};
+    mesh->MarkChanged();
+    auto* collider = Entity::Create("chunk")->AddComponent<MeshCollider>();
+    collider->sharedMesh = mesh;
+    collider->Rebuild();
+    const auto& part = mesh->subMeshes[0];
+    ASSERT_EQ(collider->Indices().size(), part.size());
+    for (size_t i = 0; i < part.size(); ++i) {
+        const Vector3 a = mesh->vertices[part[i]], b = collider->Vertices()[size_t(collider->Indices()[i])];
+        EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << "index " << i;
+    }
+    // Twelve corners of the two cubes, and the three of the extra triangle.
+    EXPECT_EQ(collider->Vertices().size(), 15u);
+    auto hit = Physics::Raycast(Vector3(1.5f, 10, 0.5f), Vector3(0, -1, 0));
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->point.y, 1.0f);
+    EXPECT_FALSE(Physics::Raycast(Vector3(5.5f, 10, 0.5f), Vector3(0, -1, 0)));
 }
 
 TEST(MeshCollider, PlainArraysAndBadIndices) {

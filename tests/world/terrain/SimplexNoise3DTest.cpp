@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "world/terrain/SimplexNoise3D.h"
 
@@ -94,6 +98,37 @@ TEST(SimplexNoise3D, DensityIsTheClampedScaledNoise) {
             }
     EXPECT_GT(zeros, 0);
     EXPECT_GT(positives, 0);
+}
+
+// The batch paths (four points at a time, and on some processors their own build) give the bits
+// of the one-point path, for every length of batch and wherever the points lie.
+TEST(SimplexNoise3D, BatchesGiveTheBitsOfSinglePoints) {
+    SimplexNoise3D noise("benchmark");
+    struct Column {
+        float x, z;
+        int fromY;
+    };
+    const Column columns[] = {{0, 0, 2}, {191, 7, 2}, {-13, 40, -5}, {77, -250, 30}, {1000.5f, 3.25f, 0}};
+    for (const Column& c : columns)
+        for (size_t count = 1; count <= 9; ++count) {
+            std::vector<int> densities(count, -1);
+            noise.GetColumnDensities(c.x, c.fromY, c.z, count, densities.data());
+            std::vector<engine::Vector3> points;
+            for (size_t n = 0; n < count; ++n) points.emplace_back(c.x, float(c.fromY + int(n)), c.z);
+            std::vector<float> heights(count);
+            noise.CoherentNoises(points.data(), count, heights.data(), 10, 50, 0.5f, 2, 0.9f);
+            for (size_t n = 0; n < count; ++n) {
+                const engine::Vector3& p = points[n];
+                const float one = noise.CoherentNoise(p.x, p.y, p.z, 2, 25, 0.5f, 2, 0.9f);
+                ASSERT_EQ(densities[n], int(255 * std::clamp(one, 0.0f, 1.0f)))
+                    << c.x << "," << p.y << "," << c.z;
+                const float ten = noise.CoherentNoise(p.x, p.y, p.z, 10, 50, 0.5f, 2, 0.9f);
+                uint32_t a, b;
+                std::memcpy(&a, &heights[n], 4);
+                std::memcpy(&b, &ten, 4);
+                ASSERT_EQ(a, b) << c.x << "," << p.y << "," << c.z;
+            }
+        }
 }
 
 TEST(SimplexNoise3D, ExtremeTablesStayFinite) {
