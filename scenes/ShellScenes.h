@@ -15,6 +15,7 @@ struct ShellScenes {
     static constexpr const char* WindowHolder = "WindowHolder";
     static constexpr const char* LoadingWindow = "LoadingWindow";
     static constexpr const char* ErrorHandler = "ErrorHandler";
+    static constexpr const char* WhatsNewPopup = "WhatsNewPopup";
 
     static void Register(engine::Runtime& runtime);
     // The window table of the navigation root: window id and template name, as the "windows"

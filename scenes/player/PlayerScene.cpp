@@ -5,6 +5,7 @@
 #include "app/navigation/NavigationManager.h"
 #include "app/navigation/intents/BrimvalePlayerSceneIntent.h"
 #include "app/windows/WhatsNewChecker.h"
+#include "scenes/ShellScenes.h"
 #include "assets/AssetBundleCache.h"
 #include "assets/loading/Resources.h"
 #include "economy/player/PlayerDataManager.h"
@@ -385,8 +386,11 @@ void BuildPlayerScene(engine::Scene&) {
     if (Entity* character = player.skills->_motorTransform.Get())
         StarHuntSceneWiring::BuildInPlayerScene(*character, *cameraEntity);
     // The notice of what is new, after the first world has loaded; the HUD steps aside for it.
-    Entity::Create("WhatsNewChecker")->AddComponent<WhatsNewChecker>()->_deactivateWhilePopupIsShown =
-        hud.root;
+    auto* whatsNew = Entity::Create("WhatsNewChecker")->AddComponent<WhatsNewChecker>();
+    whatsNew->_whatsNewVersion = PlayerScene::WhatsNewVersion;
+    whatsNew->_deactivateWhilePopupIsShown = hud.root;
+    if (Entity* popup = engine::Runtime::Get().Instantiate(ShellScenes::WhatsNewPopup))
+        whatsNew->_whatsNewPopup = popup->GetComponent<WhatsNewPopupUIController>();
     // The interstitial of the stay, shown when the player leaves when the intent asks for one.
     auto* ads = Entity::Create("InGameAdsController")->AddComponent<InGameAdsController>();
     ads->_interstitialOnSessionEnd = GameAdPlacements::InGameSessionEnd();

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "gameplay/interface/worldselection/BottomFloorSizeController.h"
@@ -125,8 +126,12 @@ void StartScenes::BuildWorldSelection() {
 
     engine::Image* floorTile = b::Panel("BottomTile", &root, {0, -330}, {kGridWidth, 60}, Color32{96, 170, 70, 255});
     floorTile->raycastTarget = false;
+    // The strip keeps its height; its width follows the ratio the controller gives it.
+    auto* floorFitter = floorTile->GetEntity().AddComponent<engine::AspectRatioFitter>();
+    floorFitter->aspectMode = engine::AspectRatioFitter::AspectMode::HeightControlsWidth;
+    floorFitter->SetAspectRatio(kGridWidth / 60.0f);
     auto* floor = root.AddComponent<BottomFloorSizeController>();
-    floor->_bottomTile = &static_cast<engine::RectTransform&>(floorTile->GetEntity().GetTransform());
+    floor->_bottomTile = floorFitter;
 
     auto* controller = root.AddComponent<WorldSelectionController>();
     controller->_cellAnchor = &anchor;
