@@ -8,6 +8,7 @@
 #include "scenes/ShellScenes.h"
 #include "assets/AssetBundleCache.h"
 #include "assets/loading/Resources.h"
+#include "engine/core/Exception.h"
 #include "economy/player/PlayerDataManager.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
@@ -389,8 +390,14 @@ void BuildPlayerScene(engine::Scene&) {
     auto* whatsNew = Entity::Create("WhatsNewChecker")->AddComponent<WhatsNewChecker>();
     whatsNew->_whatsNewVersion = PlayerScene::WhatsNewVersion;
     whatsNew->_deactivateWhilePopupIsShown = hud.root;
-    if (Entity* popup = engine::Runtime::Get().Instantiate(ShellScenes::WhatsNewPopup))
-        whatsNew->_whatsNewPopup = popup->GetComponent<WhatsNewPopupUIController>();
+    // The notice itself comes from its template in the windows bundle.
+    try {
+        if (auto popup = Resources::Load<WhatsNewPopupUIController>(ShellScenes::WhatsNewPopupAsset,
+                                                                    ShellScenes::WhatsNewPopupBundle))
+            whatsNew->_whatsNewPopup = popup->Instantiate();
+    } catch (...) {
+        engine::LogCurrentException("WhatsNewPopup");
+    }
     // The interstitial of the stay, shown when the player leaves when the intent asks for one.
     auto* ads = Entity::Create("InGameAdsController")->AddComponent<InGameAdsController>();
     ads->_interstitialOnSessionEnd = GameAdPlacements::InGameSessionEnd();
