@@ -3,6 +3,7 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/CanvasGroup.h"
@@ -20,6 +21,7 @@
 #include "scenes/start/StartWindows.h"
 #include "scenes/start/WorldIcons.h"
 #include "scenes/startup/AdsSetup.h"
+#include "ui/layout/UpdateColliderSize.h"
 
 namespace vg {
 
@@ -72,6 +74,9 @@ void StartWindows::BuildWorldSelectionCell(Entity& root) {
     cell->_uiButton = button;
     cell->_parentAnimator = &visual->GetEntity();
     Entity& body = visual->GetEntity();
+    // The cell's flat collider takes the visual's rectangle once the list is laid out.
+    auto* hitBox = body.AddComponent<engine::BoxCollider2D>();
+    body.AddComponent<UpdateColliderSize>()->_collider = hitBox;
     cell->_iconImage = b::Panel("Icon", &body, {0, 22}, {250, 150}, Color32{255, 255, 255, 255});
     cell->_iconImage->raycastTarget = false;
     cell->_nameLabel = b::Label("Name", &body, "", {0, -80}, {250, 44}, 28, Color32{40, 40, 60, 255});

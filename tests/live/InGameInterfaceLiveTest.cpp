@@ -24,6 +24,7 @@
 #include "economy/player/PlayerDataManager.h"
 #include "economy/store/StoreWindowController.h"
 #include "engine/anim/Animator.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/motor/KinematicCharacterMotor.h"
 #include "gameplay/interface/coins/CoinsValueHolderController.h"
 #include "gameplay/interface/ingame/InGameMenuController.h"
@@ -409,6 +410,30 @@ TEST_F(LiveWorldList, TheFloorStripUnderTheCellsIsAsWideAsTheCellsLessTheMargin)
     // It keeps that width frame after frame.
     Run(rt, 5);
     EXPECT_FLOAT_EQ(stripRect.Size().x, std::abs(cells->Size().x) - 86);
+}
+
+TEST_F(LiveWorldList, EachCellsFlatColliderCoversItsPictureAndNothingBeside) {
+    vg::WorldSelectionCell* cell = CellOf("Meadow");
+    ASSERT_NE(cell, nullptr);
+    engine::Entity* visual = cell->_parentAnimator.Get();
+    ASSERT_NE(visual, nullptr);
+    auto* collider = visual->GetComponent<engine::BoxCollider2D>();
+    ASSERT_NE(collider, nullptr) << "the cell has no flat collider";
+    auto& rect = static_cast<engine::RectTransform&>(visual->GetTransform());
+    EXPECT_EQ(collider->size, rect.Size());
+    const engine::UiRect onScreen = rect.WorldRect();
+    const engine::Vector2 middle = onScreen.Center();
+    const float halfWidth = onScreen.width * 0.5f;
+    auto hits = [&](engine::Vector2 at) {
+        auto all = engine::BoxCollider2D::OverlapPointAll(at);
+        return std::find(all.begin(), all.end(), collider) != all.end();
+    };
+    // Where the picture is, near its edge too, the collider is; in the gap beside it it is not.
+    EXPECT_TRUE(hits(middle));
+    EXPECT_TRUE(hits(middle + engine::Vector2(halfWidth * 0.95f, 0)));
+    EXPECT_TRUE(hits(middle - engine::Vector2(0, onScreen.height * 0.45f)));
+    EXPECT_FALSE(hits(middle + engine::Vector2(halfWidth + 8, 0)));
+    EXPECT_FALSE(hits(middle + engine::Vector2(0, onScreen.height * 0.5f + 8)));
 }
 
 TEST_F(LiveWorldList, TheFirstWorldShowsWhatIsNewOnceAndItsButtonClosesIt) {
