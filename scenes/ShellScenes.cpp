@@ -12,6 +12,7 @@
 #include "app/windows/MoreAppsWindowController.h"
 #include "app/windows/ShellTexts.h"
 #include "app/windows/Spinner.h"
+#include "app/windows/WhatsNewPopupUIController.h"
 #include "app/windows/SpinnerController.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -216,6 +217,25 @@ void BuildMoreApps(Entity& root) {
                          Color32{150, 160, 175, 255});
 }
 
+// The notice of what is new in this version: over the world on its own canvas, one button
+// that closes it. It waits hidden until it is shown.
+void BuildWhatsNewPopup(Entity& root) {
+    engine::Canvas* canvas = b::ScreenCanvas("WhatsNewCanvas", 60, &root);
+    auto& overlay = b::Stretch("Overlay", &canvas->GetEntity());
+    overlay.GetEntity().AddComponent<engine::Image>()->color = Color32{0, 0, 0, 150};
+    using C = WhatsNewPopupUIController;
+    auto* controller = root.AddComponent<C>();
+    controller->_canvasGroup = overlay.GetEntity().AddComponent<engine::CanvasGroup>();
+    Entity& body = b::Panel("Body", &overlay.GetEntity(), {0, 0}, {760, 480}, Color32{255, 255, 255, 255})->GetEntity();
+    auto* title = b::Label("Title", &body, ShellTexts::Get(C::TitleKey), {0, 160}, {700, 70}, 44,
+                           Color32{40, 40, 60, 255});
+    title->fontStyle = engine::Text::FontStyle::Bold;
+    b::Label("Text", &body, ShellTexts::Get(C::TextKey), {0, 20}, {680, 180}, 28, Color32{70, 70, 80, 255});
+    controller->_actionButton = b::LabeledButton("ActionButton", &body, ShellTexts::Get(C::ButtonKey), {0, -160},
+                                                 {280, 84}, Color32{80, 190, 100, 255});
+    root.SetActive(false);
+}
+
 }  // namespace
 
 std::vector<WindowData> ShellScenes::WindowTable() {
@@ -258,6 +278,7 @@ void ShellScenes::Register(engine::Runtime& runtime) {
     runtime.RegisterTemplate("AskForReview", BuildAskForReview);
     runtime.RegisterTemplate("InsufficientBalancePopup", BuildInsufficientBalancePopup);
     runtime.RegisterTemplate("MoreApps", BuildMoreApps);
+    runtime.RegisterTemplate(WhatsNewPopup, BuildWhatsNewPopup);
     MenuScenes::Register(runtime);
     runtime.RegisterScene("TestScene", BuildTestScene);
     // Almost empty on purpose: loading it unloads the scene being left.

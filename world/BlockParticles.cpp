@@ -1,6 +1,7 @@
 #include "world/BlockParticles.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "engine/core/Entity.h"
@@ -11,8 +12,40 @@
 #include "world/BlockBase.h"
 #include "world/BlockTypes.h"
 #include "world/WorldHooks.h"
+#include "world/models/Custom3DModel.h"
 
 namespace vg {
+
+namespace {
+
+// The spawn point of a model copy, in the copy's own space; none when the model names none.
+std::optional<engine::Vector3> SpawnPointOf(engine::Entity& copy) {
+    for (auto* model : copy.GetComponentsInChildren<Custom3DModel>(true))
+        if (engine::Entity* point = model->ParticleSpawnPoint())
+            return copy.GetTransform().InverseTransformPoint(point->GetTransform().Position());
+    return std::nullopt;
+}
+
+// Where a block's particles start: the block's centre raised by `yOffset`; for a model kind the
+// live model's own spawn point, or, with no live model at the block, the centre moved by the
+// spawn point the model's template holds (read from a pooled copy).
+engine::Vector3 ParticlePosition(const BlockBase& base, const Block& block, float yOffset, DynamicObjectPool& pool,
+                                 engine::Transform* worldTransform) {
+    engine::Vector3 local{block.X() + 0.5f, block.Y() + 0.5f + yOffset, block.Z() + 0.5f};
+    if (base.Has3DModel()) {
+        if (Custom3DModel* live = Custom3DModel::At(block.X(), block.Y(), block.Z()))
+            if (engine::Entity* point = live->ParticleSpawnPoint()) return point->GetTransform().Position();
+        if (PoolDescription* row = pool.FindPool(base.Model()))
+            for (const auto& copy : row->Pool)
+                if (engine::Entity* e = copy.Get()) {
+                    if (auto offset = SpawnPointOf(*e)) local += *offset;
+                    break;
+                }
+    }
+    return worldTransform ? worldTransform->TransformPoint(local) : local;
+}
+
+}  // namespace
 
 float BlockParticles::GreyLevel(int light) {
     return std::max(float(light) / 300.f, 0.5f);
@@ -28,8 +61,7 @@ void BlockParticles::Install(std::string defaultCreate, std::string defaultDestr
         std::string name = destroyed ? base.DestroyParticle() : base.createParticle;
         if (name.empty()) name = destroyed ? defaultDestroy : defaultCreate;
         if (name.empty()) return;
-        const engine::Vector3 local{block.X() + 0.5f, block.Y() + 0.5f + yOffset, block.Z() + 0.5f};
-        const engine::Vector3 at = worldTransform ? worldTransform->TransformPoint(local) : local;
+        const engine::Vector3 at = ParticlePosition(base, block, yOffset, *pool, worldTransform);
         engine::Entity* copy = pool->Create(PoolTemplate{name}, at);
         if (!copy) return;
         if (worldTransform) copy->GetTransform().SetLocalScale(worldTransform->LocalScale());

@@ -29,6 +29,8 @@ void WhatsNewPopupUIController::OnStart() {
 void WhatsNewPopupUIController::ShowPopup(std::function<void()> callback) {
     _callback = std::move(callback);
     _closing = false;
+    // The pop-up waits in the scene, hidden, until it is shown.
+    GetEntity().SetActive(true);
     PlayOn(_backgroundSkeleton, EnterKey, true);
     PlayOn(_mainSkeleton, EnterKey, true);
     if (_animator) _animator->SetTrigger(EnterKey);

@@ -20,6 +20,10 @@ public:
     static constexpr const char* EnterKey = "enter";
     static constexpr const char* IdleKey = "idle";
     static constexpr const char* ExitKey = "exit";
+    // The texts of the notice.
+    static constexpr const char* TitleKey = "WhatsNewTitleKey";
+    static constexpr const char* TextKey = "WhatsNewDescriptionKey";
+    static constexpr const char* ButtonKey = "WhatsNewButtonKey";
 
     engine::Ref<engine::Animator> _animator;
     engine::Ref<engine::CanvasGroup> _canvasGroup;

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "assets/SceneReferenceAsset.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 
 namespace vg {
 
@@ -14,6 +16,25 @@ void LogNotInBundle(const std::string& assetName, const std::string& bundleName)
 }
 
 }  // namespace
+
+std::type_index Resources::TemplateType() {
+    return std::type_index(typeid(SceneReferenceAsset));
+}
+
+std::string Resources::TemplateNameOf(const std::shared_ptr<void>& sceneReference) {
+    if (!sceneReference) return {};
+    const std::string& name = static_cast<const SceneReferenceAsset*>(sceneReference.get())->builderName;
+    engine::Runtime* runtime = engine::Runtime::Current();
+    if (!runtime || !runtime->HasTemplate(name)) {
+        engine::Log::Error(fmt::format("{} No template \"{}\" to load.", "[Resources]", name));
+        return {};
+    }
+    return name;
+}
+
+std::string Resources::LoadTemplateName(const std::string& assetName, const std::string& bundleName) {
+    return TemplateNameOf(LoadUntyped(TemplateType(), assetName, bundleName));
+}
 
 std::shared_ptr<void> Resources::LoadUntyped(std::type_index type, const std::string& assetName,
                                              const std::string& bundleName) {

@@ -26,4 +26,7 @@ public:
     virtual void SetLayoutVertical() = 0;
 };
 
+// A controller that sizes its own rectangle (fitters): it runs before the groups of its element.
+class ILayoutSelfController : public ILayoutController {};
+
 }  // namespace engine

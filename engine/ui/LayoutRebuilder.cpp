@@ -1,7 +1,6 @@
 #include "engine/ui/LayoutRebuilder.h"
 
 #include "engine/core/Entity.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/RectTransform.h"
 
@@ -28,7 +27,7 @@ void Apply(Entity& e, int axis) {
         for (auto& c : e.Components()) {
             auto* lc = dynamic_cast<ILayoutController*>(c.get());
             if (!lc || !c->IsActiveAndEnabled()) continue;
-            bool self = dynamic_cast<ContentSizeFitter*>(c.get()) != nullptr;
+            bool self = dynamic_cast<ILayoutSelfController*>(c.get()) != nullptr;
             if (self != (pass == 0)) continue;
             if (axis == 0)
                 lc->SetLayoutHorizontal();

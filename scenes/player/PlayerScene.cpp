@@ -5,8 +5,10 @@
 #include "app/navigation/NavigationManager.h"
 #include "app/navigation/intents/BrimvalePlayerSceneIntent.h"
 #include "app/windows/WhatsNewChecker.h"
+#include "scenes/ShellScenes.h"
 #include "assets/AssetBundleCache.h"
 #include "assets/loading/Resources.h"
+#include "engine/core/Exception.h"
 #include "economy/player/PlayerDataManager.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
@@ -385,8 +387,17 @@ void BuildPlayerScene(engine::Scene&) {
     if (Entity* character = player.skills->_motorTransform.Get())
         StarHuntSceneWiring::BuildInPlayerScene(*character, *cameraEntity);
     // The notice of what is new, after the first world has loaded; the HUD steps aside for it.
-    Entity::Create("WhatsNewChecker")->AddComponent<WhatsNewChecker>()->_deactivateWhilePopupIsShown =
-        hud.root;
+    auto* whatsNew = Entity::Create("WhatsNewChecker")->AddComponent<WhatsNewChecker>();
+    whatsNew->_whatsNewVersion = PlayerScene::WhatsNewVersion;
+    whatsNew->_deactivateWhilePopupIsShown = hud.root;
+    // The notice itself comes from its template in the windows bundle.
+    try {
+        if (auto popup = Resources::Load<WhatsNewPopupUIController>(ShellScenes::WhatsNewPopupAsset,
+                                                                    ShellScenes::WhatsNewPopupBundle))
+            whatsNew->_whatsNewPopup = popup->Instantiate();
+    } catch (...) {
+        engine::LogCurrentException("WhatsNewPopup");
+    }
     // The interstitial of the stay, shown when the player leaves when the intent asks for one.
     auto* ads = Entity::Create("InGameAdsController")->AddComponent<InGameAdsController>();
     ads->_interstitialOnSessionEnd = GameAdPlacements::InGameSessionEnd();

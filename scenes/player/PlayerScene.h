@@ -18,6 +18,8 @@ struct PlayerScene {
     static constexpr const char* ChunkTemplate = "Chunk";
     static constexpr int CharacterLayer = 9;
     static constexpr int ToolsLayer = 10;
+    // The number of the what's-new notice this build shows.
+    static constexpr int WhatsNewVersion = 1;
 
     // Also registers the player's content (characters, pickaxe, HUD templates) and names the
     // "Character" and "Tools" layers.

@@ -110,8 +110,12 @@ void BuildDoor(Entity& root) {
                        engine::AnimationCurve::Linear(0, from, 0.4f, to));
         player->AddClip(clip, name);
     }
+    // Broken, its pieces fly from the handle, which swings with the leaf.
+    Entity* handle = Entity::Create("ParticleSpawnPoint", hinge);
+    handle->GetTransform().SetLocalPosition({0.75f, 1, -0.1f});
     auto* door = root.AddComponent<TwoState3DModel>();
     door->_model = &root;
+    door->_particleSpawnPoint = handle;
     door->_modelAnimation = player;
     door->_firstStateAnimation = "closed";
     door->_secondStateAnimation = "open";

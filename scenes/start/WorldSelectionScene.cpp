@@ -3,7 +3,9 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "gameplay/interface/worldselection/BottomFloorSizeController.h"
@@ -19,6 +21,7 @@
 #include "scenes/start/StartWindows.h"
 #include "scenes/start/WorldIcons.h"
 #include "scenes/startup/AdsSetup.h"
+#include "ui/layout/UpdateColliderSize.h"
 
 namespace vg {
 
@@ -71,6 +74,9 @@ void StartWindows::BuildWorldSelectionCell(Entity& root) {
     cell->_uiButton = button;
     cell->_parentAnimator = &visual->GetEntity();
     Entity& body = visual->GetEntity();
+    // The cell's flat collider takes the visual's rectangle once the list is laid out.
+    auto* hitBox = body.AddComponent<engine::BoxCollider2D>();
+    body.AddComponent<UpdateColliderSize>()->_collider = hitBox;
     cell->_iconImage = b::Panel("Icon", &body, {0, 22}, {250, 150}, Color32{255, 255, 255, 255});
     cell->_iconImage->raycastTarget = false;
     cell->_nameLabel = b::Label("Name", &body, "", {0, -80}, {250, 44}, 28, Color32{40, 40, 60, 255});
@@ -125,8 +131,12 @@ void StartScenes::BuildWorldSelection() {
 
     engine::Image* floorTile = b::Panel("BottomTile", &root, {0, -330}, {kGridWidth, 60}, Color32{96, 170, 70, 255});
     floorTile->raycastTarget = false;
+    // The strip keeps its height; its width follows the ratio the controller gives it.
+    auto* floorFitter = floorTile->GetEntity().AddComponent<engine::AspectRatioFitter>();
+    floorFitter->aspectMode = engine::AspectRatioFitter::AspectMode::HeightControlsWidth;
+    floorFitter->SetAspectRatio(kGridWidth / 60.0f);
     auto* floor = root.AddComponent<BottomFloorSizeController>();
-    floor->_bottomTile = &static_cast<engine::RectTransform&>(floorTile->GetEntity().GetTransform());
+    floor->_bottomTile = floorFitter;
 
     auto* controller = root.AddComponent<WorldSelectionController>();
     controller->_cellAnchor = &anchor;

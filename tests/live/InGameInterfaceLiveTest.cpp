@@ -15,6 +15,8 @@
 #include "app/navigation/NavigationManager.h"
 #include "app/navigation/intents/BrimvalePlayerSceneIntent.h"
 #include "app/navigation/intents/WorldSelectorIntent.h"
+#include "app/windows/WhatsNewChecker.h"
+#include "app/windows/WhatsNewPopupUIController.h"
 #include "assets/audio/AudioManager.h"
 #include "engine/input/Input.h"
 #include "backend/AccountManager.h"
@@ -22,6 +24,7 @@
 #include "economy/player/PlayerDataManager.h"
 #include "economy/store/StoreWindowController.h"
 #include "engine/anim/Animator.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/motor/KinematicCharacterMotor.h"
 #include "gameplay/interface/coins/CoinsValueHolderController.h"
 #include "gameplay/interface/ingame/InGameMenuController.h"
@@ -30,11 +33,15 @@
 #include "gameplay/interface/loading/LoadingScreenController.h"
 #include "gameplay/interface/starhunt/windows/InGameEventBackConfirmationWindowController.h"
 #include "gameplay/interface/worldselection/WorldSelectionCell.h"
+#include "gameplay/interface/worldselection/WorldSelectionController.h"
 #include "gameplay/interface/panels/BlockSelectionUiController.h"
 #include "gameplay/interface/panels/ToolSelectionUiController.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/skills/CharacterSkills.h"
 #include "scenes/player/InGameInterface.h"
+#include "scenes/player/PlayerScene.h"
+#include "services/UserStatistics.h"
+#include "engine/storage/Settings.h"
 #include "scenes/start/StartScenes.h"
 #include "tests/gameplay/BlockBusRecorder.h"
 #include "tests/live/InGameTouches.h"
@@ -389,6 +396,69 @@ protected:
     engine::Runtime rt;
     vg::NavigationManager* nav = nullptr;
 };
+
+TEST_F(LiveWorldList, TheFloorStripUnderTheCellsIsAsWideAsTheCellsLessTheMargin) {
+    auto* screen = rt.FindObjectOfType<vg::WorldSelectionController>();
+    ASSERT_NE(screen, nullptr);
+    engine::RectTransform* cells = screen->_cellAnchor.Get();
+    ASSERT_NE(cells, nullptr);
+    engine::Entity* strip = screen->GetEntity().Find("BottomTile");
+    ASSERT_NE(strip, nullptr) << "the world list has no floor strip";
+    auto& stripRect = static_cast<engine::RectTransform&>(strip->GetTransform());
+    EXPECT_FLOAT_EQ(stripRect.Size().x, std::abs(cells->Size().x) - 86);
+    EXPECT_FLOAT_EQ(stripRect.Size().y, 60);
+    // It keeps that width frame after frame.
+    Run(rt, 5);
+    EXPECT_FLOAT_EQ(stripRect.Size().x, std::abs(cells->Size().x) - 86);
+}
+
+TEST_F(LiveWorldList, EachCellsFlatColliderCoversItsPictureAndNothingBeside) {
+    vg::WorldSelectionCell* cell = CellOf("Meadow");
+    ASSERT_NE(cell, nullptr);
+    engine::Entity* visual = cell->_parentAnimator.Get();
+    ASSERT_NE(visual, nullptr);
+    auto* collider = visual->GetComponent<engine::BoxCollider2D>();
+    ASSERT_NE(collider, nullptr) << "the cell has no flat collider";
+    auto& rect = static_cast<engine::RectTransform&>(visual->GetTransform());
+    EXPECT_EQ(collider->size, rect.Size());
+    const engine::UiRect onScreen = rect.WorldRect();
+    const engine::Vector2 middle = onScreen.Center();
+    const float halfWidth = onScreen.width * 0.5f;
+    auto hits = [&](engine::Vector2 at) {
+        auto all = engine::BoxCollider2D::OverlapPointAll(at);
+        return std::find(all.begin(), all.end(), collider) != all.end();
+    };
+    // Where the picture is, near its edge too, the collider is; in the gap beside it it is not.
+    EXPECT_TRUE(hits(middle));
+    EXPECT_TRUE(hits(middle + engine::Vector2(halfWidth * 0.95f, 0)));
+    EXPECT_TRUE(hits(middle - engine::Vector2(0, onScreen.height * 0.45f)));
+    EXPECT_FALSE(hits(middle + engine::Vector2(halfWidth + 8, 0)));
+    EXPECT_FALSE(hits(middle + engine::Vector2(0, onScreen.height * 0.5f + 8)));
+}
+
+TEST_F(LiveWorldList, TheFirstWorldShowsWhatIsNewOnceAndItsButtonClosesIt) {
+    // A player who has not seen this version's notice.
+    engine::Settings::DeleteKey(vg::UserStatistics::GetWhatsNewPrefsKey(vg::PlayerScene::WhatsNewVersion));
+    ASSERT_NE(Enter("Meadow"), nullptr) << "the meadow never opened from the world list";
+    auto* checker = rt.FindObjectOfType<vg::WhatsNewChecker>();
+    ASSERT_NE(checker, nullptr) << "the world has no what's-new checker";
+    engine::Entity* hud = checker->_deactivateWhilePopupIsShown.Get();
+    ASSERT_NE(hud, nullptr);
+    vg::WhatsNewPopupUIController* popup = nullptr;
+    ASSERT_TRUE(StepUntil(rt, Frames(2), [&] {
+        popup = rt.FindObjectOfType<vg::WhatsNewPopupUIController>();
+        return popup && popup->GetEntity().ActiveInHierarchy();
+    })) << "the notice did not show after the world loaded";
+    EXPECT_FALSE(hud->ActiveInHierarchy()) << "the in-game controls stayed over the notice";
+    EXPECT_FALSE(vg::UserStatistics::HasSeenWhatsNew(vg::PlayerScene::WhatsNewVersion));
+    Run(rt, Frames(0.6f));
+
+    Tap(rt, ScreenCentre(*popup->_actionButton));
+    ASSERT_TRUE(StepUntil(rt, Frames(1), [&] { return !rt.FindObjectOfType<vg::WhatsNewPopupUIController>(true); }))
+        << "the notice's button did not close it";
+    EXPECT_TRUE(hud->ActiveInHierarchy()) << "the in-game controls did not come back";
+    EXPECT_TRUE(vg::UserStatistics::HasSeenWhatsNew(vg::PlayerScene::WhatsNewVersion));
+}
 
 TEST_F(LiveWorldList, OnTheIslesEventMapTheStoreHasNoTryModeAndBackAsksBeforeLeavingForTheWorldList) {
     ASSERT_NE(Enter("Isles"), nullptr) << "the isles never opened from the world list";

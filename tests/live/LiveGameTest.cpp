@@ -217,7 +217,7 @@ TEST_F(LiveBlockWork, PlacingAndBreakingShowMarkerRingParticlesAndSounds) {
         << "the ring stayed after the press";
 }
 
-TEST_F(LiveBlockWork, ATapOnADoorOpensItAndTheNextClosesIt) {
+TEST_F(LiveBlockWork, ATapOnADoorOpensItTheNextClosesItAndItsPiecesFlyFromItsHandle) {
     vg::VoxelWorldController* controller = WaitForWorld();
     ASSERT_NE(controller, nullptr) << "the meadow never finished loading";
     vg::World& world = *controller->GetWorld();
@@ -288,6 +288,28 @@ TEST_F(LiveBlockWork, ATapOnADoorOpensItAndTheNextClosesIt) {
     EXPECT_EQ(leaves->CurrentState, vg::ModelState::First) << "the next tap did not close it";
     Run(20);
     EXPECT_NEAR(swing(), closed, 0.05f) << "the door leaf did not swing shut";
+
+    // Opened again and broken: the pieces fly from the door's handle, where it has swung to,
+    // not from the middle of its cell.
+    Run(45);
+    target = Aim(*skills, true, [&](const Block& block) { return block.Position() == *cell; });
+    ASSERT_TRUE(target);
+    Tap(*target);
+    Run(20);
+    engine::Entity* handle = model->ParticleSpawnPoint();
+    ASSERT_NE(handle, nullptr) << "the door model has no particle spawn point";
+    const Vector3 handleAt = handle->GetTransform().Position();
+    const Vector3 middle = Vector3(cell->x, cell->y, cell->z) + 0.5f;
+    const Vector3 cellMiddle = world.WorldTransform ? world.WorldTransform->TransformPoint(middle) : middle;
+    ASSERT_GT(glm::distance(handleAt, cellMiddle + Vector3(0, 0.5f, 0)), 0.3f);
+    ASSERT_TRUE(world.Get(cell->x, cell->y, cell->z).Destroy(200));
+    vg::PoolDescription* pieces = vg::DynamicObjectPool::Instance()->FindPool(vg::PlayerSceneWiring::BlockDestroyParticle);
+    ASSERT_NE(pieces, nullptr);
+    bool fromHandle = false;
+    for (const auto& copy : pieces->Pool)
+        if (engine::Entity* e = copy.Get(); e && e->ActiveInHierarchy())
+            fromHandle = fromHandle || glm::distance(e->GetTransform().Position(), handleAt) < 0.01f;
+    EXPECT_TRUE(fromHandle) << "the door's pieces did not start at its handle";
 }
 
 TEST_F(LiveGame, InterfaceClickSoundsAndTheBackKeyClosesTheWindow) {

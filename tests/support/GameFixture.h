@@ -36,6 +36,7 @@
 #include "scenes/player/PlayerScene.h"
 #include "scenes/startup/DevWorldLauncher.h"
 #include "scenes/startup/StartupScenes.h"
+#include "services/UserStatistics.h"
 #include "tests/support/GlDriverSanitizers.h"
 #include "tests/support/StepUntil.h"
 #include "tests/support/TempFolder.h"
@@ -75,6 +76,9 @@ protected:
         engine::DataFolders::SetPersistentDataPath(_dir);
         engine::DataFolders::SetEmbeddedDataPath(VG_TEST_EMBEDDED_DIR);
         engine::Settings::UseFolder(_dir);
+        // A player who has seen this version's what's-new notice, so that it covers no world;
+        // the notice's own tests forget the mark.
+        vg::UserStatistics::SetWhatsNewSeen(vg::PlayerScene::WhatsNewVersion);
         // The account client keeps its storage of the data folder it was made in.
         vg::VelkoApi::ReleaseInstance();
         vg::ShellServices::Install();

@@ -15,6 +15,8 @@
 #include "ui/layout/ScreenSizeHelper.h"
 #include "ui/layout/ScreenSizeUiScaler.h"
 #include "ui/layout/SnapRightSideToLeftSideOfRectTransform.h"
+#include "ui/layout/UpdateColliderSize.h"
+#include "engine/physics/BoxCollider2D.h"
 
 namespace vg::testing {
 namespace {
@@ -186,6 +188,37 @@ TEST_F(ScreenFitTest, ImprovedInputTextHidesThePlaceholderOnlyWhilePressed) {
     Frames(1);
     EXPECT_EQ(placeholder->AlphaFactor(), 1);
     EXPECT_FALSE(outline->ActiveSelf());
+}
+
+TEST_F(ScreenFitTest, TheFlatColliderTakesTheRectangleAfterTheFirstFrameAndHoldsWhatLiesInIt) {
+    auto& parent = Rect("parent", nullptr, {400, 300});
+    parent.SetLocalScale({2, 2, 1});
+    auto& rect = Rect("cell", &parent.GetEntity(), {100, 50});
+    rect.SetAnchoredPosition({30, -20});
+    auto* collider = rect.GetEntity().AddComponent<engine::BoxCollider2D>();
+    rect.GetEntity().AddComponent<UpdateColliderSize>();  // finds its entity's collider
+    EXPECT_EQ(collider->size, Vector2(1, 1));
+    Frames(1);
+    EXPECT_EQ(collider->size, Vector2(100, 50));
+    EXPECT_EQ(collider->offset, Vector2(30, -20));
+
+    // In the cell's own units, around its position moved by the offset: the cell sits at
+    // parent + 2 x (30, -20), its collider 2 x (30, -20) further, 200 by 100 on the screen.
+    const Vector2 centre = Vector2(parent.Position()) + Vector2(120, -80);
+    struct Case {
+        Vector2 at;
+        bool inside;
+    } cases[] = {{centre, true},
+                 {centre + Vector2(99, 49), true},
+                 {centre + Vector2(101, 0), false},
+                 {centre - Vector2(0, 51), false},
+                 {centre - Vector2(101, 0), false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(collider->OverlapPoint(c.at), c.inside) << c.at.x << ", " << c.at.y;
+    auto all = engine::BoxCollider2D::OverlapPointAll(centre);
+    EXPECT_EQ(all, std::vector<engine::BoxCollider2D*>{collider});
+    rect.GetEntity().SetActive(false);
+    EXPECT_TRUE(engine::BoxCollider2D::OverlapPointAll(centre).empty());
 }
 
 }  // namespace

@@ -1,17 +1,17 @@
 #include "gameplay/interface/worldselection/BottomFloorSizeController.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace vg {
 
 void BottomFloorSizeController::PositionBottomTile(const engine::RectTransform& content) {
-    auto* tile = _bottomTile.Get();
-    if (!tile) return;
-    const float height = tile->Size().y;
+    auto* fitter = _bottomTile.Get();
+    if (!fitter) return;
+    auto* tile = dynamic_cast<engine::RectTransform*>(&fitter->GetTransform());
+    // A tile without height has no ratio to take.
+    const float height = tile ? tile->Size().y : 0;
     if (height <= 0) return;
-    _aspectRatio = (std::abs(content.Size().x) - Margin) / height;
-    tile->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, std::max(0.0f, _aspectRatio * height));
+    fitter->SetAspectRatio((std::abs(content.Size().x) - Margin) / height);
 }
 
 }  // namespace vg

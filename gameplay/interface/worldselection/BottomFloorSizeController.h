@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/ui/RectRef.h"
+#include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/RectTransform.h"
 
 namespace vg {
@@ -13,15 +13,11 @@ class BottomFloorSizeController : public engine::Component {
 public:
     static constexpr float Margin = 86;
 
-    // Configured.
-    engine::RectRef _bottomTile;
+    // Configured: the fitter of the bottom tile, its width following its height.
+    engine::Ref<engine::AspectRatioFitter> _bottomTile;
 
-    // Aspect ratio = (|width of content| - 86) / the tile's height; the tile's width follows it.
+    // The tile's aspect ratio = (|width of content| - 86) / the tile's height.
     void PositionBottomTile(const engine::RectTransform& content);
-    float AspectRatio() const { return _aspectRatio; }
-
-private:
-    float _aspectRatio = 1;
 };
 
 }  // namespace vg

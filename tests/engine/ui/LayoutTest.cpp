@@ -1,3 +1,4 @@
+#include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -131,6 +132,35 @@ TEST_F(LayoutTest, IgnoredChildrenKeepTheirPlace) {
     LayoutRebuilder::ForceRebuildLayoutImmediate(row);
     EXPECT_EQ(free.AnchoredPosition(), Vector2(7, 9));
     EXPECT_FLOAT_EQ(a.Size().x, 300);
+}
+
+TEST_F(LayoutTest, AspectRatioFitterMakesOneSideFollowTheOtherBeforeTheGroupLaysOut) {
+    // Height drives width, at once and on every rebuild; the row's group then fills that width.
+    auto& row = Rect("row", nullptr, {0, 0}, {100, 50});
+    auto* fitter = row.GetEntity().AddComponent<AspectRatioFitter>();
+    fitter->aspectMode = AspectRatioFitter::AspectMode::HeightControlsWidth;
+    fitter->SetAspectRatio(3);
+    EXPECT_FLOAT_EQ(row.Size().x, 150);
+    auto* group = row.GetEntity().AddComponent<HorizontalLayoutGroup>();
+    group->childControlWidth = true;
+    group->childForceExpandWidth = true;
+    auto& fill = Child(row, "fill", 10, 10, 1);
+    row.SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, 40);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(row);
+    EXPECT_FLOAT_EQ(row.Size().x, 120);
+    EXPECT_FLOAT_EQ(fill.Size().x, 120);
+    // A ratio below 0 counts as 0: no width.
+    fitter->SetAspectRatio(-2);
+    EXPECT_FLOAT_EQ(row.Size().x, 0);
+
+    // Width drives height; a flat ratio leaves the height as it is.
+    auto& column = Rect("column", nullptr, {0, 0}, {200, 10});
+    auto* tall = column.GetEntity().AddComponent<AspectRatioFitter>();
+    tall->aspectMode = AspectRatioFitter::AspectMode::WidthControlsHeight;
+    tall->SetAspectRatio(0.5f);
+    EXPECT_FLOAT_EQ(column.Size().y, 400);
+    tall->SetAspectRatio(0);
+    EXPECT_FLOAT_EQ(column.Size().y, 400);
 }
 
 }  // namespace
