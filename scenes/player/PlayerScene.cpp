@@ -157,7 +157,10 @@ PlayerParts BuildPlayer(engine::Entity& cameraEntity, engine::Camera& camera, Vo
         {ToolKind::Pickaxe, ToolContent::PickaxeFirstPerson, ToolContent::PickaxeThirdPerson},
         {ToolKind::TNT, ToolContent::TntFirstPerson, ToolContent::TntThirdPerson},
         {ToolKind::Drill, ToolContent::DrillFirstPerson, ToolContent::DrillThirdPerson},
-        {ToolKind::MultiBlock, ToolContent::MultiBlockFirstPerson, ToolContent::MultiBlockThirdPerson}};
+        {ToolKind::MultiBlock, ToolContent::MultiBlockFirstPerson, ToolContent::MultiBlockThirdPerson},
+        // The futuristic TNT throws as the TNT does; the robot hand works as the pickaxe does.
+        {ToolKind::TNTFuturistic, ToolContent::TntFuturisticFirstPerson, ToolContent::TntFuturisticThirdPerson},
+        {ToolKind::RobotHand, ToolContent::RobotHandFirstPerson, ToolContent::RobotHandThirdPerson}};
     for (const auto& tool : tools)
         for (auto [set, name] : {std::pair{&skills->_toolsController._firstPersonTools, tool.firstPerson},
                                  std::pair{&skills->_toolsController._thirdPersonTools, tool.thirdPerson}}) {
