@@ -124,6 +124,12 @@ void NpcControllerCore::OnCreate() {
     }
     _random = engine::SeededRandom(_seed ? _seed : SystemSeed());
     SetupBehaviours();
+    if (auto* source = _audioSource.Get()) {
+        source->SetSpatialBlend(1);
+        source->SetMinDistance(SoundMinDistance);
+        source->SetMaxDistance(SoundMaxDistance);
+        source->SetRolloffMode(engine::AudioRolloffMode::Linear);
+    }
 }
 
 void NpcControllerCore::OnStart() {
