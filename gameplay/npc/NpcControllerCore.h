@@ -57,7 +57,7 @@ public:
     bool _haltOnInteraction = false;
     // Seeds the NPC's random source; 0 seeds it from the system.
     uint64_t _seed = 0;
-    // Whether the NPC is on screen; unset: in front of the main camera and inside its view.
+    // Whether the NPC is on screen; unset: whether a camera drew its renderer last frame.
     std::function<bool()> _isVisible;
 
     void Init(World& world);

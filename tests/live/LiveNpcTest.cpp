@@ -1,6 +1,7 @@
 // The NPCs in the running game: the meadow's villager wanders about its home, a tap on it starts
 // its interaction and is announced on the bus, a tap on a HUD button in front of it is the
-// button's, its voice is quieter far from the camera and louder on its own side, its pup follows
+// button's, it reacts only while the camera draws it, its voice is quieter far from the camera and
+// louder on its own side, its pup follows
 // the player, the flatland has its NPCs too, and a picture of the NPCs beside the player is
 // written.
 
@@ -15,6 +16,7 @@
 #include "engine/physics/motor/KinematicCharacterMotor.h"
 #include "engine/physics/motor/SimpleCharacterController.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -154,6 +156,38 @@ TEST_F(LiveNpcs, ATapOnTheVillagerStartsItsInteractionAndATapOnAButtonDoesNot) {
     EXPECT_EQ(counted->interactionCount, 1);
     // It turns to the player, waves or cheers, and then goes back to its own business.
     ASSERT_TRUE(StepUntil(GameFixture::Frames(4), [&] { return villager->CurrentBehaviour() != interact; }));
+}
+
+// The villager counts as on screen exactly when the camera drew its body the frame before: not
+// behind the camera, not with its body hidden (then a tap where it stands is no interaction).
+TEST_F(LiveNpcs, TheVillagerReactsOnlyWhileTheCameraDrawsIt) {
+    SetUpWorld();
+    Announcements announcements;
+    engine::MeshRenderer* body = villager->_renderer.Get();
+    ASSERT_NE(body, nullptr);
+    villager->EnableBehaviour(villager->_idleBehaviour.Get());
+    villager->GetTransform().SetPosition(BesideThePlayer(-8, 0));
+    Run(2);
+    EXPECT_FALSE(body->IsVisible());
+    EXPECT_FALSE(villager->IsVisible()) << "seen behind the camera";
+    villager->GetTransform().SetPosition(BesideThePlayer(3, 1.5f));
+    Run(2);
+    EXPECT_TRUE(body->IsVisible());
+    EXPECT_TRUE(villager->IsVisible()) << "not seen in front of the camera";
+
+    body->SetEnabled(false);
+    Run(2);
+    EXPECT_FALSE(villager->IsVisible()) << "seen with its body hidden";
+    Tap(ScreenPointOf(villager->GetEntity()));
+    Run(2);
+    EXPECT_NE(villager->CurrentBehaviour(), villager->_interactBehaviour.Get())
+        << "a hidden villager answered";
+    EXPECT_TRUE(announcements.ids.empty());
+    body->SetEnabled(true);
+    Run(2);
+    Tap(ScreenPointOf(villager->GetEntity()));
+    EXPECT_EQ(villager->CurrentBehaviour(), villager->_interactBehaviour.Get())
+        << "the villager in view did not";
 }
 
 TEST_F(LiveNpcs, TheVillagersVoiceIsQuieterFarFromTheCameraAndLouderOnItsSide) {
