@@ -183,6 +183,7 @@ TEST_P(LiveBlockTools, PlacingAndBreakingShowMarkerRingParticlesAndSounds) {
         return blockPanel->CurrentState() == vg::RetractableListUiState::Shown;
     })) << "the tool places blocks: the block panel slides in";
     Run(60);
+    Screenshot(rt, std::string("block-work-") + c.name + ".png");
 
     const Vector3 feet = motor->TransientPosition();
     Vector3i placed{};
