@@ -82,6 +82,45 @@ float AudioMixer::ListenerVolume() const {
     return _listenerVolume;
 }
 
+void AudioMixer::SetListenerPose(const Vector3& position, const Vector3& right) {
+    std::lock_guard lock(_mutex);
+    _listenerPosition = position;
+    const float length = glm::length(right);
+    if (length > 1e-6f) _listenerRight = right / length;
+}
+
+float AudioMixer::DistanceAttenuation(AudioRolloffMode mode, float distance, float minDistance,
+                                      float maxDistance) {
+    minDistance = std::max(minDistance, 0.0f);
+    maxDistance = std::max(maxDistance, minDistance);
+    if (distance <= minDistance) return 1;
+    if (mode == AudioRolloffMode::Linear) {
+        if (distance >= maxDistance) return 0;
+        return (maxDistance - distance) / (maxDistance - minDistance);
+    }
+    // A minimum distance of 0 would be silence everywhere but at the listener itself.
+    return std::max(minDistance, 1e-3f) / std::min(distance, maxDistance);
+}
+
+StereoGain AudioMixer::Spatialize(const AudioVoice& voice, const Vector3& listener, const Vector3& right) {
+    const float blend = std::clamp(voice.spatialBlend, 0.0f, 1.0f);
+    if (blend <= 0) return {};
+    const Vector3 offset = voice.position - listener;
+    const float distance = glm::length(offset);
+    const float share = DistanceAttenuation(voice.rolloff, distance, voice.minDistance, voice.maxDistance);
+    // -1 fully to the left, 1 fully to the right.
+    const float side = distance > 1e-6f ? std::clamp(glm::dot(offset / distance, right), -1.0f, 1.0f) : 0.0f;
+    const StereoGain placed{share * std::min(1.0f, 1 - side), share * std::min(1.0f, 1 + side)};
+    return {1 - blend + blend * placed.left, 1 - blend + blend * placed.right};
+}
+
+StereoGain AudioMixer::VoiceGain(const AudioVoice& voice) const {
+    if (voice.mute) return {0, 0};
+    const StereoGain placed = Spatialize(voice, _listenerPosition, _listenerRight);
+    const float gain = voice.volume * _listenerVolume;
+    return {placed.left * gain, placed.right * gain};
+}
+
 void AudioMixer::Mix(float* out, size_t frames) {
     std::lock_guard lock(_mutex);
     Render(out, frames);
@@ -117,7 +156,7 @@ void AudioMixer::Render(float* out, size_t frames) {
         }
         int ch = clip.Channels();
         double step = static_cast<double>(clip.Frequency()) / _frequency * static_cast<double>(v->pitch);
-        float gain = v->mute ? 0.0f : v->volume * _listenerVolume;
+        const StereoGain gain = VoiceGain(*v);
         for (size_t i = 0; i < frames; ++i) {
             size_t f = static_cast<size_t>(v->cursor);
             if (f >= clipFrames) {
@@ -131,8 +170,8 @@ void AudioMixer::Render(float* out, size_t frames) {
             }
             float l = samples[f * static_cast<size_t>(ch)];
             float r = ch > 1 ? samples[f * static_cast<size_t>(ch) + 1] : l;
-            out[2 * i] += l * gain;
-            out[2 * i + 1] += r * gain;
+            out[2 * i] += l * gain.left;
+            out[2 * i + 1] += r * gain.right;
             v->cursor += step;
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 // Draws the entity's mesh filter: sub-mesh i with material i. The entity's layer selects the cameras.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "engine/render/Material.h"
 
 namespace engine {
+
+class Renderer;
 
 class MeshRenderer : public Component {
 public:
@@ -31,7 +34,19 @@ public:
         return sharedMaterials[index];
     }
 
+    // Whether a camera drew this renderer in the frame drawn last (on one of the camera's layers,
+    // with a mesh, inside its view). Without a GL context the frame still tells what the cameras
+    // would have drawn; a suspended frame draws nothing, so nothing is visible after it.
+    bool IsVisible() const { return _seenInFrame != 0 && _seenInFrame == FramesCulled(); }
+
 private:
+    friend class Renderer;
+    // The count of frames whose cameras culled the scene, and the one that last saw this renderer.
+    static uint64_t& FramesCulled() {
+        static uint64_t frames = 0;
+        return frames;
+    }
+    uint64_t _seenInFrame = 0;
     std::vector<bool> _instanced;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
@@ -66,6 +67,27 @@ Bounds TransformBounds(const Bounds& local, const Matrix4x4& m) {
     Matrix4x4 a(glm::abs(m[0]), glm::abs(m[1]), glm::abs(m[2]), Vector4(0));
     Vector3 e = Vector3(a * Vector4(local.extents, 0));
     return {c, e};
+}
+
+// The renderers of the scene a camera culling with `frustum` sees: on one of its layers, with a
+// mesh to draw, inside the frustum (those outside it are counted as culled). `each` gets the
+// renderer, its mesh, its model matrix and its box in the world.
+template <class BoundsOf, class Each>
+void CullMeshes(const Camera& camera, const std::vector<MeshRenderer*>& meshes,
+                const std::array<Plane, 6>& frustum, RenderStats& stats, BoundsOf&& boundsOf, Each&& each) {
+    for (MeshRenderer* r : meshes) {
+        const Entity& e = r->GetEntity();
+        if (!camera.SeesLayer(e.layer)) continue;
+        auto* filter = e.GetComponent<MeshFilter>();
+        if (!filter || !filter->mesh || filter->mesh->vertices.empty()) continue;
+        const Matrix4x4 model = r->GetTransform().LocalToWorldMatrix();
+        const Bounds world = TransformBounds(boundsOf(filter->mesh), model);
+        if (!TestPlanesAABB(frustum, world)) {
+            ++stats.renderersCulled;
+            continue;
+        }
+        each(*r, filter->mesh, model, world);
+    }
 }
 
 enum class ShaderMode { Unlit = 0, Chunk = 1, Model = 2, Water = 3, Sky = 4 };
@@ -323,30 +345,23 @@ CameraFrame Renderer::BeginCamera(Camera& camera, const FrameScene& scene,
     CameraFrame frame;
     auto& items = frame.items;
     auto& streamed = frame.streamed;
-    for (MeshRenderer* r : scene.meshes) {
-        const Entity& e = r->GetEntity();
-        if (!cam->SeesLayer(e.layer)) continue;
-        auto* filter = e.GetComponent<MeshFilter>();
-        if (!filter || !filter->mesh || filter->mesh->vertices.empty()) continue;
-        const auto& mesh = filter->mesh;
-        Matrix4x4 model = r->GetTransform().LocalToWorldMatrix();
-        Bounds world = TransformBounds(dev.MeshBounds(mesh), model);
-        if (!TestPlanesAABB(frustum, world)) {
-            ++_stats.renderersCulled;
-            continue;
-        }
-        const GlMesh* gpu = dev.PrepareMesh(mesh);
-        if (!gpu) continue;
-        ++_stats.renderersVisible;
-        float dist = glm::length(world.center - camPos);
-        for (size_t i = 0; i < gpu->subMeshes.size(); ++i) {
-            // A sub-mesh without a material is not drawn.
-            const auto& mats = r->sharedMaterials;
-            const Material* mat = i < mats.size() ? mats[i].get() : nullptr;
-            if (!mat || gpu->subMeshes[i].count == 0) continue;
-            items.push_back({mat, gpu, i, -1, model, mat->renderQueue, dist});
-        }
-    }
+    const auto bounds = [&dev](const std::shared_ptr<Mesh>& mesh) { return dev.MeshBounds(mesh); };
+    CullMeshes(
+        *cam, scene.meshes, frustum, _stats, bounds,
+        [&](MeshRenderer& r, const std::shared_ptr<Mesh>& mesh, const Matrix4x4& model, const Bounds& world) {
+            const GlMesh* gpu = dev.PrepareMesh(mesh);
+            if (!gpu) return;
+            ++_stats.renderersVisible;
+            r._seenInFrame = MeshRenderer::FramesCulled();
+            float dist = glm::length(world.center - camPos);
+            for (size_t i = 0; i < gpu->subMeshes.size(); ++i) {
+                // A sub-mesh without a material is not drawn.
+                const auto& mats = r.sharedMaterials;
+                const Material* mat = i < mats.size() ? mats[i].get() : nullptr;
+                if (!mat || gpu->subMeshes[i].count == 0) continue;
+                items.push_back({mat, gpu, i, -1, model, mat->renderQueue, dist});
+            }
+        });
     for (ParticleSystem* ps : scene.particles) {
         if (!cam->SeesLayer(ps->GetEntity().layer) || ps->ParticleCount() == 0) continue;
         const Material* mat = ps->material ? ps->material.get() : &DefaultParticleMaterial();
@@ -493,13 +508,19 @@ void Renderer::RenderFrame(Runtime& runtime) {
     _stats.drawCalls = _stats.renderersVisible = _stats.renderersCulled = 0;
     _stats.camerasRendered = _stats.uiCommands = _stats.glErrors = 0;
     _stats.imageEffects = _stats.antiAliasingSamples = 0;
-    if (!_hasContext || !_device || _suspended) return;
-    ++_stats.framesRendered;
-    GlDevice& dev = *_device;
-
+    // What this frame's cameras see is told afresh; a suspended frame sees nothing.
+    ++MeshRenderer::FramesCulled();
+    if (_suspended) return;
     FrameScene scene;
     for (Scene* s : runtime.LoadedScenes())
         for (const auto& root : s->Roots()) Collect(*root, scene);
+    if (!_hasContext || !_device) {
+        CullWithoutDrawing(scene);
+        return;
+    }
+    ++_stats.framesRendered;
+    GlDevice& dev = *_device;
+
     std::stable_sort(scene.cameras.begin(), scene.cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 
@@ -556,6 +577,37 @@ void Renderer::RenderFrame(Runtime& runtime) {
 
     if (_stats.framesRendered % 120 == 0) dev.Sweep();
     for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) ++_stats.glErrors;
+}
+
+void Renderer::CullWithoutDrawing(const FrameScene& scene) {
+    RenderStats uncounted;  // the statistics are those of drawn frames
+    for (Camera* cam : scene.cameras) {
+        const std::vector<CameraCallbacks*> callbacks = CameraComponents<CameraCallbacks>(*cam);
+        for (CameraCallbacks* c : callbacks) c->OnPreCull(*cam);
+        const int w = cam->targetTexture ? cam->targetTexture->Width() : _width;
+        const int h = cam->targetTexture ? cam->targetTexture->Height() : _height;
+        const float aspect = static_cast<float>(w) / static_cast<float>(std::max(h, 1));
+        const auto frustum = CalculateFrustumPlanes(cam->ProjectionMatrix(aspect) * cam->ViewMatrix());
+        CullMeshes(
+            *cam, scene.meshes, frustum, uncounted,
+            [this](const std::shared_ptr<Mesh>& mesh) { return MeshBounds(mesh); },
+            [](MeshRenderer& r, const std::shared_ptr<Mesh>&, const Matrix4x4&, const Bounds&) {
+                r._seenInFrame = MeshRenderer::FramesCulled();
+            });
+        for (CameraCallbacks* c : callbacks) c->OnPreRender(*cam);
+    }
+    // Forget the boxes of meshes that are gone, now and then.
+    if (MeshRenderer::FramesCulled() % 120 == 0)
+        std::erase_if(_bounds, [](const auto& entry) { return entry.second.owner.expired(); });
+}
+
+Bounds Renderer::MeshBounds(const std::shared_ptr<Mesh>& mesh) {
+    KnownBounds& known = _bounds[mesh.get()];
+    if (known.owner.lock() != mesh || known.version != mesh->Version()) {
+        mesh->RecalculateBounds();
+        known = {mesh, mesh->Version(), mesh->GetBounds()};
+    }
+    return known.bounds;
 }
 
 std::shared_ptr<Texture2D> Renderer::CaptureCamera(Camera& camera) {

@@ -3,12 +3,14 @@
 // back to front), then the UI over the screen. A camera's callbacks (CameraHooks.h) run around
 // its culling; a camera with image effects draws off-screen and its effects write the picture on
 // (the post-processing stage). With anti-aliasing on (QualitySettings) the cameras draw the
-// screen multisampled. With no GL context nothing is drawn and the scene data is untouched.
-// Main thread only.
+// screen multisampled. With no GL context nothing is drawn and the scene data is untouched, but
+// for what each camera would have drawn (MeshRenderer::IsVisible). Main thread only.
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 
+#include "engine/math/Bounds.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
@@ -19,6 +21,7 @@ class Runtime;
 class GlDevice;
 class PostProcessStage;
 class Camera;
+class Mesh;
 struct FrameScene;
 struct CameraFrame;
 enum class RenderPass : int;
@@ -82,6 +85,16 @@ private:
     void DrawTransparent(CameraFrame& frame);
     void DrawUi();
     void DrawItems(CameraFrame& frame, RenderPass pass);
+    // Without a context: marks what each camera would have drawn.
+    void CullWithoutDrawing(const FrameScene& scene);
+    // A mesh's local box, kept until the mesh changes (for frames without a context).
+    Bounds MeshBounds(const std::shared_ptr<Mesh>& mesh);
+    struct KnownBounds {
+        std::weak_ptr<Mesh> owner;
+        uint64_t version = 0;
+        Bounds bounds;
+    };
+    std::unordered_map<const Mesh*, KnownBounds> _bounds;
     std::unique_ptr<GlDevice> _device;
     std::unique_ptr<PostProcessStage> _post;
     RenderStats _stats;

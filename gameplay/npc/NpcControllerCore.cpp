@@ -16,6 +16,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/motor/SimpleCharacterController.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "gameplay/character/BlobShadow.h"
@@ -84,13 +85,8 @@ void NpcControllerCore::PlayClip(const std::shared_ptr<engine::AudioClip>& clip)
 
 bool NpcControllerCore::IsVisible() const {
     if (_isVisible) return _isVisible();
-    const engine::Camera* camera = engine::Camera::Main();
-    if (!camera) return false;
-    const Vector3 s = camera->WorldToScreenPoint(GetTransform().Position() + Vector3(0, 1, 0));
-    const float w = float(camera->PixelWidth()), h = float(camera->PixelHeight());
-    // A margin around the view keeps an NPC half out of the picture counted as seen.
-    return s.z > 0 && s.z < camera->farClipPlane && s.x > -0.2f * w && s.x < 1.2f * w && s.y > -0.2f * h &&
-           s.y < 1.2f * h;
+    const engine::MeshRenderer* renderer = _renderer.Get();
+    return renderer && renderer->IsVisible();
 }
 
 void NpcControllerCore::FireTrigger(const std::string& animation) {
@@ -124,6 +120,12 @@ void NpcControllerCore::OnCreate() {
     }
     _random = engine::SeededRandom(_seed ? _seed : SystemSeed());
     SetupBehaviours();
+    if (auto* source = _audioSource.Get()) {
+        source->SetSpatialBlend(1);
+        source->SetMinDistance(SoundMinDistance);
+        source->SetMaxDistance(SoundMaxDistance);
+        source->SetRolloffMode(engine::AudioRolloffMode::Linear);
+    }
 }
 
 void NpcControllerCore::OnStart() {

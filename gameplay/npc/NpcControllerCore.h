@@ -42,6 +42,10 @@ public:
     // Frames waited between two low-frequency updates.
     static constexpr int SlowUpdateGap = 10;
     static constexpr float FallDelay = 0.05f;
+    // The NPC's sound is placed at the NPC: full up to SoundMinDistance from the listener, then
+    // fading in a straight line to silence at SoundMaxDistance.
+    static constexpr float SoundMinDistance = 5;
+    static constexpr float SoundMaxDistance = 20;
 
     engine::Ref<engine::Animator> _animator;
     engine::Ref<engine::MeshRenderer> _renderer;
@@ -53,7 +57,7 @@ public:
     bool _haltOnInteraction = false;
     // Seeds the NPC's random source; 0 seeds it from the system.
     uint64_t _seed = 0;
-    // Whether the NPC is on screen; unset: in front of the main camera and inside its view.
+    // Whether the NPC is on screen; unset: whether a camera drew its renderer last frame.
     std::function<bool()> _isVisible;
 
     void Init(World& world);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "assets/audio/AudioData.h"
 #include "assets/loading/Resources.h"
@@ -92,28 +93,24 @@ engine::ClipPlayer* ToolClips(engine::Entity& root, float idleLength, engine::An
     return clips;
 }
 
-void BuildPickaxe(engine::Entity& root, bool firstPerson) {
-    const int layer = ToolsLayer(root);
-    auto plain = std::make_shared<engine::Material>("character");
-    Box(root, "Handle", {0, 0, 0}, {0.06f, 0.6f, 0.06f}, {140, 90, 50, 255}, {plain}, layer);
-    Box(root, "Head", {0, 0.3f, 0}, {0.4f, 0.08f, 0.08f}, {150, 150, 160, 255}, {plain}, layer);
-
+// A block placer: the pickaxe's abilities and the small cube of the selected kind shown at
+// `preview` (full, half or flat, as the kind is), with its dust puff.
+CharacterToolPickaxe* BlockPlacer(engine::Entity& root, ToolKind kind, int layer, Vector3 preview) {
     auto* tool = root.AddComponent<CharacterToolPickaxe>();
-    tool->_type = ToolKind::Pickaxe;
+    tool->_type = kind;
     tool->_canCreateBlock = true;
     tool->_canDestroyBlock = true;
     tool->_range = 6;
     const auto faces = FaceMaterials({&tool->_topMaterial, &tool->_bottomMaterial, &tool->_leftMaterial,
                                       &tool->_rightMaterial, &tool->_frontMaterial, &tool->_backMaterial});
     engine::Color32 white{255, 255, 255, 255};
-    tool->_fullBlockMeshRenderer =
-        Box(root, "PreviewFull", {0, 0.42f, 0}, Vector3(0.14f), white, faces, layer);
+    tool->_fullBlockMeshRenderer = Box(root, "PreviewFull", preview, Vector3(0.14f), white, faces, layer);
     tool->_halfBlockMeshRenderer =
-        Box(root, "PreviewHalf", {0, 0.39f, 0}, {0.14f, 0.07f, 0.14f}, white, faces, layer);
+        Box(root, "PreviewHalf", preview - Vector3(0, 0.03f, 0), {0.14f, 0.07f, 0.14f}, white, faces, layer);
     tool->_extrudedBlockMeshRenderer =
-        Box(root, "PreviewExtruded", {0, 0.42f, 0}, {0.14f, 0.14f, 0.02f}, white, faces, layer);
+        Box(root, "PreviewExtruded", preview, {0.14f, 0.14f, 0.02f}, white, faces, layer);
     auto* sparkle = engine::Entity::Create("PreviewModel", &root);
-    sparkle->GetTransform().SetLocalPosition({0, 0.42f, 0});
+    sparkle->GetTransform().SetLocalPosition(preview);
     auto* glints = sparkle->AddComponent<engine::ParticleSystem>();
     glints->startSize = 0.05f;
     glints->material = ParticleLooks::Glint();
@@ -135,12 +132,49 @@ void BuildPickaxe(engine::Entity& root, bool firstPerson) {
     particle->startColor = {0.85f, 0.8f, 0.72f, 0.9f};
     particle->endColor = {0.85f, 0.8f, 0.72f, 0};
     tool->_particle = particle;
+    return tool;
+}
+
+void BuildPickaxe(engine::Entity& root, bool firstPerson) {
+    const int layer = ToolsLayer(root);
+    auto plain = std::make_shared<engine::Material>("character");
+    Box(root, "Handle", {0, 0, 0}, {0.06f, 0.6f, 0.06f}, {140, 90, 50, 255}, {plain}, layer);
+    Box(root, "Head", {0, 0.3f, 0}, {0.4f, 0.08f, 0.08f}, {150, 150, 160, 255}, {plain}, layer);
+    CharacterToolPickaxe* tool = BlockPlacer(root, ToolKind::Pickaxe, layer, {0, 0.42f, 0});
 
     // "idle" sways gently; "interact" is the swing.
     const float swing = firstPerson ? 0.3f : 0.35f;
     tool->_animation = ToolClips(root, 2.0f, engine::AnimatedProperty::LocalEulerX, 4, swing, "",
                                  engine::AnimatedProperty::LocalEulerX,
                                  engine::AnimationCurve({{0, 0}, {0.1f, -50}, {0.2f, 20}, {swing, 0}}));
+}
+
+// The robot hand: a metal wrist with a palm and three claw fingers that hold the selected kind's
+// cube. It places and breaks one block at a time, as the pickaxe does. "idle" flexes the fingers
+// a little, "interact" is a grab: the claw closes while the wrist dips forward.
+void BuildRobotHand(engine::Entity& root, bool firstPerson) {
+    const int layer = ToolsLayer(root);
+    auto plain = std::make_shared<engine::Material>("character");
+    const engine::Color32 steel{170, 175, 190, 255}, dark{70, 75, 90, 255}, amber{240, 170, 40, 255};
+    Box(root, "Wrist", {0, 0, 0}, {0.12f, 0.3f, 0.12f}, dark, {plain}, layer);
+    Box(root, "Band", {0, 0.1f, 0}, {0.13f, 0.04f, 0.13f}, amber, {plain}, layer);
+    Box(root, "Palm", {0, 0.2f, 0}, {0.2f, 0.1f, 0.14f}, steel, {plain}, layer);
+    auto* claw = engine::Entity::Create("Claw", &root);
+    claw->layer = layer;
+    claw->GetTransform().SetLocalPosition({0, 0.25f, 0});
+    for (auto [name, x, z] : {std::tuple{"FingerL", -0.08f, 0.04f}, std::tuple{"FingerR", 0.08f, 0.04f},
+                              std::tuple{"Thumb", 0.0f, -0.06f}})
+        Box(*claw, name, {x, 0.08f, z}, {0.035f, 0.16f, 0.035f}, steel, {plain}, layer);
+    CharacterToolPickaxe* tool = BlockPlacer(root, ToolKind::RobotHand, layer, {0, 0.4f, 0});
+
+    const float grab = firstPerson ? 0.3f : 0.35f;
+    engine::ClipPlayer* clips = ToolClips(
+        root, 2.4f, engine::AnimatedProperty::LocalEulerZ, 3, grab, "", engine::AnimatedProperty::LocalEulerX,
+        engine::AnimationCurve({{0, 0}, {0.1f, 35}, {0.2f, -10}, {grab, 0}}));
+    if (auto interact = clips->GetClip("interact"))
+        interact->SetCurve("Claw", engine::AnimatedProperty::LocalScaleX,
+                           engine::AnimationCurve({{0, 1}, {0.1f, 0.6f}, {grab, 1}}));
+    tool->_animation = clips;
 }
 
 // The drill: a body with a grip and a pointed bit. "idle" hums gently, "interact" pushes the bit
@@ -184,30 +218,53 @@ void BuildDrill(engine::Entity& root, bool firstPerson) {
     tool->_animation = clips;
 }
 
+// What sets the two throwing tools apart: their body's colours and the colours of the spark,
+// trail and blast, with the templates each throw takes its trail and blast from.
+struct ThrowLook {
+    ToolKind kind;
+    engine::Color32 body, band, fuse;
+    engine::Vector4 sparkFrom, sparkTo;
+    const char* trail;
+    const char* explosion;
+};
+
 // A red stick of TNT with a fuse that sparks while the throw winds up.
-void BuildTnt(engine::Entity& root, bool firstPerson) {
+const ThrowLook kTnt{ToolKind::TNT,         {200, 40, 35, 255},       {240, 220, 160, 255},
+                     {50, 40, 30, 255},     {1, 0.8f, 0.3f, 1},       {1, 0.3f, 0.1f, 0},
+                     ToolContent::TntTrail, ToolContent::TntExplosion};
+// The futuristic charge: a blue capsule with a silver band and an antenna that glows cyan.
+const ThrowLook kTntFuturistic{ToolKind::TNTFuturistic,
+                               {45, 110, 200, 255},
+                               {200, 210, 225, 255},
+                               {150, 230, 255, 255},
+                               {0.6f, 0.95f, 1, 1},
+                               {0.2f, 0.5f, 1, 0},
+                               ToolContent::TntFuturisticTrail,
+                               ToolContent::TntFuturisticExplosion};
+
+void BuildThrower(engine::Entity& root, bool firstPerson, const ThrowLook& look) {
     const int layer = ToolsLayer(root);
     auto plain = std::make_shared<engine::Material>("character");
-    Box(root, "Stick", {0, 0, 0}, {0.12f, 0.3f, 0.12f}, {200, 40, 35, 255}, {plain}, layer);
-    Box(root, "Band", {0, 0.05f, 0}, {0.13f, 0.05f, 0.13f}, {240, 220, 160, 255}, {plain}, layer);
-    Box(root, "Fuse", {0, 0.19f, 0}, {0.015f, 0.08f, 0.015f}, {50, 40, 30, 255}, {plain}, layer);
+    Box(root, "Stick", {0, 0, 0}, {0.12f, 0.3f, 0.12f}, look.body, {plain}, layer);
+    Box(root, "Band", {0, 0.05f, 0}, {0.13f, 0.05f, 0.13f}, look.band, {plain}, layer);
+    Box(root, "Fuse", {0, 0.19f, 0}, {0.015f, 0.08f, 0.015f}, look.fuse, {plain}, layer);
     auto* fuse = engine::Entity::Create("Spark", &root);
     fuse->GetTransform().SetLocalPosition({0, 0.24f, 0});
 
     auto* tool = root.AddComponent<CharacterToolTNT>();
-    tool->_type = ToolKind::TNT;
+    tool->_type = look.kind;
     tool->_canDestroyBlock = true;
     tool->_canShootProjectile = true;
     tool->_range = 10;
-    tool->_particleTray = ToolContent::TntTrail;
-    tool->_particleExplosion = ToolContent::TntExplosion;
+    tool->_particleTray = look.trail;
+    tool->_particleExplosion = look.explosion;
     tool->_particleAnchor = fuse;
     // The throw arcs out fast and slows as it lands.
     tool->_particleMotionCurve = engine::AnimationCurve({{0, 0}, {0.5f, 0.75f}, {1, 1}});
     tool->_particleSpeed = 2;
     tool->_reloadTime = 1;
     tool->_canReloadBeforeExplosion = true;
-    auto* spark = Effect(*fuse, true, true, 1, 30, 0.05f, 0.6f, 0.3f, {1, 0.8f, 0.3f, 1}, {1, 0.3f, 0.1f, 0});
+    auto* spark = Effect(*fuse, true, true, 1, 30, 0.05f, 0.6f, 0.3f, look.sparkFrom, look.sparkTo);
     spark->material = ParticleLooks::Glint();
     tool->_particle = spark;
 
@@ -217,24 +274,23 @@ void BuildTnt(engine::Entity& root, bool firstPerson) {
                                  engine::AnimationCurve({{0, 0}, {0.12f, 40}, {0.22f, -60}, {toss, 0}}));
 }
 
-// The glowing trail of a throw.
-void BuildTntTrail(engine::Entity& root) {
-    auto* glow =
-        Effect(root, true, true, 1, 90, 0.25f, 0.2f, 0.4f, {1, 0.75f, 0.3f, 1}, {1, 0.25f, 0.05f, 0});
+// The glowing trail of a throw, from `hot` to `cool`.
+void BuildTrail(engine::Entity& root, engine::Vector4 hot, engine::Vector4 cool) {
+    auto* glow = Effect(root, true, true, 1, 90, 0.25f, 0.2f, 0.4f, hot, cool);
     glow->maxParticles = 80;
     glow->shapeRadius = 0.05f;
 }
 
-// The blast: a flash of fire and a cloud of smoke, given back to the pool when it has burnt out.
-void BuildTntExplosion(engine::Entity& root) {
-    auto* fire =
-        Effect(root, true, false, 0.15f, 400, 0.9f, 6, 0.5f, {1, 0.85f, 0.4f, 1}, {1, 0.2f, 0.05f, 0});
+// The blast: a flash and a cloud of smoke, given back to the pool when it has burnt out.
+void BuildBlast(engine::Entity& root, engine::Vector4 flash, engine::Vector4 fade,
+                engine::Vector4 smokeColour) {
+    auto* fire = Effect(root, true, false, 0.15f, 400, 0.9f, 6, 0.5f, flash, fade);
     fire->maxParticles = 80;
     fire->shapeRadius = 0.8f;
     fire->coneAngle = 180;
     auto* smokeAt = engine::Entity::Create("Smoke", &root);
-    auto* smoke = Effect(*smokeAt, false, false, 0.3f, 200, 1.4f, 2.5f, 1.5f, {0.35f, 0.33f, 0.3f, 0.8f},
-                         {0.5f, 0.5f, 0.5f, 0});
+    auto* smoke = Effect(*smokeAt, false, false, 0.3f, 200, 1.4f, 2.5f, 1.5f, smokeColour,
+                         {smokeColour.r, smokeColour.g, smokeColour.b, 0});
     smoke->maxParticles = 70;
     smoke->shapeRadius = 1.5f;
     smoke->coneAngle = 180;
@@ -307,14 +363,30 @@ void ToolContent::Register(engine::Runtime& runtime) {
     runtime.RegisterTemplate(PickaxeThirdPerson, [](engine::Entity& root) { BuildPickaxe(root, false); });
     runtime.RegisterTemplate(DrillFirstPerson, [](engine::Entity& root) { BuildDrill(root, true); });
     runtime.RegisterTemplate(DrillThirdPerson, [](engine::Entity& root) { BuildDrill(root, false); });
-    runtime.RegisterTemplate(TntFirstPerson, [](engine::Entity& root) { BuildTnt(root, true); });
-    runtime.RegisterTemplate(TntThirdPerson, [](engine::Entity& root) { BuildTnt(root, false); });
+    runtime.RegisterTemplate(TntFirstPerson, [](engine::Entity& root) { BuildThrower(root, true, kTnt); });
+    runtime.RegisterTemplate(TntThirdPerson, [](engine::Entity& root) { BuildThrower(root, false, kTnt); });
+    runtime.RegisterTemplate(TntFuturisticFirstPerson,
+                             [](engine::Entity& root) { BuildThrower(root, true, kTntFuturistic); });
+    runtime.RegisterTemplate(TntFuturisticThirdPerson,
+                             [](engine::Entity& root) { BuildThrower(root, false, kTntFuturistic); });
+    runtime.RegisterTemplate(RobotHandFirstPerson, [](engine::Entity& root) { BuildRobotHand(root, true); });
+    runtime.RegisterTemplate(RobotHandThirdPerson, [](engine::Entity& root) { BuildRobotHand(root, false); });
     runtime.RegisterTemplate(MultiBlockFirstPerson,
                              [](engine::Entity& root) { BuildMultiBlock(root, true); });
     runtime.RegisterTemplate(MultiBlockThirdPerson,
                              [](engine::Entity& root) { BuildMultiBlock(root, false); });
-    runtime.RegisterTemplate(TntTrail, BuildTntTrail);
-    runtime.RegisterTemplate(TntExplosion, BuildTntExplosion);
+    runtime.RegisterTemplate(TntTrail, [](engine::Entity& root) {
+        BuildTrail(root, {1, 0.75f, 0.3f, 1}, {1, 0.25f, 0.05f, 0});
+    });
+    runtime.RegisterTemplate(TntExplosion, [](engine::Entity& root) {
+        BuildBlast(root, {1, 0.85f, 0.4f, 1}, {1, 0.2f, 0.05f, 0}, {0.35f, 0.33f, 0.3f, 0.8f});
+    });
+    runtime.RegisterTemplate(TntFuturisticTrail, [](engine::Entity& root) {
+        BuildTrail(root, {0.6f, 0.95f, 1, 1}, {0.3f, 0.4f, 1, 0});
+    });
+    runtime.RegisterTemplate(TntFuturisticExplosion, [](engine::Entity& root) {
+        BuildBlast(root, {0.7f, 0.95f, 1, 1}, {0.3f, 0.3f, 1, 0}, {0.3f, 0.35f, 0.45f, 0.8f});
+    });
     runtime.RegisterTemplate(ImpactSparks, BuildImpactSparks);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Template builders of the tools in the player's hand (pickaxe, drill, TNT and the multi-block
-// builder, first and third person) and of the TNT's effects.
+// Template builders of the tools in the player's hand (pickaxe, robot hand, drill, TNT, the
+// futuristic TNT and the multi-block builder, first and third person) and of the throws' effects.
 
 #include <memory>
 #include <string>
@@ -21,8 +21,14 @@ struct ToolContent {
     static constexpr const char* TntThirdPerson = "TntThirdPerson";
     static constexpr const char* MultiBlockFirstPerson = "MultiBlockFirstPerson";
     static constexpr const char* MultiBlockThirdPerson = "MultiBlockThirdPerson";
+    static constexpr const char* TntFuturisticFirstPerson = "TntFuturisticFirstPerson";
+    static constexpr const char* TntFuturisticThirdPerson = "TntFuturisticThirdPerson";
+    static constexpr const char* RobotHandFirstPerson = "RobotHandFirstPerson";
+    static constexpr const char* RobotHandThirdPerson = "RobotHandThirdPerson";
     static constexpr const char* TntTrail = "TntTrail";
     static constexpr const char* TntExplosion = "TntExplosion";
+    static constexpr const char* TntFuturisticTrail = "TntFuturisticTrail";
+    static constexpr const char* TntFuturisticExplosion = "TntFuturisticExplosion";
     static constexpr const char* ImpactSparks = "ImpactSparks";
     // The tools' sounds, in the common theme's block sound list.
     static constexpr const char* SoundsAsset = "BlockSounds.json";

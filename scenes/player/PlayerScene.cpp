@@ -10,6 +10,7 @@
 #include "assets/loading/Resources.h"
 #include "engine/core/Exception.h"
 #include "economy/player/PlayerDataManager.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -159,7 +160,11 @@ PlayerParts BuildPlayer(engine::Entity& cameraEntity, engine::Camera& camera, Vo
         {ToolKind::Pickaxe, ToolContent::PickaxeFirstPerson, ToolContent::PickaxeThirdPerson},
         {ToolKind::TNT, ToolContent::TntFirstPerson, ToolContent::TntThirdPerson},
         {ToolKind::Drill, ToolContent::DrillFirstPerson, ToolContent::DrillThirdPerson},
-        {ToolKind::MultiBlock, ToolContent::MultiBlockFirstPerson, ToolContent::MultiBlockThirdPerson}};
+        {ToolKind::MultiBlock, ToolContent::MultiBlockFirstPerson, ToolContent::MultiBlockThirdPerson},
+        // The futuristic TNT throws as the TNT does; the robot hand works as the pickaxe does.
+        {ToolKind::TNTFuturistic, ToolContent::TntFuturisticFirstPerson,
+         ToolContent::TntFuturisticThirdPerson},
+        {ToolKind::RobotHand, ToolContent::RobotHandFirstPerson, ToolContent::RobotHandThirdPerson}};
     for (const auto& tool : tools)
         for (auto [set, name] : {std::pair{&skills->_toolsController._firstPersonTools, tool.firstPerson},
                                  std::pair{&skills->_toolsController._thirdPersonTools, tool.thirdPerson}}) {
@@ -303,6 +308,9 @@ void BuildPlayerScene(engine::Scene&) {
     Entity* cameraEntity = Entity::Create("Main Camera");
     cameraEntity->tag = "MainCamera";
     auto* camera = cameraEntity->AddComponent<engine::Camera>();
+    // The world's placed sounds (the NPCs') are heard from the camera; the audio manager's own
+    // listener is off while a world is open.
+    cameraEntity->AddComponent<engine::AudioListener>();
 
     Entity* sky = Entity::Create("SkyDome");
     sky->AddComponent<engine::MeshFilter>()->mesh = engine::MeshPrimitives::SkySphere(100);

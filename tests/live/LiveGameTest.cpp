@@ -1,6 +1,7 @@
 // Checks on the running game, each as a player would notice it: water flows, interface clicks
-// sound, block work shows its marker, ring, particles and sounds, the back key goes back, the
-// camera under water tints the view, the fuel gauge empties in flight, the walls hold.
+// sound, block work with the pickaxe and the robot hand brings the block panel in and shows its
+// marker, ring, particles and sounds, the back key goes back, the camera under water tints the
+// view, the fuel gauge empties in flight, the walls hold.
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +14,7 @@
 #include "app/navigation/intents/InGameResetConfirmationIntent.h"
 #include "assets/audio/AudioManager.h"
 #include "assets/audio/SoundManager.h"
+#include "backend/manager/BrimbleCloudsMessages.h"
 #include "economy/player/PlayerDataManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -22,16 +24,21 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "gameplay/input/JumpButtonHandler.h"
+#include "gameplay/interface/panels/BlockSelectionUiController.h"
+#include "gameplay/interface/panels/ToolSelectionUiController.h"
 #include "gameplay/marker/CubeSelectionSign.h"
 #include "gameplay/marker/LongPressFeedBackController.h"
 #include "gameplay/player/FlyFuelController.h"
 #include "gameplay/player/FlyFuelControllerUIDelegate.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/skills/CharacterSkills.h"
+#include "gameplay/tools/CharacterTool.h"
 #include "scenes/player/PlayerSceneWiring.h"
+#include "tests/live/InGameTouches.h"
 #include "tests/live/LiveGame.h"
 #include "tests/support/GlDriverSanitizers.h"
 #include "ui/pooling/DynamicObjectPool.h"
+#include "vocabulary/bus/MessageBroadcaster.h"
 #include "world/Block.h"
 #include "world/BlockBase.h"
 #include "world/BlockBaseList.h"
@@ -139,7 +146,17 @@ TEST_F(LiveGame, PlacedWaterSpreadsOnTheGround) {
 
 using LiveBlockWork = LiveGame;
 
-TEST_F(LiveBlockWork, PlacingAndBreakingShowMarkerRingParticlesAndSounds) {
+// The tools that place and break one block at a time: the pickaxe every player starts with and
+// the robot hand, which the tool panel offers once the inventory holds it.
+struct BlockToolCase {
+    vg::ToolKind kind;
+    const char* productId;  // empty: the tool in hand at the start
+    const char* name;
+};
+class LiveBlockTools : public LiveGame, public ::testing::WithParamInterface<BlockToolCase> {};
+
+TEST_P(LiveBlockTools, PlacingAndBreakingShowMarkerRingParticlesAndSounds) {
+    const BlockToolCase& c = GetParam();
     vg::VoxelWorldController* controller = WaitForWorld();
     ASSERT_NE(controller, nullptr) << "the meadow never finished loading";
     vg::World& world = *controller->GetWorld();
@@ -149,7 +166,24 @@ TEST_F(LiveBlockWork, PlacingAndBreakingShowMarkerRingParticlesAndSounds) {
     ASSERT_TRUE(skills && motor) << "the scene has no player";
     ASSERT_NE(marker, nullptr) << "the scene has no selection marker";
     ASSERT_TRUE(StepUntil(300, [&] { return motor->GroundingStatus().IsStableOnGround; }));
+    if (*c.productId) {
+        auto* tools = rt.FindObjectOfType<vg::ToolSelectionUiController>();
+        ASSERT_NE(tools, nullptr) << "the player scene has no tool panel";
+        vg::MessageBroadcaster::Instance().BroadcastMessage(
+            vg::BrimbleCloudsInventoryToolsUpdated({c.productId}));
+        Run(2);
+        ChooseTool(rt, *tools, *skills, c.kind);
+        ASSERT_TRUE(skills->ToolsController().CurrentTool()->GetEntity().ActiveInHierarchy())
+            << "the tool is not in the player's hand";
+    }
+    ASSERT_EQ(skills->CurrentToolSelected(), c.kind);
+    auto* blockPanel = rt.FindObjectOfType<vg::BlockSelectionUiController>();
+    ASSERT_NE(blockPanel, nullptr);
+    EXPECT_TRUE(StepUntil(30, [&] {
+        return blockPanel->CurrentState() == vg::RetractableListUiState::Shown;
+    })) << "the tool places blocks: the block panel slides in";
     Run(60);
+    Screenshot(rt, std::string("block-work-") + c.name + ".png");
 
     const Vector3 feet = motor->TransientPosition();
     Vector3i placed{};
@@ -216,6 +250,12 @@ TEST_F(LiveBlockWork, PlacingAndBreakingShowMarkerRingParticlesAndSounds) {
     EXPECT_TRUE(StepUntil(10, [&] { return !ring->GetEntity().ActiveInHierarchy(); }))
         << "the ring stayed after the press";
 }
+
+INSTANTIATE_TEST_SUITE_P(Tools, LiveBlockTools,
+                         ::testing::Values(BlockToolCase{vg::ToolKind::Pickaxe, "", "Pickaxe"},
+                                           BlockToolCase{vg::ToolKind::RobotHand, "tool_robot_hand",
+                                                         "RobotHand"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LiveBlockWork, ATapOnADoorOpensItTheNextClosesItAndItsPiecesFlyFromItsHandle) {
     vg::VoxelWorldController* controller = WaitForWorld();

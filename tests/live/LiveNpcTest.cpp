@@ -1,17 +1,22 @@
 // The NPCs in the running game: the meadow's villager wanders about its home, a tap on it starts
 // its interaction and is announced on the bus, a tap on a HUD button in front of it is the
-// button's, its pup follows the player, the flatland has its NPCs too, and a picture of the
-// NPCs beside the player is written.
+// button's, it reacts only while the camera draws it, its voice is quieter far from the camera and
+// louder on its own side, its pup follows
+// the player, the flatland has its NPCs too, and a picture of the NPCs beside the player is
+// written.
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Entity.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/motor/KinematicCharacterMotor.h"
 #include "engine/physics/motor/SimpleCharacterController.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -20,6 +25,7 @@
 #include "gameplay/input/VoxelInputEvents.h"
 #include "gameplay/npc/LegacyNPCBehaviours.h"
 #include "gameplay/npc/LegacyNPCControler.h"
+#include "gameplay/npc/NPCBehaviours.h"
 #include "gameplay/npc/NPCControler.h"
 #include "gameplay/npc/NpcContent.h"
 #include "services/events/AnalyticsController.h"
@@ -150,6 +156,89 @@ TEST_F(LiveNpcs, ATapOnTheVillagerStartsItsInteractionAndATapOnAButtonDoesNot) {
     EXPECT_EQ(counted->interactionCount, 1);
     // It turns to the player, waves or cheers, and then goes back to its own business.
     ASSERT_TRUE(StepUntil(GameFixture::Frames(4), [&] { return villager->CurrentBehaviour() != interact; }));
+}
+
+// The villager counts as on screen exactly when the camera drew its body the frame before: not
+// behind the camera, not with its body hidden (then a tap where it stands is no interaction).
+TEST_F(LiveNpcs, TheVillagerReactsOnlyWhileTheCameraDrawsIt) {
+    SetUpWorld();
+    Announcements announcements;
+    engine::MeshRenderer* body = villager->_renderer.Get();
+    ASSERT_NE(body, nullptr);
+    villager->EnableBehaviour(villager->_idleBehaviour.Get());
+    villager->GetTransform().SetPosition(BesideThePlayer(-8, 0));
+    Run(2);
+    EXPECT_FALSE(body->IsVisible());
+    EXPECT_FALSE(villager->IsVisible()) << "seen behind the camera";
+    villager->GetTransform().SetPosition(BesideThePlayer(3, 1.5f));
+    Run(2);
+    EXPECT_TRUE(body->IsVisible());
+    EXPECT_TRUE(villager->IsVisible()) << "not seen in front of the camera";
+
+    body->SetEnabled(false);
+    Run(2);
+    EXPECT_FALSE(villager->IsVisible()) << "seen with its body hidden";
+    Tap(ScreenPointOf(villager->GetEntity()));
+    Run(2);
+    EXPECT_NE(villager->CurrentBehaviour(), villager->_interactBehaviour.Get())
+        << "a hidden villager answered";
+    EXPECT_TRUE(announcements.ids.empty());
+    body->SetEnabled(true);
+    Run(2);
+    Tap(ScreenPointOf(villager->GetEntity()));
+    EXPECT_EQ(villager->CurrentBehaviour(), villager->_interactBehaviour.Get())
+        << "the villager in view did not";
+}
+
+TEST_F(LiveNpcs, TheVillagersVoiceIsQuieterFarFromTheCameraAndLouderOnItsSide) {
+    SetUpWorld();
+    engine::AudioSource* voice = villager->_audioSource.Get();
+    ASSERT_NE(voice, nullptr);
+    EXPECT_EQ(voice->SpatialBlend(), 1);
+    EXPECT_EQ(voice->MinDistance(), 5);
+    EXPECT_EQ(voice->MaxDistance(), 20);
+    EXPECT_EQ(voice->RolloffMode(), engine::AudioRolloffMode::Linear);
+    ASSERT_FALSE(voice->Mute()) << "sound effects are muted";
+    engine::AudioListener* ears = engine::AudioListener::Current();
+    ASSERT_NE(ears, nullptr) << "nothing hears the world";
+    EXPECT_EQ(&ears->GetEntity(), &engine::Camera::Main()->GetEntity())
+        << "the world is not heard from the camera";
+    auto* interact = dynamic_cast<vg::Interact*>(villager->_interactBehaviour.Get());
+    ASSERT_TRUE(interact && !interact->_sound.empty());
+    villager->EnableBehaviour(villager->_idleBehaviour.Get());
+
+    // The villager says hello from a spot beside the player; what the mixer plays it with.
+    struct Heard {
+        engine::StereoGain gain;
+        float distance;
+    };
+    auto sayHelloFrom = [&](float ahead, float aside) {
+        villager->GetTransform().SetPosition(BesideThePlayer(ahead, aside));
+        Run(1);
+        villager->PlayClip(interact->_sound.front());
+        Run(1);
+        EXPECT_TRUE(voice->IsPlaying());
+        return Heard{voice->OutputGain(),
+                     glm::distance(villager->GetTransform().Position(), ears->GetTransform().Position())};
+    };
+    const Heard nearby = sayHelloFrom(0.5f, 0), away = sayHelloFrom(10, 0), gone = sayHelloFrom(24, 0);
+    ASSERT_LT(nearby.distance, away.distance);
+    ASSERT_LT(away.distance, 20) << "the far spot is out of earshot";
+    ASSERT_GT(gone.distance, 20);
+    EXPECT_GT(nearby.gain.left, away.gain.left)
+        << "as loud " << away.distance << " away as " << nearby.distance;
+    EXPECT_GT(away.gain.left, 0) << "not heard " << away.distance << " away";
+    EXPECT_NEAR(away.gain.left, away.gain.right, 1e-3f) << "straight ahead: the same on both sides";
+    EXPECT_NEAR(
+        nearby.gain.left / std::max(away.gain.left, 1e-6f),
+        engine::AudioMixer::DistanceAttenuation(engine::AudioRolloffMode::Linear, nearby.distance, 5, 20) /
+            engine::AudioMixer::DistanceAttenuation(engine::AudioRolloffMode::Linear, away.distance, 5, 20),
+        0.05f)
+        << "the voice does not fade in a straight line between 5 and 20";
+    EXPECT_EQ(gone.gain.left + gone.gain.right, 0) << "heard " << gone.distance << " away";
+    const Heard right = sayHelloFrom(2, 4);
+    EXPECT_GT(right.gain.right, 1.5f * right.gain.left)
+        << "a villager on the right is not louder on the right";
 }
 
 TEST_F(LiveNpcs, ThePupFollowsThePlayer) {

@@ -1,5 +1,6 @@
-// The drill, the TNT and the multi-block builder in the running game, taken out the way the tool
-// panel asks for them: each changes the world as a player would see it, the chunks it touched are
+// The drill, the TNT, the futuristic TNT and the multi-block builder in the running game, taken
+// out the way the tool panel asks for them (the futuristic TNT once the inventory brings it, as
+// a purchase does): each changes the world as a player would see it, the chunks it touched are
 // re-meshed (their colliders follow) and lit as a full relight lights them, and a screenshot of
 // each is written to the test's data folder.
 
@@ -12,9 +13,11 @@
 #include <utility>
 #include <vector>
 
+#include "backend/manager/BrimbleCloudsMessages.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/motor/KinematicCharacterMotor.h"
+#include "gameplay/interface/panels/ToolSelectionUiController.h"
 #include "gameplay/marker/CubeSelectionSign.h"
 #include "gameplay/motor/AddImpact.h"
 #include "gameplay/skills/CharacterSkills.h"
@@ -26,6 +29,7 @@
 #include "gameplay/tools/ToolContent.h"
 #include "gameplay/tools/ToolTwoStepController.h"
 #include "tests/gameplay/BlockBusRecorder.h"
+#include "tests/live/InGameTouches.h"
 #include "tests/live/LiveGame.h"
 #include "ui/pooling/DynamicObjectPool.h"
 #include "vocabulary/bus/MessageBroadcaster.h"
@@ -124,7 +128,9 @@ protected:
         return cells;
     }
 
-    void Hold(Vector2 at, int frames, const std::function<void(int)>& each = {}) { GameFixture::Hold(rt, at, frames, each); }
+    void Hold(Vector2 at, int frames, const std::function<void(int)>& each = {}) {
+        GameFixture::Hold(rt, at, frames, each);
+    }
 
     vg::VoxelWorldController* controller = nullptr;
     vg::World* world = nullptr;
@@ -197,11 +203,36 @@ TEST_F(LiveTools, TheDrillBoresALineIntoAWall) {
     EXPECT_EQ(LightDifferences(mid, 10), 0) << "the tunnel is not lit as a full relight lights it";
 }
 
-TEST_F(LiveTools, ATntThrowRemovesASphereAndPushesThePlayer) {
+// The two throwing tools: the TNT every player has and the futuristic one, which the tool panel
+// offers once the inventory holds it.
+struct ThrowCase {
+    ToolKind kind;
+    const char* productId;  // empty: a basic tool, always on the panel
+    const char* shot;
+    const char* name;
+};
+
+class LiveThrows : public LiveTools, public ::testing::WithParamInterface<ThrowCase> {};
+
+TEST_P(LiveThrows, AThrowRemovesASphereAndPushesThePlayer) {
+    const ThrowCase& c = GetParam();
     Enter();
-    Select(ToolKind::TNT);
+    auto* panel = rt.FindObjectOfType<vg::ToolSelectionUiController>();
+    ASSERT_NE(panel, nullptr) << "the player scene has no tool panel";
+    vg::ToolListCell* toolCell = ToolCell(*panel, c.kind);
+    ASSERT_NE(toolCell, nullptr) << "the tool panel has no cell for the tool";
+    if (*c.productId) {
+        EXPECT_FALSE(toolCell->GetEntity().ActiveSelf()) << "a tool the player does not own is offered";
+        vg::MessageBroadcaster::Instance().BroadcastMessage(
+            vg::BrimbleCloudsInventoryToolsUpdated({c.productId}));
+        Run(2);
+    }
+    ASSERT_TRUE(toolCell->GetEntity().ActiveSelf()) << "the panel does not offer the tool";
+    ChooseTool(rt, *panel, *skills, c.kind);
     auto* tnt = dynamic_cast<vg::CharacterToolTNT*>(skills->ToolsController().CurrentTool());
-    ASSERT_NE(tnt, nullptr) << "the TNT's template makes no TNT";
+    ASSERT_NE(tnt, nullptr) << "the tool's template makes no throwing tool";
+    EXPECT_EQ(tnt->ToolType(), c.kind);
+    EXPECT_TRUE(tnt->GetEntity().ActiveInHierarchy()) << "the tool is not in the player's hand";
     const Vector3 feet = motor->TransientPosition();
     // Ground two to seven cells from the player, near enough for the blast to reach it.
     std::optional<Vector3i> cell;
@@ -231,9 +262,9 @@ TEST_F(LiveTools, ATntThrowRemovesASphereAndPushesThePlayer) {
         away.y = 0;
         if (glm::length(away) > 0)
             pushAway = std::max(pushAway, glm::dot(motor->BaseVelocity(), glm::normalize(away)));
-        if (!shot && pool->FindPool(vg::ToolContent::TntExplosion)) {
+        if (!shot && pool->FindPool(tnt->_particleExplosion)) {
             Run(4);
-            Screenshot(rt, "tnt-explosion.png");
+            Screenshot(rt, c.shot);
             shot = true;
         }
         return int(bus->destroyed.size()) > 0;
@@ -257,6 +288,12 @@ TEST_F(LiveTools, ATntThrowRemovesASphereAndPushesThePlayer) {
     EXPECT_GT(PicksAgree(*target), 0);
     EXPECT_EQ(LightDifferences(*cell, 10), 0) << "the crater is not lit as a full relight lights it";
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, LiveThrows,
+                         ::testing::Values(ThrowCase{ToolKind::TNT, "", "tnt-explosion.png", "Tnt"},
+                                           ThrowCase{ToolKind::TNTFuturistic, "tool_tnt_futuristic",
+                                                     "tnt-futuristic-explosion.png", "TntFuturistic"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LiveTools, TheMultiBlockBuilderFillsABoxOnConfirmAndNothingOnCancel) {
     Enter();

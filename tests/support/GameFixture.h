@@ -17,6 +17,7 @@
 #include "assets/AssetBundleCache.h"
 #include "assets/BuiltInAssetTypes.h"
 #include "backend/VelkoApi.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/net/HttpClient.h"
@@ -82,6 +83,9 @@ protected:
         // The account client keeps its storage of the data folder it was made in.
         vg::VelkoApi::ReleaseInstance();
         vg::ShellServices::Install();
+        // The listener's volume lives in the process: a game muted for an ad in an earlier test
+        // starts this one as a fresh start does, heard.
+        engine::AudioListener::SetVolume(1);
     }
     void TearDown() override {
         vg::DevWorldLauncher::RequestedWorldId().clear();
@@ -107,6 +111,11 @@ protected:
         vg::StartupScenes::Register(rt);
         vg::PlayerScene::Register(rt);
         vg::DevWorldLauncher::RequestedWorldId() = worldId;
+        // The frames are not drawn (Screenshot draws one), but their cameras still tell what they
+        // see, as the game's frames do.
+        frames = std::make_unique<engine::Renderer>();
+        frames->SetScreenSize(width, height);
+        frames->Install(rt);
         rt.LoadScene(vg::StartupScenes::StartupScene);
     }
     static void Stop(engine::Runtime& rt) {
@@ -118,6 +127,8 @@ protected:
             quiet = engine::HttpClient::Shared().ActiveTransfers() == 0 ? quiet + 1 : 0;
             if (quiet == 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
+        rt.RemoveSystem("Render");
+        frames.reset();
         engine::UiSystem::Uninstall(rt);
         engine::Input::Reset();
         engine::Screen::Reset();
@@ -218,6 +229,7 @@ protected:
     }
 
     static inline std::unique_ptr<engine::Window> window;
+    static inline std::unique_ptr<engine::Renderer> frames;
     std::string _dir;
 
 private:

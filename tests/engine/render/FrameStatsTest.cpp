@@ -1,5 +1,5 @@
 // What the renderer chooses to draw and upload: culling, layers, sub-meshes, re-uploads,
-// index widths, lost contexts, cameras and targets.
+// index widths, lost contexts, cameras and targets; and what it tells each renderer of being seen.
 
 #include "tests/engine/render/RenderFixture.h"
 
@@ -11,6 +11,9 @@ namespace {
 
 using FrameStats = RenderFixture;
 
+// Each renderer knows whether the last frame drew it: the same cull, with a context or without
+// (then nothing is drawn, but the cameras still tell what they see), and nothing after a frame
+// that drew nothing at all.
 TEST_F(FrameStats, RenderersOutsideTheFrustumOrBeyondFarClipAreNotDrawn) {
     Camera* cam = PerspectiveCamera(70);
     auto mat = MakeMaterial(shaders::kUnlitColor);
@@ -27,7 +30,13 @@ TEST_F(FrameStats, RenderersOutsideTheFrustumOrBeyondFarClipAreNotDrawn) {
         {"straddling the far clip", {0, 0, 70.2f}, true},
         {"above the view", {0, 40, 10}, false},
     };
-    for (const Case& c : cases) Drawable(MeshPrimitives::Cube(), {mat}, c.position)->SetName(c.what);
+    std::vector<MeshRenderer*> renderers;
+    for (const Case& c : cases) {
+        Entity* e = Drawable(MeshPrimitives::Cube(), {mat}, c.position);
+        e->SetName(c.what);
+        renderers.push_back(e->GetComponent<MeshRenderer>());
+    }
+    for (MeshRenderer* r : renderers) EXPECT_FALSE(r->IsVisible()) << "visible before any frame";
     rt.Step(1 / 60.f);
     int drawn = 0, culled = 0;
     for (const Case& c : cases) (c.drawn ? drawn : culled)++;
@@ -35,11 +44,38 @@ TEST_F(FrameStats, RenderersOutsideTheFrustumOrBeyondFarClipAreNotDrawn) {
     EXPECT_EQ(renderer.Stats().renderersVisible, drawn);
     EXPECT_EQ(renderer.Stats().renderersCulled, culled);
     EXPECT_EQ(renderer.Stats().camerasRendered, 1);
+    for (bool withContext : {true, false}) {
+        SCOPED_TRACE(withContext ? "drawn" : "without a context");
+        if (!withContext) {
+            renderer.DetachContext(false);
+            cam->GetTransform().SetEulerAngles({0, 0, 0});
+            rt.Step(1 / 60.f);
+            EXPECT_EQ(renderer.Stats().drawCalls, 0);
+        }
+        for (size_t i = 0; i < renderers.size(); ++i)
+            EXPECT_EQ(renderers[i]->IsVisible(), cases[i].drawn) << cases[i].what;
 
-    // Turning the camera round swaps what is seen.
-    cam->GetTransform().SetEulerAngles({0, 180, 0});
+        // Turning the camera round swaps what is seen.
+        cam->GetTransform().SetEulerAngles({0, 180, 0});
+        rt.Step(1 / 60.f);
+        EXPECT_EQ(renderer.Stats().drawCalls, withContext ? 1 : 0) << "only the one behind";
+        for (size_t i = 0; i < renderers.size(); ++i)
+            EXPECT_EQ(renderers[i]->IsVisible(), i == 1) << cases[i].what << ", the camera turned round";
+    }
+    ASSERT_TRUE(renderer.AttachContext());
+
+    // Disabled, or after a frame that drew nothing: not visible.
+    MeshRenderer* behind = renderers[1];
+    behind->SetEnabled(false);
     rt.Step(1 / 60.f);
-    EXPECT_EQ(renderer.Stats().drawCalls, 1) << "only the one behind";
+    EXPECT_FALSE(behind->IsVisible()) << "a disabled renderer";
+    behind->SetEnabled(true);
+    rt.Step(1 / 60.f);
+    ASSERT_TRUE(behind->IsVisible());
+    renderer.SetSuspended(true);
+    rt.Step(1 / 60.f);
+    EXPECT_FALSE(behind->IsVisible()) << "after a suspended frame";
+    renderer.SetSuspended(false);
 }
 
 TEST_F(FrameStats, LayersOutsideTheCullingMaskAndInactiveOrDisabledRenderersAreSkipped) {
