@@ -358,6 +358,28 @@ std::shared_ptr<engine::AudioClip> ToolContent::Sound(const std::string& id) {
     return nullptr;
 }
 
+const std::array<ToolContent::Product, 6>& ToolContent::Products() {
+    static const std::array<Product, 6> products{{{"tool_pickaxe", ToolKind::Pickaxe, "Pickaxe"},
+                                                  {"tool_tnt", ToolKind::TNT, "Tnt"},
+                                                  {"tool_drill", ToolKind::Drill, "Drill"},
+                                                  {"tool_multiblock", ToolKind::MultiBlock, "MultiBlock"},
+                                                  {"tool_tnt_futuristic", ToolKind::TNTFuturistic, "TntFuturistic"},
+                                                  {"tool_robot_hand", ToolKind::RobotHand, "RobotHand"}}};
+    return products;
+}
+
+std::string ToolContent::ThirdPersonModel(ToolKind kind) {
+    switch (kind) {
+        case ToolKind::Pickaxe: return PickaxeThirdPerson;
+        case ToolKind::TNT: return TntThirdPerson;
+        case ToolKind::Drill: return DrillThirdPerson;
+        case ToolKind::MultiBlock: return MultiBlockThirdPerson;
+        case ToolKind::TNTFuturistic: return TntFuturisticThirdPerson;
+        case ToolKind::RobotHand: return RobotHandThirdPerson;
+        default: return {};
+    }
+}
+
 void ToolContent::Register(engine::Runtime& runtime) {
     runtime.RegisterTemplate(PickaxeFirstPerson, [](engine::Entity& root) { BuildPickaxe(root, true); });
     runtime.RegisterTemplate(PickaxeThirdPerson, [](engine::Entity& root) { BuildPickaxe(root, false); });

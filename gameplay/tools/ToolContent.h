@@ -2,8 +2,11 @@
 // Template builders of the tools in the player's hand (pickaxe, robot hand, drill, TNT, the
 // futuristic TNT and the multi-block builder, first and third person) and of the throws' effects.
 
+#include <array>
 #include <memory>
 #include <string>
+
+#include "vocabulary/ToolKind.h"
 
 namespace engine {
 class AudioClip;
@@ -38,6 +41,16 @@ struct ToolContent {
     // Played through the audio manager when the multi-block builder refuses.
     static constexpr const char* MultiBlockErrorSound = "ErrorPopupOpen";
     static constexpr float MultiBlockMaxBuildSize = 300;
+
+    // The tools the store sells: item id, kind, and the stem of their text keys.
+    struct Product {
+        const char* id;
+        ToolKind kind;
+        const char* textKey;
+    };
+    static const std::array<Product, 6>& Products();
+    // The model of a kind of tool in a third-person hand; empty for none.
+    static std::string ThirdPersonModel(ToolKind kind);
 
     static void Register(engine::Runtime& runtime);
     // A clip of the tools' sound list; null when the bundle is not loaded.

@@ -1,30 +1,12 @@
 #include "economy/products/BrimbleProductsDatabase.h"
 #include "economy/products/CharacterDatabase.h"
-#include "engine/render/Texture2D.h"
-#include "engine/ui/Sprite.h"
 #include "gameplay/character/CharacterCatalogue.h"
+#include "gameplay/tools/ToolContent.h"
 #include "scenes/economy/EconomyScenes.h"
 
 namespace vg {
 
 namespace {
-
-using engine::Color32;
-
-// A flat rounded tile in `colour` with a lighter band: the thumbnail drawn for a good.
-std::shared_ptr<engine::Sprite> Thumb(Color32 colour) {
-    constexpr int size = 64;
-    auto texture = std::make_shared<engine::Texture2D>(size, size);
-    const Color32 light{static_cast<uint8_t>((colour.r + 255) / 2), static_cast<uint8_t>((colour.g + 255) / 2),
-                        static_cast<uint8_t>((colour.b + 255) / 2), 255};
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const bool corner = (x < 4 || x > size - 5) && (y < 4 || y > size - 5);
-            texture->SetPixel(x, y, corner ? Color32{0, 0, 0, 0} : (y > 40 && y < 50 ? light : colour));
-        }
-    texture->MarkChanged();
-    return engine::Sprite::Create(texture);
-}
 
 // The card picture the content generator draws for a good, in the windows bundle.
 ResourceAsset StorePicture(const std::string& productId) {
@@ -33,13 +15,6 @@ ResourceAsset StorePicture(const std::string& productId) {
     picture.SetInfoRecord(ResourceInfo{"windows/" + name, "windows", name});
     return picture;
 }
-
-struct Tool {
-    const char* id;
-    ToolKind kind;
-    const char* key;
-    Color32 colour;
-};
 
 struct Pack {
     const char* offerId;
@@ -70,18 +45,13 @@ void ProductsContent::Configure(BrimbleProductsDatabase& database) {
     }
 
     database._toolsInAppProducts.clear();
-    for (const Tool& tool : {Tool{"tool_pickaxe", ToolKind::Pickaxe, "Pickaxe", {150, 110, 70, 255}},
-                             Tool{"tool_tnt", ToolKind::TNT, "Tnt", {220, 60, 50, 255}},
-                             Tool{"tool_drill", ToolKind::Drill, "Drill", {120, 130, 150, 255}},
-                             Tool{"tool_multiblock", ToolKind::MultiBlock, "MultiBlock", {80, 170, 90, 255}},
-                             Tool{"tool_tnt_futuristic", ToolKind::TNTFuturistic, "TntFuturistic", {70, 120, 230, 255}},
-                             Tool{"tool_robot_hand", ToolKind::RobotHand, "RobotHand", {200, 160, 40, 255}}}) {
+    for (const ToolContent::Product& tool : ToolContent::Products()) {
         ToolsSoftCurrencyProduct product;
         product._remoteOfferId = tool.id;
         product._toolType = tool.kind;
-        product._nameLocalizationKey = std::string("Tool") + tool.key + "NameKey";
-        product._descriptionLocalizationKey = std::string("Tool") + tool.key + "DescriptionKey";
-        product._thumbSprite = Thumb(tool.colour);
+        product._nameLocalizationKey = std::string("Tool") + tool.textKey + "NameKey";
+        product._descriptionLocalizationKey = std::string("Tool") + tool.textKey + "DescriptionKey";
+        product._thumbAsset = StorePicture(tool.id);
         database._toolsInAppProducts.push_back(std::move(product));
     }
 

@@ -41,24 +41,6 @@ std::shared_ptr<engine::Sprite> ThumbOf(const BrimbleProduct& product, const std
     return StoreCatalogue::Card(fallback);
 }
 
-// The look of a tool in the hand, by kind.
-std::string ToolModel(ToolKind kind) {
-    switch (kind) {
-        case ToolKind::Pickaxe:
-            return ToolContent::PickaxeThirdPerson;
-        case ToolKind::TNT:
-        case ToolKind::TNTFuturistic:
-            return ToolContent::TntThirdPerson;
-        case ToolKind::Drill:
-            return ToolContent::DrillThirdPerson;
-        case ToolKind::MultiBlock:
-        case ToolKind::RobotHand:
-            return ToolContent::MultiBlockThirdPerson;
-        default:
-            return {};
-    }
-}
-
 // The demo clip of a tool kind, in the windows bundle.
 std::string ToolClip(ToolKind kind) {
     switch (kind) {
@@ -107,7 +89,7 @@ StoreToolProduct FromProduct(const ToolsSoftCurrencyProduct& p) {
     product.NameKey = p._nameLocalizationKey;
     product.DescriptionKey = p._descriptionLocalizationKey;
     product.Thumb = ThumbOf(p, p.RemoteOfferId(), {170, 140, 110, 255});
-    product.ModelTemplate = p.GetProductTemplateThumb().empty() ? ToolModel(product.ToolType) : p.GetProductTemplateThumb();
+    product.ModelTemplate = p.GetProductTemplateThumb().empty() ? ToolContent::ThirdPersonModel(product.ToolType) : p.GetProductTemplateThumb();
     const auto& clip = p.VideoDemoAsset().Info();
     product.VideoDemo = clip && !clip->AssetName().empty() ? clip->AssetName() : ToolClip(product.ToolType);
     product.Price = p.GetPrice();

@@ -20,6 +20,7 @@
 #include "engine/render/Texture2D.h"
 #include "gameplay/character/CharacterCatalogue.h"
 #include "gameplay/character/CharacterContent.h"
+#include "gameplay/tools/ToolContent.h"
 #include "world/BlockBaseList.h"
 
 namespace {
@@ -98,6 +99,34 @@ TEST_F(StorePictures, EveryCharacterIsDrawnFromItsOwnModel) {
         rt.DestroyImmediate(model);
         EXPECT_GT(PixelsLit(*picture, shirt), picture->Width() * picture->Height() / 50)
             << "the model's shirt colour is not on the picture";
+        seen.push_back(picture->Pixels());
+    }
+    for (size_t i = 0; i < seen.size(); ++i)
+        for (size_t j = i + 1; j < seen.size(); ++j) EXPECT_NE(seen[i], seen[j]) << i << " and " << j << " look the same";
+}
+
+TEST_F(StorePictures, EveryToolIsDrawnFromItsOwnModel) {
+    LoadBundles({"windows"});
+    vg::ToolContent::Register(rt);
+    std::vector<std::vector<engine::Color32>> seen;
+    for (const auto& tool : vg::ToolContent::Products()) {
+        SCOPED_TRACE(tool.id);
+        std::shared_ptr<engine::Texture2D> picture;
+        ASSERT_NO_THROW(picture = Picture(tool.id));
+        ASSERT_TRUE(picture);
+        const Measure m = Measured(*picture);
+        EXPECT_GT(m.covered, 0.08) << "the tool hardly shows";
+        EXPECT_LT(m.covered, 0.8) << "not a tool on a clear ground";
+        EXPECT_GE(m.colours, 6u) << "a flat picture";
+        // A colour of the game's own model of the tool is on the picture.
+        engine::Entity* model = rt.Instantiate(vg::ToolContent::ThirdPersonModel(tool.kind));
+        ASSERT_NE(model, nullptr);
+        int best = 0;
+        for (auto* filter : model->GetComponentsInChildren<engine::MeshFilter>())
+            if (filter->mesh && !filter->mesh->colors.empty())
+                best = std::max(best, PixelsLit(*picture, filter->mesh->colors.front()));
+        rt.DestroyImmediate(model);
+        EXPECT_GT(best, picture->Width() * picture->Height() / 100) << "none of the model's colours is on the picture";
         seen.push_back(picture->Pixels());
     }
     for (size_t i = 0; i < seen.size(); ++i)

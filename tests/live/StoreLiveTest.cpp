@@ -407,6 +407,28 @@ TEST_F(LiveStore, TheCharacterAndPackCardsShowTheGeneratedPictures) {
     Render();
     Screenshot(rt, "store_pack_pictures.png");
 
+    TapOn(*store->_storeTabButtonsController->_buttonsList[2]);
+    auto* tools = rt.FindObjectOfType<vg::ToolsStoreController>();
+    ASSERT_NE(tools, nullptr);
+    ASSERT_TRUE(StepUntil(60, [&] { return !tools->_listController->Cells().empty() && Settled(); }));
+    std::set<const engine::Texture2D*> toolPictures;
+    for (auto* cell : tools->_listController->Cells()) {
+        const std::string id = cell->GetProduct().RemoteOfferId;
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(cell->_toolThumb && cell->_toolThumb->sprite && cell->_toolThumb->sprite->texture);
+        const auto generated = picture(id);
+        ASSERT_TRUE(generated) << "the windows bundle has no picture of the tool";
+        EXPECT_EQ(cell->_toolThumb->sprite->texture->Pixels(), generated->Pixels())
+            << "the card does not show the generated picture";
+        toolPictures.insert(cell->_toolThumb->sprite->texture.get());
+    }
+    EXPECT_EQ(toolPictures.size(), tools->_listController->Cells().size()) << "tools share a picture";
+    Run(rt, 5);
+    Render();
+    Screenshot(rt, "store_tool_pictures.png");
+    TapOn(*store->_storeTabButtonsController->_buttonsList[1]);
+    ASSERT_TRUE(StepUntil(60, [&] { return packs->_listController->Cells().size() == 2 && Settled(); }));
+
     // The pack's page shows its blocks' generated icons, and its cube wears the generated atlas.
     LetTheStoreRefresh();
     TapOn(*packs->_listController->Cells()[0]);

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "gameplay/tools/ToolContent.h"
 #include "world/BlockTypes.h"
 #include "world/data/BlockTypeNames.h"
 
@@ -53,6 +54,17 @@ bool StorePictures::Write(const std::string& folder, const std::string& catalogu
         }
         // From the front, a little from the right and above: the face and one side show.
         if (!WritePicture(folder + "/" + PictureName(id), model, ModelView{-25, 12, 1, {}, {}}, error)) return false;
+    }
+
+    for (const auto& tool : vg::ToolContent::Products()) {
+        const std::string modelTemplate = vg::ToolContent::ThirdPersonModel(tool.kind);
+        const ModelTriangles model = models.Of(modelTemplate);
+        if (model.empty()) {
+            error = std::string("the tool ") + tool.id + " has no model " + modelTemplate;
+            return false;
+        }
+        // Turned so that its length shows, from a little above.
+        if (!WritePicture(folder + "/" + PictureName(tool.id), model, ModelView{-55, 25, 1, {}, {}}, error)) return false;
     }
 
     if (!blocks.WriteAs(

@@ -1,10 +1,11 @@
 #pragma once
-// The pictures on the store's cards: every character drawn from its own model, and every block
-// pack the backend's catalogue sells as a cube of its blocks wearing the theme's tiles. Square,
-// transparent round the subject, written as "StoreThumb_<character id>.png" and
-// "StoreThumb_<pack offer id>.png". Beside them the premium blocks the packs' pages show on their
-// spinning cube: "StoreAtlas.png", the theme's atlas, and "StoreBlocks.json", the premium kinds'
-// records with their tiles and icons ("Icons/Store_Icon_<kind>.png").
+// The pictures on the store's cards: every character and every tool drawn from its own model, and
+// every block pack the backend's catalogue sells as a cube of its blocks wearing the theme's
+// tiles. Square, transparent round the subject, written as "StoreThumb_<character id>.png",
+// "StoreThumb_<tool id>.png" and "StoreThumb_<pack offer id>.png". Beside them the premium blocks
+// the packs' pages show on their spinning cube: "StoreAtlas.png", the theme's atlas, and
+// "StoreBlocks.json", the premium kinds' records with their tiles and icons
+// ("Icons/Store_Icon_<kind>.png").
 
 #include <string>
 
