@@ -16,8 +16,9 @@ int FlatLandTerrainGenerator::ColumnHeight(const World& world, int x, int z) {
 
 engine::Routine FlatLandTerrainGenerator::CreateWorldFromSeed(World& world) {
     BeginGeneration(true);
-    co_await GenerateColumns(
+    engine::Routine columns = GenerateColumns(
         world, [this, &world](int x, int z) { return ColumnHeight(world, x, z); }, ColumnsOf(*this, world));
+    co_await columns;
 }
 
 void FlatLandTerrainGenerator::CreateColumn(World& world, int x, int y, int z, int h) {

@@ -45,7 +45,7 @@ engine::Routine IsleTerrainGenerator::CreateWorldFromSeed(World& world) {
     _aheadX = _aheadZ = -1;
     // The heights of a slice are sampled together when its first column is asked for.
     auto heights = std::make_shared<std::pair<int, std::vector<int>>>(-1, std::vector<int>{});
-    co_await GenerateColumns(
+    engine::Routine columns = GenerateColumns(
         world,
         [this, &world, heights](int x, int z) {
             if (heights->first != x) {
@@ -55,6 +55,7 @@ engine::Routine IsleTerrainGenerator::CreateWorldFromSeed(World& world) {
             return heights->second[size_t(z)];
         },
         ColumnsOf(*this, world));
+    co_await columns;
 }
 
 void IsleTerrainGenerator::BeginColumn(World& world, int x, int z, int h) {

@@ -7,8 +7,9 @@ namespace vg {
 
 engine::Routine PlaneTerrainGenerator::CreateWorldFromSeed(World& world) {
     BeginGeneration(false);
-    co_await GenerateColumns(
+    engine::Routine columns = GenerateColumns(
         world, [](int, int) { return UnusedSurfaceHeight; }, ColumnsOf(*this, world));
+    co_await columns;
 }
 
 void PlaneTerrainGenerator::CreateColumn(World& world, int x, int y, int z, int) {

@@ -14,8 +14,9 @@ int SquareBlockTerrainGenerator::ColumnHeight(const World& world, int x, int z) 
 
 engine::Routine SquareBlockTerrainGenerator::CreateWorldFromSeed(World& world) {
     BeginGeneration(true);
-    co_await GenerateColumns(
+    engine::Routine columns = GenerateColumns(
         world, [this, &world](int x, int z) { return ColumnHeight(world, x, z); }, ColumnsOf(*this, world));
+    co_await columns;
 }
 
 void SquareBlockTerrainGenerator::BeginColumn(World& world, int x, int z, int h) {
