@@ -245,6 +245,8 @@ void BuildModel(engine::Entity& root, const Palette& p, bool wings) {
     }
     root.AddComponent<PlayerModelRendersHolder>();
     root.AddComponent<PlayerAmbientLightController>();
+    // The model's materials bend with the world's curvature until it is switched off here.
+    root.AddComponent<PlayerCurvatureMaterialController>();
     auto* animator = root.AddComponent<engine::Animator>();
     animator->controller = Controller();
     auto* source = root.AddComponent<engine::AudioSource>();
