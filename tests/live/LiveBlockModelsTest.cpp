@@ -10,7 +10,6 @@
 
 #include "assets/audio/AudioManager.h"
 #include "assets/loading/Resources.h"
-#include "assets/audio/SoundManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/motor/KinematicCharacterMotor.h"
@@ -29,21 +28,11 @@ using engine::Vector2;
 using engine::Vector3;
 using vg::BlockType;
 
-bool ClipNamed(const engine::AudioSource* source, const std::string& name) {
-    return source && source->IsPlaying() && source->Clip() && source->Clip()->Name().find(name) != std::string::npos;
-}
-
+// The music is playing the clip `name`.
 bool MusicPlaying(const std::string& name) {
     vg::AudioManager* audio = vg::AudioManager::Instance();
-    return audio && ClipNamed(audio->BackgroundAudioSource(), name);
-}
-
-bool EffectPlaying(const std::string& name) {
-    vg::SoundManager* sounds = vg::SoundManager::Instance();
-    if (!sounds) return false;
-    for (engine::AudioSource* s : sounds->Channels())
-        if (ClipNamed(s, name)) return true;
-    return false;
+    engine::AudioSource* music = audio ? audio->BackgroundAudioSource() : nullptr;
+    return music && music->IsPlaying() && music->Clip() && music->Clip()->Name().find(name) != std::string::npos;
 }
 
 class LiveBlockModels : public LiveGame {
