@@ -78,7 +78,8 @@ void AddClip(engine::ClipPlayer& player, const char* name, float length,
 
 std::shared_ptr<engine::AudioClip> ButtonClick() {
     try {
-        auto list = Resources::Load<AudioDataList>(BlockModelTemplates::SoundsAsset, BlockModelTemplates::SoundsBundle);
+        auto list = Resources::Load<AudioDataList>(BlockModelTemplates::SoundsAsset,
+                                                   BlockModelTemplates::SoundsBundle);
         if (list)
             for (const AudioData& data : list->Sounds)
                 if (data.Id == BlockModelTemplates::ButtonSound) return data.Audio;
@@ -89,7 +90,8 @@ std::shared_ptr<engine::AudioClip> ButtonClick() {
 }
 
 std::shared_ptr<engine::AudioClip> RadioTrack() {
-    if (!AssetBundleCache::AssetBundleHasAsset(BlockModelTemplates::SoundsBundle, BlockModelTemplates::RadioTrackAsset))
+    if (!AssetBundleCache::AssetBundleHasAsset(BlockModelTemplates::SoundsBundle,
+                                               BlockModelTemplates::RadioTrackAsset))
         return nullptr;
     try {
         return Resources::LoadFromAssetBundle<engine::AudioClip>(BlockModelTemplates::RadioTrackAsset,
@@ -124,7 +126,8 @@ void BuildDoor(Entity& root) {
 // The other doors stand shut: a leaf with its handle, two cells tall.
 void BuildStandingDoor(Entity& root, Color32 leaf, Color32 handleColor) {
     Box("Leaf", root, {{0, 0.5f, 0}, {0.9f, 2, 0.1f}, leaf});
-    Entity* handle = Box("ParticleSpawnPoint", root, {{0.3f, 0.5f, -0.08f}, {0.08f, 0.08f, 0.06f}, handleColor});
+    Entity* handle =
+        Box("ParticleSpawnPoint", root, {{0.3f, 0.5f, -0.08f}, {0.08f, 0.08f, 0.06f}, handleColor});
     TapBox(root, true);
     auto* door = root.AddComponent<DoorModel>();
     door->_model = &root;
@@ -169,10 +172,12 @@ void BuildTV(Entity& root) {
             {{"Glow", AnimatedProperty::Active, 0.f, 0.f},
              {"Channel1", AnimatedProperty::Active, 0.f, 0.f},
              {"Channel2", AnimatedProperty::Active, 0.f, 0.f}});
-    AddClip(*player, "Channel1", 0.2f,
-            {{"Channel1", AnimatedProperty::Active, 1.f, 1.f}, {"Channel2", AnimatedProperty::Active, 0.f, 0.f}});
-    AddClip(*player, "Channel2", 0.2f,
-            {{"Channel1", AnimatedProperty::Active, 0.f, 0.f}, {"Channel2", AnimatedProperty::Active, 1.f, 1.f}});
+    AddClip(
+        *player, "Channel1", 0.2f,
+        {{"Channel1", AnimatedProperty::Active, 1.f, 1.f}, {"Channel2", AnimatedProperty::Active, 0.f, 0.f}});
+    AddClip(
+        *player, "Channel2", 0.2f,
+        {{"Channel1", AnimatedProperty::Active, 0.f, 0.f}, {"Channel2", AnimatedProperty::Active, 1.f, 1.f}});
     auto* tv = root.AddComponent<TV3DModel>();
     tv->_model = &root;
     tv->_modelAnimation = player;
@@ -231,9 +236,11 @@ const std::vector<Furniture>& FurnitureKinds() {
     static const std::vector<Furniture> kinds = {
         {"Window", false, window(wood)},
         {"MedievalWindow", false,
-         with(window(darkWood), {{{0, 0, -0.02f}, {0.04f, 0.8f, 0.03f}, metal}, {{0, 0, -0.02f}, {0.8f, 0.04f, 0.03f}, metal}})},
+         with(window(darkWood), {{{0, 0, -0.02f}, {0.04f, 0.8f, 0.03f}, metal},
+                                 {{0, 0, -0.02f}, {0.8f, 0.04f, 0.03f}, metal}})},
         {"Table", false, with({{{0, 0.05f, 0}, {0.9f, 0.1f, 0.9f}, wood}}, legs(0.38f, 0.f, wood))},
-        {"SmallTable", false,
+        {"SmallTable",
+         false,
          {{{0, -0.1f, 0}, {0.6f, 0.08f, 0.6f}, wood}, {{0, -0.32f, 0}, {0.12f, 0.36f, 0.12f}, wood}}},
         {"Chair", false,
          with({{{0, -0.1f, 0}, {0.6f, 0.08f, 0.6f}, wood}, {{0, 0.2f, 0.27f}, {0.6f, 0.55f, 0.06f}, wood}},
@@ -245,7 +252,10 @@ const std::vector<Furniture>& FurnitureKinds() {
         {"Vase1", false, vase(0.5f, 0.3f, clay)},
         {"Vase2", false, vase(0.7f, 0.25f, blue)},
         {"Vase3", false, vase(0.35f, 0.4f, {90, 160, 110, 255})},
-        {"Manhole", false, {{{0, -0.47f, 0}, {0.8f, 0.05f, 0.8f}, metal}, {{0, -0.44f, 0}, {0.5f, 0.02f, 0.1f}, {80, 80, 90, 255}}}},
+        {"Manhole",
+         false,
+         {{{0, -0.47f, 0}, {0.8f, 0.05f, 0.8f}, metal},
+          {{0, -0.44f, 0}, {0.5f, 0.02f, 0.1f}, {80, 80, 90, 255}}}},
     };
     return kinds;
 }
@@ -261,10 +271,12 @@ void BuildFurniture(Entity& root, const Furniture& kind) {
 
 void BlockModelTemplates::Register(engine::Runtime& runtime) {
     runtime.RegisterTemplate(PlayerSceneWiring::DoorModelTemplate, BuildDoor);
-    runtime.RegisterTemplate("MedievalDoor",
-                             [](Entity& root) { BuildStandingDoor(root, {110, 70, 40, 255}, {60, 60, 60, 255}); });
-    runtime.RegisterTemplate("MetalDoor",
-                             [](Entity& root) { BuildStandingDoor(root, {140, 145, 155, 255}, {220, 200, 90, 255}); });
+    runtime.RegisterTemplate("MedievalDoor", [](Entity& root) {
+        BuildStandingDoor(root, {110, 70, 40, 255}, {60, 60, 60, 255});
+    });
+    runtime.RegisterTemplate("MetalDoor", [](Entity& root) {
+        BuildStandingDoor(root, {140, 145, 155, 255}, {220, 200, 90, 255});
+    });
     runtime.RegisterTemplate(Radio, BuildRadio);
     runtime.RegisterTemplate(TV, BuildTV);
     for (const Furniture& kind : FurnitureKinds())

@@ -32,7 +32,8 @@ using vg::BlockType;
 bool MusicPlaying(const std::string& name) {
     vg::AudioManager* audio = vg::AudioManager::Instance();
     engine::AudioSource* music = audio ? audio->BackgroundAudioSource() : nullptr;
-    return music && music->IsPlaying() && music->Clip() && music->Clip()->Name().find(name) != std::string::npos;
+    return music && music->IsPlaying() && music->Clip() &&
+           music->Clip()->Name().find(name) != std::string::npos;
 }
 
 class LiveBlockModels : public LiveGame {
@@ -78,7 +79,9 @@ protected:
             return nullptr;
         }
         cell = *found;
-        if (!world.Get(cell.x, cell.y, cell.z).Create(type, [&](Block& b) { cell = b.Position(); }, false)) {
+        if (!world.Get(cell.x, cell.y, cell.z)
+                 .Create(
+                     type, [&](Block& b) { cell = b.Position(); }, false)) {
             ADD_FAILURE() << "the block was not placed";
             return nullptr;
         }
@@ -124,7 +127,8 @@ TEST_F(LiveBlockModels, ATapOnARadioPlaysItsTrackWithItsAerialUpAndTheNextBrings
     TapModel();
     bool clicked = false;
     EXPECT_TRUE(StepUntil(
-        600, [&] {
+        600,
+        [&] {
             vg::AudioManager* audio = vg::AudioManager::Instance();
             engine::AudioSource* music = audio ? audio->BackgroundAudioSource() : nullptr;
             return music && music->IsPlaying() && music->Clip() == radio->_bgm[0] && clicked;
@@ -191,7 +195,8 @@ TEST_F(LiveBlockModels, EveryModelTheMeadowsThemeNamesIsATemplateOfTheGame) {
     for (const vg::BlockBaseListItem& item : blocks->list) {
         if (!item.blockBase || item.blockBase->Model().empty()) continue;
         ++models;
-        engine::Entity* copy = rt.HasTemplate(item.blockBase->Model()) ? rt.Instantiate(item.blockBase->Model()) : nullptr;
+        engine::Entity* copy =
+            rt.HasTemplate(item.blockBase->Model()) ? rt.Instantiate(item.blockBase->Model()) : nullptr;
         if (!copy || !copy->GetComponent<vg::Custom3DModel>()) missing.push_back(item.blockBase->Model());
         if (copy) rt.Destroy(copy);
     }
