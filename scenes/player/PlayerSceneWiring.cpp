@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <tuple>
 
 #include "assets/AssetBundleCache.h"
 #include "assets/audio/AudioData.h"
@@ -11,8 +10,6 @@
 #include "assets/loading/Resources.h"
 #include "assets/localization/EmbeddedLocalization.h"
 #include "assets/localization/LocationProvider.h"
-#include "engine/anim/AnimationClip.h"
-#include "engine/anim/ClipPlayer.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -42,6 +39,7 @@
 #include "gameplay/tools/MultiBlockToolAreaController.h"
 #include "gameplay/tools/ToolTwoStepController.h"
 #include "scenes/UiBuild.h"
+#include "scenes/player/BlockModelTemplates.h"
 #include "scenes/player/CameraEffectHooks.h"
 #include "scenes/player/LimitedFlightIndicator.h"
 #include "ui/pooling/AutoDestroy.h"
@@ -55,7 +53,6 @@
 #include "world/effects/CameraUnderWaterEffect.h"
 #include "world/effects/ChangeCameraCulling.h"
 #include "world/effects/PerformanceManager.h"
-#include "world/models/TwoState3DModel.h"
 #include "world/terrain/WaterFlow.h"
 
 namespace vg {
@@ -84,41 +81,6 @@ void BuildBlockParticle(Entity& root, bool destroyed) {
     particles->material = std::make_shared<engine::Material>(engine::shaders::kParticlesAlpha);
     particles->material->renderQueue = 3000;
     root.AddComponent<AutoDestroy>()->_time = 1;
-}
-
-// A door two cells tall whose leaf swings a quarter turn about its hinge: closed as placed, a
-// tap opens it and the next closes it.
-void BuildDoor(Entity& root) {
-    Entity* hinge = Entity::Create("Hinge", &root);
-    hinge->GetTransform().SetLocalPosition({-0.45f, -0.5f, 0});
-    Entity* leaf = Entity::Create("Leaf", hinge);
-    leaf->GetTransform().SetLocalPosition({0.45f, 1, 0});
-    leaf->GetTransform().SetLocalScale({0.9f, 2, 0.1f});
-    leaf->AddComponent<engine::MeshFilter>()->mesh = engine::MeshPrimitives::Cube(Color32{150, 100, 60, 255});
-    leaf->AddComponent<engine::MeshRenderer>()->sharedMaterials = {
-        std::make_shared<engine::Material>(engine::shaders::kModelLit)};
-    // Taps find the model through a box of the door's two cells right under the model.
-    Entity* frame = Entity::Create("Frame", &root);
-    auto* box = frame->AddComponent<engine::BoxCollider>();
-    box->center = {0, 0.5f, 0};
-    box->size = {0.9f, 2, 0.9f};
-    auto* player = root.AddComponent<engine::ClipPlayer>();
-    player->playAutomatically = false;
-    for (auto [name, from, to] : {std::tuple{"closed", 90.f, 0.f}, std::tuple{"open", 0.f, 90.f}}) {
-        auto clip = std::make_shared<engine::AnimationClip>(name, 0.4f);
-        clip->SetCurve("Hinge", engine::AnimatedProperty::LocalEulerY,
-                       engine::AnimationCurve::Linear(0, from, 0.4f, to));
-        player->AddClip(clip, name);
-    }
-    // Broken, its pieces fly from the handle, which swings with the leaf.
-    Entity* handle = Entity::Create("ParticleSpawnPoint", hinge);
-    handle->GetTransform().SetLocalPosition({0.75f, 1, -0.1f});
-    auto* door = root.AddComponent<TwoState3DModel>();
-    door->_model = &root;
-    door->_particleSpawnPoint = handle;
-    door->_modelAnimation = player;
-    door->_firstStateAnimation = "closed";
-    door->_secondStateAnimation = "open";
 }
 
 std::shared_ptr<engine::Material> Translucent(Color32 color) {
@@ -238,7 +200,7 @@ std::shared_ptr<engine::AudioClip> ClipOf(const AudioDataList* list, const std::
 void PlayerSceneWiring::Register(engine::Runtime& runtime) {
     runtime.RegisterTemplate(BlockCreateParticle, [](Entity& root) { BuildBlockParticle(root, false); });
     runtime.RegisterTemplate(BlockDestroyParticle, [](Entity& root) { BuildBlockParticle(root, true); });
-    runtime.RegisterTemplate(DoorModelTemplate, BuildDoor);
+    BlockModelTemplates::Register(runtime);
 }
 
 void PlayerSceneWiring::BuildWorldServices(VoxelWorldController& controller) {

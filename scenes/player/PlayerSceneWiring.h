@@ -28,7 +28,7 @@ struct PlayerSceneWiring {
     static constexpr const char* BlockSoundsAsset = "BlockSounds.json";
     static constexpr const char* BlockSoundsBundle = "theme-0-common";
 
-    // The block particle templates and the door model.
+    // The block particle templates and the block model templates.
     static void Register(engine::Runtime& runtime);
 
     static void BuildWorldServices(VoxelWorldController& controller);

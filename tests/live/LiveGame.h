@@ -3,11 +3,16 @@
 // executable registers them, entered into the meadow, stepped frame by frame and touched
 // through scripted input.
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "assets/audio/SoundManager.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Runtime.h"
 #include "gameplay/skills/CharacterSkills.h"
 #include "tests/support/GameFixture.h"
@@ -57,6 +62,15 @@ inline std::optional<Vector3i> FlatGround(const vg::World& world, Vector3i near,
             }
     return std::nullopt;
 }
+// A sound-effect channel is playing the clip `name`.
+inline bool EffectPlaying(const std::string& name) {
+    vg::SoundManager* sounds = vg::SoundManager::Instance();
+    if (!sounds) return false;
+    return std::any_of(sounds->Channels().begin(), sounds->Channels().end(), [&](engine::AudioSource* s) {
+        return s && s->IsPlaying() && s->Clip() && s->Clip()->Name().find(name) != std::string::npos;
+    });
+}
+
 // The game is started into the meadow for every test, on its own runtime.
 class LiveGame : public vgtest::GameFixture<> {
 protected:

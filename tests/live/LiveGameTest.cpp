@@ -70,15 +70,6 @@ bool ParticlesShowing(const char* templateName) {
     return false;
 }
 
-// A sound-effect channel is playing the clip `name`.
-bool EffectPlaying(const std::string& name) {
-    vg::SoundManager* sounds = vg::SoundManager::Instance();
-    if (!sounds) return false;
-    return std::any_of(sounds->Channels().begin(), sounds->Channels().end(), [&](engine::AudioSource* s) {
-        return s && s->IsPlaying() && s->Clip() && s->Clip()->Name().find(name) != std::string::npos;
-    });
-}
-
 TEST_F(LiveGame, PlacedWaterFallsAndHardensLava) {
     vg::VoxelWorldController* controller = WaitForWorld();
     ASSERT_NE(controller, nullptr) << "the meadow never finished loading";

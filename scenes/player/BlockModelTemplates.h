@@ -1,0 +1,25 @@
+#pragma once
+// The block model templates the content's furniture kinds name, drawn from plain boxes: the
+// door that swings open, the other doors, the radio, the TV set and the furniture.
+
+#include <string>
+
+namespace engine {
+class Runtime;
+}
+
+namespace vg {
+
+struct BlockModelTemplates {
+    static constexpr const char* Radio = "Radio";
+    static constexpr const char* TV = "TV";
+    // The radio's track and the click of its and the TV's buttons.
+    static constexpr const char* RadioTrackAsset = "Music_Menu.wav";
+    static constexpr const char* SoundsBundle = "windows";
+    static constexpr const char* SoundsAsset = "UISounds.json";
+    static constexpr const char* ButtonSound = "Click";
+
+    static void Register(engine::Runtime& runtime);
+};
+
+}  // namespace vg
