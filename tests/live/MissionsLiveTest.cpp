@@ -288,6 +288,10 @@ TEST_F(LiveMissionsMenu, TheDailyRewardOpensByItselfOnTheWorldListAndTheQuestBoa
     })) << "the first daily reward did not open by itself";
     GameFixture::Run(rt, 20);
     Screenshot(rt, "daily-reward-popup.png");
+    // A reward is added to what the game holds: under load the first balance can still be on its way.
+    ASSERT_TRUE(StepUntil(3000, [&] {
+        return vg::PlayerDataManager::Instance()->GetWallet().GetCoinsBalance() == ServerCoins();
+    })) << "the game never held the service's balance";
     const int64_t beforeDaily = ServerCoins();
     wallet.changes.clear();
     GameFixture::Tap(rt, GameFixture::ScreenCentre(*Popup()->_firstButton.Get()));
