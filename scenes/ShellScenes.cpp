@@ -89,6 +89,12 @@ void BuildLoadingWindow(Entity& root) {
     group->blocksRaycasts = false;
     engine::Image* wheel =
         b::Panel("Spinner", &overlay.GetEntity(), {0, 0}, {96, 96}, Color32{255, 255, 255, 255});
+    // A mark in the middle of the wheel that turns on its own, a fixed step every frame, the
+    // same way as the wheel, so it runs ahead of it.
+    engine::Image* mark =
+        b::Panel("SpinnerMark", &wheel->GetEntity(), {0, 0}, {48, 48}, Color32{70, 150, 235, 255});
+    mark->raycastTarget = false;
+    mark->GetEntity().AddComponent<Spinner>()->_spin = engine::Vector3(0, 0, -6);
     auto* spinner = overlay.GetEntity().AddComponent<SpinnerController>();
     spinner->_spinnerCanvasGroup = group;
     spinner->_spinner = &wheel->GetEntity();
