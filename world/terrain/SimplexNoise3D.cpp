@@ -183,8 +183,10 @@ constexpr float kOneSixth = 0.16666667f;
 
 // The batch evaluations are built twice on x86-64 with GCC, once for processors with AVX2 (picked
 // when the game starts on one): the same IEEE steps lane for lane, no fused multiply-adds, so the
-// same bits, in fewer instructions.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && defined(__linux__)
+// same bits, in fewer instructions. Not under ThreadSanitizer: the pick runs while the program is
+// loaded, before the checker's runtime is up, and its instrumented code crashes there.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && defined(__linux__) && \
+    !defined(__SANITIZE_THREAD__)
 #define VG_BATCH_NOISE __attribute__((target_clones("avx2", "default")))
 #else
 #define VG_BATCH_NOISE
