@@ -48,19 +48,16 @@ protected:
         ASSERT_TRUE(skills && motor);
         ASSERT_TRUE(StepUntil(300, [&] { return motor->GroundingStatus().IsStableOnGround; }));
         Run(30);
-        vg::BlockBaseList theme;
-        for (int t = 0; t < 256; ++t)
-            if (const vg::BlockBase* base = vg::BlockTypes::Find(BlockType(t)))
-                theme.list.push_back({"", BlockType(t), std::make_shared<vg::BlockBase>(*base), ""});
+        std::vector<std::pair<BlockType, std::shared_ptr<vg::BlockBase>>> kinds;
         for (auto [type, name] : {std::pair{BlockType::RadioXEast, vg::BlockModelTemplates::Radio},
                                   std::pair{BlockType::TVXEast, vg::BlockModelTemplates::TV}}) {
             auto kind = std::make_shared<vg::BlockBase>();
             kind->name = name;
             kind->model = name;
             kind->cannotAttachBlocks = true;
-            theme.list.push_back({"", type, kind, ""});
+            kinds.emplace_back(type, kind);
         }
-        vg::BlockTypes::Init(theme, vg::BlockBase::DestroyParticleMaterial());
+        AddBlockKinds(kinds);
     }
 
     // Places the kind on open ground in view and gives the model that appears at its cell.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@
 #include "tests/support/GameFixture.h"
 #include "vocabulary/Vector3i.h"
 #include "world/Block.h"
+#include "world/BlockBaseList.h"
+#include "world/BlockTypes.h"
 #include "world/World.h"
 
 namespace live {
@@ -69,6 +72,17 @@ inline bool EffectPlaying(const std::string& name) {
     return std::any_of(sounds->Channels().begin(), sounds->Channels().end(), [&](engine::AudioSource* s) {
         return s && s->IsPlaying() && s->Clip() && s->Clip()->Name().find(name) != std::string::npos;
     });
+}
+
+// The world's block table with `kinds` added (the meadow's theme names no model kinds), every
+// kind it has kept.
+inline void AddBlockKinds(const std::vector<std::pair<vg::BlockType, std::shared_ptr<vg::BlockBase>>>& kinds) {
+    vg::BlockBaseList theme;
+    for (int t = 0; t < 256; ++t)
+        if (const vg::BlockBase* base = vg::BlockTypes::Find(vg::BlockType(t)))
+            theme.list.push_back({"", vg::BlockType(t), std::make_shared<vg::BlockBase>(*base), ""});
+    for (const auto& [type, kind] : kinds) theme.list.push_back({"", type, kind, ""});
+    vg::BlockTypes::Init(theme, vg::BlockBase::DestroyParticleMaterial());
 }
 
 // The game is started into the meadow for every test, on its own runtime.

@@ -259,17 +259,12 @@ TEST_F(LiveBlockWork, ATapOnADoorOpensItTheNextClosesItAndItsPiecesFlyFromItsHan
     Run(30);
 
     // The meadow's theme has no door kind: give its table one that names the game's door model.
-    vg::BlockBaseList theme;
-    for (int t = 0; t < 256; ++t)
-        if (const vg::BlockBase* base = vg::BlockTypes::Find(BlockType(t)))
-            theme.list.push_back({"", BlockType(t), std::make_shared<vg::BlockBase>(*base), ""});
     auto door = std::make_shared<vg::BlockBase>();
     door->name = "Door";
     door->model = vg::PlayerSceneWiring::DoorModelTemplate;
     door->modelFill = {{0, 1, 0}};
     door->cannotAttachBlocks = true;
-    theme.list.push_back({"", BlockType::DoorXEast, door, ""});
-    vg::BlockTypes::Init(theme, vg::BlockBase::DestroyParticleMaterial());
+    AddBlockKinds({{BlockType::DoorXEast, door}});
 
     // A door placed on open ground in view, where a tap reaches it.
     std::optional<Vector3i> cell;

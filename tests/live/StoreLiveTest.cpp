@@ -368,22 +368,24 @@ TEST_F(LiveStore, TheCharacterAndPackCardsShowTheGeneratedPictures) {
         return list && list->Cells().size() == 3 && Settled();
     }));
     LetTheStoreRefresh();
-    // The card's texture is the bundle's picture of that character.
-    const auto picture = [](const std::string& id) {
-        return vg::Resources::Load<engine::Texture2D>("StoreThumb_" + id + ".png", "windows");
+    // A card's image is the bundle's picture of good `id`; the pictures shown gather in `shown`.
+    const auto expectPicture = [](const std::string& id, const engine::Image* image,
+                                  std::set<const engine::Texture2D*>& shown) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(image && image->sprite && image->sprite->texture);
+        const auto& texture = image->sprite->texture;
+        const auto generated = vg::Resources::Load<engine::Texture2D>("StoreThumb_" + id + ".png", "windows");
+        ASSERT_TRUE(generated) << "the windows bundle has no picture of the good";
+        EXPECT_EQ(texture->Pixels(), generated->Pixels()) << "the card does not show the generated picture";
+        shown.insert(texture.get());
     };
     std::set<const engine::Texture2D*> shown;
     for (auto* cell : list->Cells()) {
-        const std::string id = cell->Product().Id;
-        SCOPED_TRACE(id);
-        ASSERT_TRUE(cell->_characterImage && cell->_characterImage->sprite);
-        const auto& texture = cell->_characterImage->sprite->texture;
-        ASSERT_TRUE(texture);
-        const auto generated = picture(id);
-        ASSERT_TRUE(generated) << "the windows bundle has no picture of the character";
-        EXPECT_EQ(texture->Width(), generated->Width());
-        EXPECT_EQ(texture->Pixels(), generated->Pixels()) << "the card does not show the generated picture";
-        shown.insert(texture.get());
+        expectPicture(cell->Product().Id, cell->_characterImage.Get(), shown);
+        if (HasFatalFailure()) return;
+        const auto generated =
+            vg::Resources::Load<engine::Texture2D>("StoreThumb_" + cell->Product().Id + ".png", "windows");
+        EXPECT_EQ(cell->_characterImage->sprite->texture->Width(), generated->Width());
     }
     EXPECT_EQ(shown.size(), 3u) << "the characters share one picture";
     Run(rt, 5);
@@ -394,14 +396,10 @@ TEST_F(LiveStore, TheCharacterAndPackCardsShowTheGeneratedPictures) {
     TapOn(*store->_storeTabButtonsController->_buttonsList[1]);
     auto* packs = rt.FindObjectOfType<vg::BlocksPackStoreController>();
     ASSERT_TRUE(StepUntil(60, [&] { return packs->_listController->Cells().size() == 2 && Settled(); }));
+    std::set<const engine::Texture2D*> packPictures;
     for (auto* cell : packs->_listController->Cells()) {
-        const std::string id = cell->GetProduct().OfferId;
-        SCOPED_TRACE(id);
-        ASSERT_TRUE(cell->_thumb && cell->_thumb->sprite && cell->_thumb->sprite->texture);
-        const auto generated = picture(id);
-        ASSERT_TRUE(generated) << "the windows bundle has no picture of the pack";
-        EXPECT_EQ(cell->_thumb->sprite->texture->Pixels(), generated->Pixels())
-            << "the card does not show the generated picture";
+        expectPicture(cell->GetProduct().OfferId, cell->_thumb.Get(), packPictures);
+        if (HasFatalFailure()) return;
     }
     Run(rt, 5);
     Render();
@@ -413,14 +411,8 @@ TEST_F(LiveStore, TheCharacterAndPackCardsShowTheGeneratedPictures) {
     ASSERT_TRUE(StepUntil(60, [&] { return !tools->_listController->Cells().empty() && Settled(); }));
     std::set<const engine::Texture2D*> toolPictures;
     for (auto* cell : tools->_listController->Cells()) {
-        const std::string id = cell->GetProduct().RemoteOfferId;
-        SCOPED_TRACE(id);
-        ASSERT_TRUE(cell->_toolThumb && cell->_toolThumb->sprite && cell->_toolThumb->sprite->texture);
-        const auto generated = picture(id);
-        ASSERT_TRUE(generated) << "the windows bundle has no picture of the tool";
-        EXPECT_EQ(cell->_toolThumb->sprite->texture->Pixels(), generated->Pixels())
-            << "the card does not show the generated picture";
-        toolPictures.insert(cell->_toolThumb->sprite->texture.get());
+        expectPicture(cell->GetProduct().RemoteOfferId, cell->_toolThumb.Get(), toolPictures);
+        if (HasFatalFailure()) return;
     }
     EXPECT_EQ(toolPictures.size(), tools->_listController->Cells().size()) << "tools share a picture";
     Run(rt, 5);
