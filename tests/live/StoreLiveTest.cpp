@@ -111,6 +111,17 @@ protected:
         auto* loading = vg::LoadingWindowController::Instance();
         return nav && !nav->IsNavigating() && !(loading && loading->Blocking());
     }
+    // The characters tab's list once its three cards are up and the store has settled; null if
+    // it never came.
+    vg::StoreWindowCharacterListController* CharacterList() {
+        vg::StoreWindowCharacterListController* list = nullptr;
+        StepUntil(600, [&] {
+            auto* characters = rt.FindObjectOfType<vg::CharacterStoreController>();
+            list = characters ? characters->_storeWindowCharacterListController.Get() : nullptr;
+            return list && list->Cells().size() == 3 && Settled();
+        });
+        return list && list->Cells().size() == 3 && Settled() ? list : nullptr;
+    }
 };
 
 TEST_F(LiveStore, ThePlayerBuysACharacterWithTheStartingCoinsAndEntersAWorldWearingIt) {
@@ -122,13 +133,8 @@ TEST_F(LiveStore, ThePlayerBuysACharacterWithTheStartingCoinsAndEntersAWorldWear
     // The store, opened the way the in-game button does.
     auto* nav = vg::NavigationManager::Instance();
     OpenStore();
-    vg::CharacterStoreController* characters = nullptr;
-    vg::StoreWindowCharacterListController* list = nullptr;
-    ASSERT_TRUE(StepUntil(600, [&] {
-        characters = rt.FindObjectOfType<vg::CharacterStoreController>();
-        list = characters ? characters->_storeWindowCharacterListController.Get() : nullptr;
-        return list && list->Cells().size() == 3 && Settled();
-    }));
+    vg::StoreWindowCharacterListController* list = CharacterList();
+    ASSERT_NE(list, nullptr);
     // The first visit ever greets the player; its button closes the greeting.
     vg::GenericModalController* greeting = nullptr;
     ASSERT_TRUE(StepUntil(300, [&] { return (greeting = rt.FindObjectOfType<vg::GenericModalController>()) && Settled(); }));
@@ -214,11 +220,7 @@ TEST_F(LiveStore, ThePlayerBuysACharacterWithTheStartingCoinsAndEntersAWorldWear
 
     // And the bought one again, through the store.
     OpenStore();
-    ASSERT_TRUE(StepUntil(600, [&] {
-        characters = rt.FindObjectOfType<vg::CharacterStoreController>();
-        list = characters ? characters->_storeWindowCharacterListController.Get() : nullptr;
-        return list && list->Cells().size() == 3 && Settled();
-    }));
+    ASSERT_NE(list = CharacterList(), nullptr);
     EXPECT_EQ(list->Cells()[2]->Status(), vg::CharacterUiCell::CardCharacterStatus::Owned);
     EXPECT_FALSE(list->Cells()[2]->NewTagShown());
     LetTheStoreRefresh();
@@ -325,12 +327,8 @@ TEST_F(LiveStore, TryingACharacterTakesThePlayerIntoTheTryWorldWearingIt) {
     auto meadow = nav->GetSceneIntentFromStack<vg::BrimvalePlayerSceneIntent>();
     ASSERT_NE(meadow, nullptr);
     OpenStore();
-    vg::StoreWindowCharacterListController* list = nullptr;
-    ASSERT_TRUE(StepUntil(600, [&] {
-        auto* characters = rt.FindObjectOfType<vg::CharacterStoreController>();
-        list = characters ? characters->_storeWindowCharacterListController.Get() : nullptr;
-        return list && list->Cells().size() == 3 && Settled();
-    }));
+    vg::StoreWindowCharacterListController* list = CharacterList();
+    ASSERT_NE(list, nullptr);
     Screenshot(rt, "store_before_try.png");
     LetTheStoreRefresh();
     TapOn(*list->Cells()[1]);
@@ -361,12 +359,8 @@ TEST_F(LiveStore, TheCharacterAndPackCardsShowTheGeneratedPictures) {
     SignIn();
     vg::StoreServices::Installed().HasOpenedStoreOnceEver = [] { return true; };
     OpenStore();
-    vg::StoreWindowCharacterListController* list = nullptr;
-    ASSERT_TRUE(StepUntil(600, [&] {
-        auto* characters = rt.FindObjectOfType<vg::CharacterStoreController>();
-        list = characters ? characters->_storeWindowCharacterListController.Get() : nullptr;
-        return list && list->Cells().size() == 3 && Settled();
-    }));
+    vg::StoreWindowCharacterListController* list = CharacterList();
+    ASSERT_NE(list, nullptr);
     LetTheStoreRefresh();
     // A card's image is the bundle's picture of good `id`; the pictures shown gather in `shown`.
     const auto expectPicture = [](const std::string& id, const engine::Image* image,
