@@ -132,7 +132,8 @@ TEST_F(PlaythroughMoreTest, WalksAndJumpsOntoAStepInAGeneratedWorld) {
     // The character may land on a tree crown (the trees are not the same on every run): it starts
     // on a flat patch of ground near where it landed.
     const Vector3 landed = motor.TransientPosition();
-    // Ground, not a crown: solid three cells deep under all of the patch (leaves have air below).
+    // Ground, not a crown: solid all the way down under all of the patch (a crown of several
+    // trees can be a thick floor, but has air below its leaves).
     std::vector<Vector3i> crowns;
     std::optional<Vector3i> patch;
     for (int tries = 0; tries < 50 && !patch; ++tries) {
@@ -140,8 +141,8 @@ TEST_F(PlaythroughMoreTest, WalksAndJumpsOntoAStepInAGeneratedWorld) {
         if (!patch) break;
         for (int ax = -1; ax <= 1; ++ax)
             for (int az = -1; az <= 1; ++az)
-                for (int d = 1; d <= 3; ++d)
-                    if (patch && !Block::IsSolid(voxels.Get(patch->x + ax, patch->y - d, patch->z + az).Type())) {
+                for (int y = 1; y < patch->y; ++y)
+                    if (patch && !Block::IsSolid(voxels.Get(patch->x + ax, y, patch->z + az).Type())) {
                         crowns.push_back(*patch);
                         patch.reset();
                     }
@@ -158,6 +159,28 @@ TEST_F(PlaythroughMoreTest, WalksAndJumpsOntoAStepInAGeneratedWorld) {
     // stands on, with room above it to stand.
     SettleCamera(rt);
     auto open = [&](int x, int y, int z) { return !Block::IsSolid(voxels.Get(x, y, z).Type()); };
+    // The walk to `to` crosses level ground only (no pit to fall into, no rise to climb on the
+    // way, wherever the body's width passes), and nothing higher stands around the step for the
+    // body to catch on.
+    auto levelWay = [&](const Vector3i& to) {
+        const int g = groundCell;
+        auto walkable = [&](int x, int z) {
+            return !open(x, g - 1, z) && open(x, g, z) && open(x, g + 1, z) && open(x, g + 2, z);
+        };
+        const Vector2 from(feet.x, feet.z), end(to.x + 0.5f, to.z + 0.5f);
+        const Vector2 along = glm::normalize(end - from), side(-along.y, along.x);
+        for (float t = 0; t < glm::distance(from, end); t += 0.25f)
+            for (float s : {-0.45f, 0.f, 0.45f}) {
+                const Vector2 at = from + along * t + side * s;
+                const int x = int(std::floor(at.x)), z = int(std::floor(at.y));
+                if ((x != to.x || z != to.z) && !walkable(x, z)) return false;
+            }
+        for (int x = to.x - 1; x <= to.x + 1; ++x)
+            for (int z = to.z - 1; z <= to.z + 1; ++z)
+                for (int y = g + 1; y <= g + 3; ++y)
+                    if (!open(x, y, z)) return false;
+        return true;
+    };
     Vector3i step{0, 0, 0};
     std::optional<Vector2> buildAt;
     bool found = false;
@@ -188,8 +211,7 @@ TEST_F(PlaythroughMoreTest, WalksAndJumpsOntoAStepInAGeneratedWorld) {
                 const float away = std::hypot(cell.x + 0.5f - feet.x, cell.z + 0.5f - feet.z);
                 if (away < 1.8f || !open(cell.x, cell.y, cell.z) || open(cell.x, cell.y - 1, cell.z))
                     continue;
-                if (cell.y == groundCell && open(cell.x, cell.y + 1, cell.z) &&
-                    open(cell.x, cell.y + 2, cell.z)) {
+                if (cell.y == groundCell && levelWay(cell)) {
                     step = cell;
                     buildAt = Vector2(x, y);
                 } else {
