@@ -18,6 +18,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "gameplay/tools/CharacterToolDrill.h"
 #include "gameplay/tools/CharacterToolMultiBlock.h"
+#include "gameplay/tools/CharacterToolNone.h"
 #include "gameplay/tools/CharacterToolPickaxe.h"
 #include "gameplay/tools/CharacterToolTNT.h"
 #include "gameplay/tools/ParticleLooks.h"
@@ -381,6 +382,12 @@ std::string ToolContent::ThirdPersonModel(ToolKind kind) {
 }
 
 void ToolContent::Register(engine::Runtime& runtime) {
+    // Empty hands: nothing in them, no abilities, always ready.
+    for (const char* name : {EmptyHandsFirstPerson, EmptyHandsThirdPerson})
+        runtime.RegisterTemplate(name, [](engine::Entity& root) {
+            ToolsLayer(root);
+            root.AddComponent<CharacterToolNone>();
+        });
     runtime.RegisterTemplate(PickaxeFirstPerson, [](engine::Entity& root) { BuildPickaxe(root, true); });
     runtime.RegisterTemplate(PickaxeThirdPerson, [](engine::Entity& root) { BuildPickaxe(root, false); });
     runtime.RegisterTemplate(DrillFirstPerson, [](engine::Entity& root) { BuildDrill(root, true); });

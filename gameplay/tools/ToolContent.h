@@ -1,6 +1,7 @@
 #pragma once
-// Template builders of the tools in the player's hand (pickaxe, robot hand, drill, TNT, the
-// futuristic TNT and the multi-block builder, first and third person) and of the throws' effects.
+// Template builders of the tools in the player's hand (empty hands, pickaxe, robot hand, drill,
+// TNT, the futuristic TNT and the multi-block builder, first and third person) and of the throws'
+// effects.
 
 #include <array>
 #include <memory>
@@ -28,6 +29,8 @@ struct ToolContent {
     static constexpr const char* TntFuturisticThirdPerson = "TntFuturisticThirdPerson";
     static constexpr const char* RobotHandFirstPerson = "RobotHandFirstPerson";
     static constexpr const char* RobotHandThirdPerson = "RobotHandThirdPerson";
+    static constexpr const char* EmptyHandsFirstPerson = "EmptyHandsFirstPerson";
+    static constexpr const char* EmptyHandsThirdPerson = "EmptyHandsThirdPerson";
     static constexpr const char* TntTrail = "TntTrail";
     static constexpr const char* TntExplosion = "TntExplosion";
     static constexpr const char* TntFuturisticTrail = "TntFuturisticTrail";

@@ -64,6 +64,7 @@
 #include "world/ChunkObject.h"
 #include "world/controller/VoxelWorldController.h"
 #include "world/data/MapData.h"
+#include "world/data/WorldConfig.h"
 #include "world/data/WorldObjectsFactory.h"
 #include "world/effects/PerformanceManager.h"
 #include "world/effects/Skydome.h"
@@ -157,6 +158,7 @@ PlayerParts BuildPlayer(engine::Entity& cameraEntity, engine::Camera& camera, Vo
         const char* firstPerson;
         const char* thirdPerson;
     } tools[] = {
+        {ToolKind::None, ToolContent::EmptyHandsFirstPerson, ToolContent::EmptyHandsThirdPerson},
         {ToolKind::Pickaxe, ToolContent::PickaxeFirstPerson, ToolContent::PickaxeThirdPerson},
         {ToolKind::TNT, ToolContent::TntFirstPerson, ToolContent::TntThirdPerson},
         {ToolKind::Drill, ToolContent::DrillFirstPerson, ToolContent::DrillThirdPerson},
@@ -342,6 +344,7 @@ void BuildPlayerScene(engine::Scene&) {
     auto* npcs = Entity::Create("NPCs")->AddComponent<NPCFactory>();
     Entity* controllerEntity = Entity::Create("VoxelWorldController");
     auto* controller = controllerEntity->AddComponent<VoxelWorldController>();
+    controllerEntity->AddComponent<WorldConfig>();  // the world scene's seed word; nothing reads it
     auto* generators = controllerEntity->AddComponent<SceneTerrainGenerators>();
     generators->_flatLand = controllerEntity->AddComponent<FlatLandTerrainGenerator>();
     generators->_isle = controllerEntity->AddComponent<IsleTerrainGenerator>();

@@ -8,6 +8,7 @@
 #include "app/windows/settings/LoggedSettingsWindowController.h"
 #include "app/windows/settings/SettingsWindowController.h"
 #include "assets/audio/AudioManager.h"
+#include "assets/audio/UiSoundComponents.h"
 #include "assets/localization/LocationProvider.h"
 #include "backend/AccountManager.h"
 #include "backend/manager/BrimbleCloudsManager.h"
@@ -69,6 +70,7 @@ SwitchRow Switch(Entity& card, const std::string& name, const std::string& label
     engine::Image* box = b::Panel(name + "Toggle", &card, {-80, y}, {150, 70}, Color32{225, 230, 240, 255});
     row.toggle = box->GetEntity().AddComponent<engine::Toggle>();
     row.toggle->targetGraphic = box;
+    box->GetEntity().AddComponent<PlaySoundOnToggle>();
     row.toggle->SetIsOnWithoutNotify(true);
     engine::Image* on = b::Panel("CheckOn", &box->GetEntity(), {0, 0}, {140, 60}, kGreen);
     b::Label("Text", &on->GetEntity(), T(SettingsWindows::OnKey), {0, 0}, {130, 56}, 28, {255, 255, 255, 255});
@@ -162,6 +164,7 @@ engine::ToggleGroup* Scores(Entity& card, const std::string& prefix, const std::
         auto* toggle = box->GetEntity().AddComponent<engine::Toggle>();
         toggle->targetGraphic = box;
         toggle->graphic = mark;
+        box->GetEntity().AddComponent<PlaySoundOnToggle>();
         toggle->SetGroup(group);
     }
     return group;

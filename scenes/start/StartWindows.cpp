@@ -13,6 +13,7 @@
 #include "gameplay/interface/welcome/WelcomeCharacterChoice.h"
 #include "gameplay/interface/welcome/WelcomePlayerSelectionWindowController.h"
 #include "gameplay/interface/worldselection/WorldSelectionController.h"
+#include "assets/audio/UiSoundComponents.h"
 #include "scenes/UiBuild.h"
 #include "scenes/start/StartPlayerData.h"
 #include "scenes/start/StartScenes.h"
@@ -62,6 +63,7 @@ void StartWindows::BuildWelcomeWindow(Entity& root) {
             b::Panel("Toggle" + std::to_string(i), &choices, {x, 0}, {220, 400}, Color32{255, 255, 255, 40});
         auto* toggle = frame->GetEntity().AddComponent<engine::Toggle>();
         toggle->SetGroup(group);
+        frame->GetEntity().AddComponent<PlaySoundOnToggle>();
         engine::Image* check = b::Panel("Checkmark", &frame->GetEntity(), {0, -170}, {200, 50},
                                         Color32{90, 190, 70, 255});
         check->raycastTarget = false;

@@ -38,6 +38,8 @@
 #include "gameplay/interface/panels/ToolSelectionUiController.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/skills/CharacterSkills.h"
+#include "gameplay/tools/CharacterToolNone.h"
+#include "gameplay/tools/CharacterToolPickaxe.h"
 #include "scenes/player/InGameInterface.h"
 #include "scenes/player/PlayerScene.h"
 #include "services/UserStatistics.h"
@@ -128,6 +130,9 @@ TEST_F(LiveInGameInterface, APlayerWithoutToolsGetsEmptyHandsAndTheThreeBasicToo
         if (c->GetEntity().ActiveSelf()) shown.push_back(c->CellType());
     EXPECT_EQ(shown, (std::vector<ToolKind>{ToolKind::None, ToolKind::Pickaxe, ToolKind::TNT, ToolKind::Drill}));
 
+    // Where the pickaxe in hand would place a block.
+    const std::optional<PlaceTarget> target = OpenCellInFront(rt, *skills);
+    ASSERT_TRUE(target) << "no open cell in reach";
     vg::ToolListCell* none = ToolCell(ToolKind::None);
     ASSERT_NE(none, nullptr);
     ASSERT_NE(none->CellImage()->sprite, nullptr) << "the empty hands' cell has its picture";
@@ -141,6 +146,16 @@ TEST_F(LiveInGameInterface, APlayerWithoutToolsGetsEmptyHandsAndTheThreeBasicToo
     EXPECT_EQ(tools->CurrentCellSelectedImage()->sprite, none->CellImage()->sprite) << "the menu button shows them";
     EXPECT_TRUE(StepUntil(rt, 30, [&] { return blocks->CurrentState() == State::Hidden; }))
         << "empty hands place nothing: the block panel slid out";
+    vg::CharacterTool* hands = skills->ToolsController().CurrentTool();
+    ASSERT_NE(dynamic_cast<vg::CharacterToolNone*>(hands), nullptr) << "the hands hold no tool";
+    EXPECT_TRUE(hands->GetEntity().ActiveInHierarchy());
+    EXPECT_EQ(rt.FindObjectOfType<vg::CharacterToolPickaxe>(), nullptr) << "the pickaxe was put away";
+    vg::World& world = *controller->GetWorld();
+    const BlockType before = world.Get(target->cell.x, target->cell.y, target->cell.z).Type();
+    Tap(rt, target->screen);
+    Run(rt, 20);
+    EXPECT_EQ(world.Get(target->cell.x, target->cell.y, target->cell.z).Type(), before)
+        << "a tap with empty hands changed the world";
     ChooseTool(ToolKind::Pickaxe);
     EXPECT_EQ(blocks->CurrentState(), State::Shown);
 }
@@ -449,6 +464,7 @@ TEST_F(LiveWorldList, TheFirstWorldShowsWhatIsNewOnceAndItsButtonClosesIt) {
         popup = rt.FindObjectOfType<vg::WhatsNewPopupUIController>();
         return popup && popup->GetEntity().ActiveInHierarchy();
     })) << "the notice did not show after the world loaded";
+    EXPECT_TRUE(vg::AudioManager::Instance()->SoundPlaying("PopupOpen")) << "the notice showed without its sound";
     EXPECT_FALSE(hud->ActiveInHierarchy()) << "the in-game controls stayed over the notice";
     EXPECT_FALSE(vg::UserStatistics::HasSeenWhatsNew(vg::PlayerScene::WhatsNewVersion));
     Run(rt, Frames(0.6f));

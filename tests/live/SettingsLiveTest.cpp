@@ -128,8 +128,11 @@ TEST_F(SettingsLiveTest, TheSettingsSwitchesFlipMusicAndSoundsAndFeedbackIsSent)
     EXPECT_TRUE(settings->_musicToggle->IsOn());
     EXPECT_TRUE(settings->_soundsToggle->IsOn());
     Screenshot(*rt, "settings-open.png");
+    Run(*rt, 30);
+    EXPECT_FALSE(audio->SoundPlaying("Click")) << "opening the window clicked";
 
     TapOn(*settings->_musicToggle.Get());
+    EXPECT_TRUE(audio->SoundPlaying("Click")) << "the switch played no sound";
     TapOn(*settings->_soundsToggle.Get());
     Run(*rt, 3);
     EXPECT_TRUE(vg::GameSettings::IsMusicMuted());
