@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "assets/AssetBundleCache.h"
-#include "assets/audio/AudioData.h"
 #include "assets/loading/Resources.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/ClipPlayer.h"
@@ -16,11 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshPrimitives.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/Shader.h"
+#include "scenes/player/ModelParts.h"
 #include "scenes/player/PlayerSceneWiring.h"
 #include "world/models/Custom3DModel.h"
 #include "world/models/DoorModel.h"
@@ -35,21 +30,9 @@ using engine::Color32;
 using engine::Entity;
 using engine::Vector3;
 
-// One coloured box of a model, placed around the block's centre in block units.
-struct BoxPart {
-    Vector3 at;
-    Vector3 size;
-    Color32 color;
-};
-
+// A box of a model, placed around the block's centre in block units.
 Entity* Box(const char* name, Entity& parent, const BoxPart& part) {
-    Entity* e = Entity::Create(name, &parent);
-    e->GetTransform().SetLocalPosition(part.at);
-    e->GetTransform().SetLocalScale(part.size);
-    e->AddComponent<engine::MeshFilter>()->mesh = engine::MeshPrimitives::Cube(part.color);
-    e->AddComponent<engine::MeshRenderer>()->sharedMaterials = {
-        std::make_shared<engine::Material>(engine::shaders::kModelLit)};
-    return e;
+    return ModelParts::Box(name, parent, part);
 }
 
 // Taps find the model through a box of its cells right under the model; tall models fill the
@@ -77,16 +60,7 @@ void AddClip(engine::ClipPlayer& player, const char* name, float length,
 }
 
 std::shared_ptr<engine::AudioClip> ButtonClick() {
-    try {
-        auto list = Resources::Load<AudioDataList>(BlockModelTemplates::SoundsAsset,
-                                                   BlockModelTemplates::SoundsBundle);
-        if (list)
-            for (const AudioData& data : list->Sounds)
-                if (data.Id == BlockModelTemplates::ButtonSound) return data.Audio;
-    } catch (...) {
-        engine::LogCurrentException("block model sounds");
-    }
-    return nullptr;
+    return PlayerSceneWiring::InterfaceSound(BlockModelTemplates::ButtonSound);
 }
 
 std::shared_ptr<engine::AudioClip> RadioTrack() {

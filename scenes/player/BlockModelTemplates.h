@@ -13,10 +13,9 @@ namespace vg {
 struct BlockModelTemplates {
     static constexpr const char* Radio = "Radio";
     static constexpr const char* TV = "TV";
-    // The radio's track and the click of its and the TV's buttons.
+    // The radio's track, and the interface sound its and the TV's buttons click with.
     static constexpr const char* RadioTrackAsset = "Music_Menu.wav";
     static constexpr const char* SoundsBundle = "windows";
-    static constexpr const char* SoundsAsset = "UISounds.json";
     static constexpr const char* ButtonSound = "Click";
 
     static void Register(engine::Runtime& runtime);
