@@ -15,8 +15,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "scenes/player/ModelParts.h"
 #include "scenes/player/PlayerSceneWiring.h"
+#include "world/models/AdditiveCustom3DModel.h"
 #include "world/models/Custom3DModel.h"
 #include "world/models/DoorModel.h"
 #include "world/models/Radio3DModel.h"
@@ -163,6 +166,16 @@ void BuildTV(Entity& root) {
     tv->_changeChannelSound = ButtonClick();
 }
 
+// The lamp's glow: a warm see-through shell round the lamp block. It is the light itself, so it
+// keeps its own brightness, whatever the block light round the lamp.
+void BuildLampGlow(Entity& root) {
+    Entity* shell = Box("Glow", root, {{0, 0, 0}, Vector3(1.3f), {255, 215, 140, 90}});
+    engine::Material& material = *shell->GetComponent<engine::MeshRenderer>()->sharedMaterials[0];
+    material.renderQueue = engine::kQueueTransparent;
+    material.SetFloat("_AmbientLight", 1);
+    root.AddComponent<AdditiveCustom3DModel>()->_model = &root;
+}
+
 // Furniture that only stands there: its boxes and the model that lights them.
 struct Furniture {
     const char* name;
@@ -253,6 +266,7 @@ void BlockModelTemplates::Register(engine::Runtime& runtime) {
     });
     runtime.RegisterTemplate(Radio, BuildRadio);
     runtime.RegisterTemplate(TV, BuildTV);
+    runtime.RegisterTemplate(LampGlow, BuildLampGlow);
     for (const Furniture& kind : FurnitureKinds())
         runtime.RegisterTemplate(kind.name, [&kind](Entity& root) { BuildFurniture(root, kind); });
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Entity.h"
@@ -188,13 +189,14 @@ void BuildElectricArc(Entity& root) {
 // volume) makes it fade out and disappear.
 void BuildToadstool(Entity& root) {
     root.GetTransform().SetLocalPosition(kToadstoolAt);
-    const BoxPart parts[] = {{{0, 0.2f, 0}, {0.22f, 0.4f, 0.22f}, kPorcelain},
-                             {{0, 0.45f, 0}, {0.6f, 0.16f, 0.6f}, {200, 45, 40, 255}},
-                             {{0.12f, 0.54f, 0.1f}, {0.1f, 0.03f, 0.1f}, kPorcelain},
-                             {{-0.14f, 0.54f, -0.06f}, {0.08f, 0.03f, 0.08f}, kPorcelain}};
+    const std::pair<const char*, BoxPart> parts[] = {
+        {"Stem", {{0, 0.2f, 0}, {0.22f, 0.4f, 0.22f}, kPorcelain}},
+        {"Cap", {{0, 0.45f, 0}, {0.6f, 0.16f, 0.6f}, {200, 45, 40, 255}}},
+        {"Spot", {{0.12f, 0.54f, 0.1f}, {0.1f, 0.03f, 0.1f}, kPorcelain}},
+        {"Spot", {{-0.14f, 0.54f, -0.06f}, {0.08f, 0.03f, 0.08f}, kPorcelain}}};
     auto* fade = root.AddComponent<FadeOnContact>();
-    for (const BoxPart& part : parts) {
-        Entity* e = ModelParts::Box("Part", root, part);
+    for (const auto& [name, part] : parts) {
+        Entity* e = ModelParts::Box(name, root, part);
         auto* renderer = e->GetComponent<engine::MeshRenderer>();
         // Drawn with the see-through faces, so that lowering its alpha shows.
         renderer->sharedMaterials[0]->renderQueue = engine::kQueueTransparent;
