@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "assets/AssetBundleCache.h"
-#include "assets/audio/AudioData.h"
 #include "assets/loading/Resources.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/ClipPlayer.h"
@@ -17,11 +16,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Shader.h"
+#include "scenes/player/ModelParts.h"
 #include "scenes/player/PlayerSceneWiring.h"
+#include "world/models/AdditiveCustom3DModel.h"
 #include "world/models/Custom3DModel.h"
 #include "world/models/DoorModel.h"
 #include "world/models/Radio3DModel.h"
@@ -35,21 +33,9 @@ using engine::Color32;
 using engine::Entity;
 using engine::Vector3;
 
-// One coloured box of a model, placed around the block's centre in block units.
-struct BoxPart {
-    Vector3 at;
-    Vector3 size;
-    Color32 color;
-};
-
+// A box of a model, placed around the block's centre in block units.
 Entity* Box(const char* name, Entity& parent, const BoxPart& part) {
-    Entity* e = Entity::Create(name, &parent);
-    e->GetTransform().SetLocalPosition(part.at);
-    e->GetTransform().SetLocalScale(part.size);
-    e->AddComponent<engine::MeshFilter>()->mesh = engine::MeshPrimitives::Cube(part.color);
-    e->AddComponent<engine::MeshRenderer>()->sharedMaterials = {
-        std::make_shared<engine::Material>(engine::shaders::kModelLit)};
-    return e;
+    return ModelParts::Box(name, parent, part);
 }
 
 // Taps find the model through a box of its cells right under the model; tall models fill the
@@ -77,16 +63,7 @@ void AddClip(engine::ClipPlayer& player, const char* name, float length,
 }
 
 std::shared_ptr<engine::AudioClip> ButtonClick() {
-    try {
-        auto list = Resources::Load<AudioDataList>(BlockModelTemplates::SoundsAsset,
-                                                   BlockModelTemplates::SoundsBundle);
-        if (list)
-            for (const AudioData& data : list->Sounds)
-                if (data.Id == BlockModelTemplates::ButtonSound) return data.Audio;
-    } catch (...) {
-        engine::LogCurrentException("block model sounds");
-    }
-    return nullptr;
+    return PlayerSceneWiring::InterfaceSound(BlockModelTemplates::ButtonSound);
 }
 
 std::shared_ptr<engine::AudioClip> RadioTrack() {
@@ -189,6 +166,16 @@ void BuildTV(Entity& root) {
     tv->_changeChannelSound = ButtonClick();
 }
 
+// The lamp's glow: a warm see-through shell round the lamp block. It is the light itself, so it
+// keeps its own brightness, whatever the block light round the lamp.
+void BuildLampGlow(Entity& root) {
+    Entity* shell = Box("Glow", root, {{0, 0, 0}, Vector3(1.3f), {255, 215, 140, 90}});
+    engine::Material& material = *shell->GetComponent<engine::MeshRenderer>()->sharedMaterials[0];
+    material.renderQueue = engine::kQueueTransparent;
+    material.SetFloat("_AmbientLight", 1);
+    root.AddComponent<AdditiveCustom3DModel>()->_model = &root;
+}
+
 // Furniture that only stands there: its boxes and the model that lights them.
 struct Furniture {
     const char* name;
@@ -279,6 +266,7 @@ void BlockModelTemplates::Register(engine::Runtime& runtime) {
     });
     runtime.RegisterTemplate(Radio, BuildRadio);
     runtime.RegisterTemplate(TV, BuildTV);
+    runtime.RegisterTemplate(LampGlow, BuildLampGlow);
     for (const Furniture& kind : FurnitureKinds())
         runtime.RegisterTemplate(kind.name, [&kind](Entity& root) { BuildFurniture(root, kind); });
 }

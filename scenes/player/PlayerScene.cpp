@@ -93,10 +93,12 @@ void BuildChunk(Entity& root) {
     ChunkMeshCollider::Attach(*object);
 }
 
-// The gameplay code finds the model and the tools in hand by these layer names.
+// The gameplay code finds the model and the tools in hand by these layer names, the force field
+// its wall.
 void NameLayers() {
     engine::LayerMask::SetLayerName(PlayerScene::CharacterLayer, "Character");
     engine::LayerMask::SetLayerName(PlayerScene::ToolsLayer, "Tools");
+    engine::LayerMask::SetLayerName(PlayerScene::IgnoreWorldLayer, "IgnoreWorld");
 }
 
 struct PlayerParts {
@@ -132,8 +134,9 @@ PlayerParts BuildPlayer(engine::Entity& cameraEntity, engine::Camera& camera, Vo
     orbit->_thirdPersonFollow = follow;
     orbit->_firstPersonFollow = follow;
     orbit->_followTransform = follow;
-    // The character's own capsule and model never push the camera in.
-    orbit->ObstructionLayers = orbit->AlphaLayer = int(~characterBits);
+    // The character's own capsule and model never push the camera in, nor do invisible walls.
+    orbit->ObstructionLayers = orbit->AlphaLayer =
+        int(~(characterBits | (1u << PlayerScene::IgnoreWorldLayer)));
 
     Entity* toolsCameraEntity = Entity::Create("ToolsCamera", &cameraEntity);
     auto* toolsCamera = toolsCameraEntity->AddComponent<engine::Camera>();

@@ -42,6 +42,7 @@
 #include "scenes/player/BlockModelTemplates.h"
 #include "scenes/player/CameraEffectHooks.h"
 #include "scenes/player/LimitedFlightIndicator.h"
+#include "scenes/player/WorldObjectTemplates.h"
 #include "ui/pooling/AutoDestroy.h"
 #include "ui/pooling/DynamicObjectPool.h"
 #include "ui/pooling/RoutineQueueManager.h"
@@ -201,6 +202,7 @@ void PlayerSceneWiring::Register(engine::Runtime& runtime) {
     runtime.RegisterTemplate(BlockCreateParticle, [](Entity& root) { BuildBlockParticle(root, false); });
     runtime.RegisterTemplate(BlockDestroyParticle, [](Entity& root) { BuildBlockParticle(root, true); });
     BlockModelTemplates::Register(runtime);
+    WorldObjectTemplates::Register(runtime);
 }
 
 void PlayerSceneWiring::BuildWorldServices(VoxelWorldController& controller) {
@@ -346,6 +348,11 @@ LimitedFlightIndicator* PlayerSceneWiring::BuildPlayerEffects(PlayerController& 
     auto* indicator = track->GetEntity().AddComponent<LimitedFlightIndicator>();
     track->GetEntity().SetActive(false);
     return indicator;
+}
+
+std::shared_ptr<engine::AudioClip> PlayerSceneWiring::InterfaceSound(const std::string& id) {
+    std::shared_ptr<AudioDataList> list = LoadSounds(UiSoundsAsset, UiSoundsBundle);
+    return ClipOf(list.get(), id);
 }
 
 void PlayerSceneWiring::BuildInterfaceSounds(bool keptAcrossScenes) {

@@ -5,7 +5,11 @@
 // sounds), the camera's underwater tint, wider culling and bloom, the block-work markers and sounds,
 // and the fuel gauge.
 
+#include <memory>
+#include <string>
+
 namespace engine {
+class AudioClip;
 class Camera;
 class Entity;
 class Runtime;
@@ -42,6 +46,9 @@ struct PlayerSceneWiring {
     // manager while the scene is open, or for the rest of the run when `keptAcrossScenes` (the
     // start-up scene's). While a kept one exists a scene builds none of its own.
     static void BuildInterfaceSounds(bool keptAcrossScenes = false);
+    // The clip of one interface sound of the "windows" bundle (the ids of its sound list); null
+    // when the bundle or the id is missing.
+    static std::shared_ptr<engine::AudioClip> InterfaceSound(const std::string& id);
 };
 
 }  // namespace vg

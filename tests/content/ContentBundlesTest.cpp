@@ -259,7 +259,10 @@ TEST_F(ContentBundlesTest, TheBuiltInMapReadsThroughTheWorldCoreAndHasItsFeature
     ASSERT_TRUE(map);
     EXPECT_TRUE(map->BGM());
     EXPECT_TRUE(map->SkydomeMaterial());
-    EXPECT_FALSE(map->HasWorldObjects());
+    // Its extra scene objects: every entry names a template (the live game shows them placed).
+    ASSERT_TRUE(map->HasWorldObjects());
+    EXPECT_FALSE(map->WorldObjects()->WorldObjects().empty());
+    for (const std::string& name : map->WorldObjects()->WorldObjects()) EXPECT_FALSE(name.empty());
     ExpectTheNpcs(*map);
     auto world = MeadowWorld();
     ASSERT_TRUE(world);

@@ -1,6 +1,7 @@
 // The radio and the TV set placed in the running meadow: each shows its model at its cell, a tap
 // on the radio clicks and plays its track as the music until the next tap brings back the
-// meadow's own, and taps on the TV light its screen, change its picture and switch it off.
+// meadow's own, and taps on the TV light its screen, change its picture and switch it off; the
+// house's lamp glows at its own brightness.
 
 #include <cmath>
 #include <memory>
@@ -13,11 +14,14 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/motor/KinematicCharacterMotor.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "scenes/player/BlockModelTemplates.h"
 #include "tests/live/LiveGame.h"
 #include "world/BlockBase.h"
 #include "world/BlockBaseList.h"
 #include "world/BlockTypes.h"
+#include "world/models/AdditiveCustom3DModel.h"
 #include "world/models/Radio3DModel.h"
 #include "world/models/TV3DModel.h"
 
@@ -62,7 +66,6 @@ protected:
 
     // Places the kind on open ground in view and gives the model that appears at its cell.
     vg::Custom3DModel* Place(BlockType type) {
-        vg::World& world = *controller->GetWorld();
         std::optional<Vector3i> found;
         Aim(*skills, true, [&](const Block& block) {
             const Vector3 c = block.Center();
@@ -75,7 +78,13 @@ protected:
             ADD_FAILURE() << "no open ground in reach";
             return nullptr;
         }
-        cell = *found;
+        return PlaceAt(type, *found);
+    }
+
+    // Places the kind at `at` and gives the model that appears at its cell.
+    vg::Custom3DModel* PlaceAt(BlockType type, Vector3i at) {
+        vg::World& world = *controller->GetWorld();
+        cell = at;
         if (!world.Get(cell.x, cell.y, cell.z)
                  .Create(
                      type, [&](Block& b) { cell = b.Position(); }, false)) {
@@ -199,6 +208,37 @@ TEST_F(LiveBlockModels, EveryModelTheMeadowsThemeNamesIsATemplateOfTheGame) {
     }
     EXPECT_GT(models, 0) << "the theme names no models";
     EXPECT_EQ(missing, std::vector<std::string>{}) << "models the game cannot build";
+}
+
+// The house's lamp glows in a warm shell that keeps its own material values: the block light that
+// dims a radio in the house's far corner is never applied to it.
+TEST_F(LiveBlockModels, TheHouseLampsGlowKeepsItsBrightnessWhereALitModelDims) {
+    vg::World& world = *controller->GetWorld();
+    std::optional<Vector3i> lamp;
+    for (int y = 0; y < world.WorldVisibleSizeY() && !lamp; ++y)
+        for (int z = 0; z < world.WorldVisibleSizeZ() && !lamp; ++z)
+            for (int x = 0; x < world.WorldVisibleSizeX() && !lamp; ++x)
+                if (world.Get(x, y, z).Type() == BlockType::Lamp) lamp = Vector3i{x, y, z};
+    ASSERT_TRUE(lamp) << "the meadow has no lamp";
+    auto* glow = dynamic_cast<vg::AdditiveCustom3DModel*>(vg::Custom3DModel::At(lamp->x, lamp->y, lamp->z));
+    ASSERT_NE(glow, nullptr) << "the lamp shows no glow that keeps its own light";
+    auto* shell = glow->GetEntity().GetComponentInChildren<engine::MeshRenderer>();
+    ASSERT_TRUE(shell && !shell->sharedMaterials.empty());
+    const std::shared_ptr<engine::Material> material = shell->sharedMaterials[0];
+    EXPECT_LT(glm::distance(glow->GetTransform().Position(), world.Get(lamp->x, lamp->y, lamp->z).Center()),
+              0.01f);
+
+    // A radio on the floor in the corner farthest from the lamp, under the roof: the block light
+    // dims it there.
+    auto* radio = PlaceAt(BlockType::RadioXEast, {lamp->x - 3, lamp->y - 3, lamp->z - 3});
+    ASSERT_NE(radio, nullptr);
+    ASSERT_TRUE(WaitForChunks(rt));
+    Run(10);
+    EXPECT_GT(radio->LightFactor(), 0.f);
+    EXPECT_LT(radio->LightFactor(), 0.8f) << "the corner is not dim";
+    EXPECT_EQ(shell->sharedMaterials[0], material) << "the glow's material was replaced";
+    EXPECT_FLOAT_EQ(material->GetFloat("_AmbientLight", 0), 1.f) << "the glow was dimmed";
+    EXPECT_LT(glow->LightFactor(), 0.f) << "the block light was applied to the glow";
 }
 
 }  // namespace

@@ -180,6 +180,7 @@ void BlockCatalog::AddKinds() {
         AddKind(uint8_t(245 + i), "Water Fountain", "water", "water", "water", i == 3);
     AddKind(249, "Lamp", "lamp", "lamp", "lamp");
     _kinds.back().emissive = {1.0f, 0.85f, 0.55f, 1};
+    _kinds.back().model = "LampGlow";  // the warm shell that glows round it
     AddKind(250, "Water", "water", "water", "water");
     AddKind(251, "Light", "light", "light", "light", false);
     _kinds.back().emissive = {1.0f, 0.95f, 0.8f, 1};

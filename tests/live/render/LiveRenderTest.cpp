@@ -1,8 +1,8 @@
 // Checks on the running game's picture, each as a player would notice it: the bloom glows round a
 // bright object once a world asks for it, the wider culling angle keeps what the curved world
-// bends into view, the world turns anti-aliasing off, and the round HUD buttons ignore touches on
-// their see-through corners. Frames are drawn headless and read back; the screenshots go to the
-// test's data folder.
+// bends into view, the world turns anti-aliasing off, the round HUD buttons ignore touches on
+// their see-through corners, and the meadow's toadstool shows its own colour. Frames are drawn
+// headless and read back; the screenshots go to the test's data folder.
 
 #include <cmath>
 #include <cstdio>
@@ -25,13 +25,16 @@
 #include "engine/render/Shader.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "gameplay/camera/PerspectiveChangerController.h"
 #include "gameplay/input/JumpButtonHandler.h"
 #include "gameplay/interface/ingame/UiController.h"
 #include "gameplay/marker/SetupImageAlphaTest.h"
+#include "gameplay/player/PlayerController.h"
 #include "tests/live/LiveGame.h"
 #include "world/data/WorldData.h"
 #include "world/effects/BloomPostFX.h"
 #include "world/effects/ChangeCameraCulling.h"
+#include "world/effects/FadeOnContact.h"
 #include "world/effects/PerformanceManager.h"
 
 namespace live {
@@ -257,6 +260,31 @@ TEST_F(LiveRender, RoundHudButtonsIgnoreTouchesOnTheirClearCorners) {
     };
     EXPECT_FALSE(held({rect.x + 3, rect.y + 3})) << "a touch on the clear corner pressed the button";
     EXPECT_TRUE(held(rect.Center())) << "a touch on the picture did not press the button";
+}
+
+TEST_F(LiveRender, TheMeadowsToadstoolIsDrawnInItsOwnRed) {
+    ASSERT_NE(WaitForWorld(), nullptr) << "the meadow never finished loading";
+    auto* toadstool = rt.FindObjectOfType<vg::FadeOnContact>();
+    ASSERT_NE(toadstool, nullptr) << "the meadow has no toadstool";
+    engine::Entity* cap = toadstool->GetEntity().Find("Cap");
+    ASSERT_NE(cap, nullptr);
+    // Through the player's eyes, three steps south of it.
+    auto* player = rt.FindObjectOfType<vg::PlayerController>();
+    auto* perspective = rt.FindObjectOfType<vg::PerspectiveChangerController>();
+    ASSERT_TRUE(player && perspective);
+    player->TeleportPlayer(toadstool->GetTransform().Position() + Vector3(0, 0.2f, -3));
+    Tap(ScreenCentre(*perspective));
+    ASSERT_TRUE(StepUntil(10, [&] { return player->IsFirstPerson; }));
+    Run(30);
+    engine::Camera* camera = engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    const Vector3 screen = camera->WorldToScreenPoint(cap->GetTransform().Position());
+    ASSERT_GT(screen.z, 0.f) << "the toadstool is behind the camera";
+
+    const engine::Texture2D frame = Draw("toadstool.png");
+    const Color32 c = frame.GetPixel(int(screen.x), int(screen.y));
+    EXPECT_TRUE(c.r > 120 && c.g < 90 && c.b < 90)
+        << "the cap is drawn " << int(c.r) << "," << int(c.g) << "," << int(c.b) << ", not red";
 }
 
 }  // namespace
