@@ -1,6 +1,7 @@
 // Opening each content world: the time from entering the player scene to the loading screen's
 // fade, beside the baseline of the world core's full relight and mesh of the same world (both
-// in this run). Each reports `vs_baseline`, the opening divided by the baseline.
+// in this run). Each reports `vs_baseline`, the opening divided by the baseline. Beside them: a
+// frame of an opened world without drawing, and unloading an opened world's scene.
 //
 // Every iteration opens the world afresh from the content (its save file deleted first), so a
 // generated world is generated each time and a built-in one is read from its map.
@@ -19,6 +20,7 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/storage/DataFolders.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/UiSystem.h"
@@ -43,6 +45,8 @@ struct Opening {
     double baselineSeconds = 0;
     double frameSeconds = 0;       // a frame after opening, without drawing (median)
     double emptyFrameSeconds = 0;  // a frame of the same runtime with no world (median)
+    double tearDownSeconds = 0;    // unloading the player scene
+    size_t entities = 0;           // the player scene's entities before it is unloaded
     size_t chunks = 0;
     bool ok = false;
 };
@@ -58,7 +62,21 @@ double MedianFrame(engine::Runtime& rt, int frames) {
     return t[t.size() / 2];
 }
 
-Opening OpenWorld(const std::string& worldId, bool frames = false) {
+size_t CountEntities(const engine::Entity& entity) {
+    size_t n = 1;
+    for (const auto& child : entity.Children()) n += CountEntities(*child);
+    return n;
+}
+
+size_t CountEntities(const engine::Scene& scene) {
+    size_t n = 0;
+    for (const auto& root : scene.Roots()) n += CountEntities(*root);
+    return n;
+}
+
+enum class After { Nothing, Frames, TearDown };
+
+Opening OpenWorld(const std::string& worldId, After after = After::Nothing) {
     Opening result;
     const auto data = std::filesystem::temp_directory_path() / "vg-bench-world-controller";
     std::filesystem::remove_all(data);
@@ -96,7 +114,17 @@ Opening OpenWorld(const std::string& worldId, bool frames = false) {
             vg::ChunkRenderer::Render(*object->GetChunk(), *object, true);
         result.baselineSeconds = std::chrono::duration<double>(Clock::now() - start).count();
         result.ok = true;
-        if (frames) {
+        if (after == After::TearDown) {
+            for (int i = 0; i < 10; ++i) rt.Step(1 / 30.f);
+            if (engine::Scene* scene = rt.GetSceneByName(vg::PlayerScene::SceneName)) {
+                result.entities = CountEntities(*scene);
+                // Between frames the unload happens at once.
+                const auto start = Clock::now();
+                rt.UnloadScene(vg::PlayerScene::SceneName);
+                result.tearDownSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+            }
+        }
+        if (after == After::Frames) {
             result.chunks = rt.FindObjectsOfType<vg::ChunkObject>().size();
             // Let the rebuilds the baseline's relight asked for settle first.
             for (int i = 0; i < 10; ++i) rt.Step(1 / 30.f);
@@ -140,7 +168,7 @@ void BM_Frame(benchmark::State& state, const std::string& worldId) {
     double frame = 0, empty = 0;
     size_t chunks = 0;
     for (auto _ : state) {
-        Opening o = OpenWorld(worldId, true);
+        Opening o = OpenWorld(worldId, After::Frames);
         if (!o.ok) {
             state.SkipWithError(("world " + worldId + " did not open").c_str());
             return;
@@ -162,6 +190,40 @@ void BM_Frame(benchmark::State& state, const std::string& worldId) {
     state.counters["peak_rss_MB"] = double(PeakRssKb()) / 1e3;
 }
 
+// Unloading the opened world's player scene, beside creating and destroying as many plain
+// entities in a scene of their own (both in this run): the time per entity should stay the same
+// from a small world to a large one.
+void BM_TearDown(benchmark::State& state, const std::string& worldId) {
+    double tearDown = 0, baseline = 0;
+    size_t entities = 0;
+    for (auto _ : state) {
+        Opening o = OpenWorld(worldId, After::TearDown);
+        if (!o.ok || o.entities == 0) {
+            state.SkipWithError(("world " + worldId + " did not open").c_str());
+            return;
+        }
+        engine::Runtime rt;
+        rt.RegisterScene("Plain", [n = o.entities](engine::Scene&) {
+            engine::Entity* root = engine::Entity::Create("Root");
+            for (size_t i = 1; i < n; ++i) engine::Entity::Create("Plain", root);
+        });
+        rt.LoadScene("Plain");
+        const auto start = Clock::now();
+        rt.UnloadScene("Plain");
+        const double plain = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(o.tearDownSeconds);
+        tearDown += o.tearDownSeconds;
+        baseline += plain;
+        entities = o.entities;
+    }
+    const double n = double(state.iterations());
+    state.counters["teardown_ms"] = tearDown / n * 1000;
+    state.counters["baseline_ms"] = baseline / n * 1000;
+    state.counters["entities"] = double(entities);
+    state.counters["us_per_entity"] = entities ? tearDown / n * 1e6 / double(entities) : 0;
+    state.counters["vs_baseline"] = baseline > 0 ? tearDown / baseline : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -179,6 +241,11 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark((std::string("Frame/") + world).c_str(), BM_Frame, std::string(world))
             ->UseManualTime()
             ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    for (const char* world : {"flatland", "highlands"})
+        benchmark::RegisterBenchmark((std::string("TearDown/") + world).c_str(), BM_TearDown, std::string(world))
+            ->UseManualTime()
+            ->Iterations(3)
             ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
