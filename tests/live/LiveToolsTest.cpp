@@ -256,14 +256,21 @@ TEST_P(LiveThrows, AThrowRemovesASphereAndPushesThePlayer) {
     const Vector3 blast = Vector3(cell->x, cell->y, cell->z) + Vector3(0.5f);
     auto* pool = vg::DynamicObjectPool::Instance();
     ASSERT_NE(pool, nullptr);
-    auto watch = [&] {
-        world->WaitForLighting();
+    auto sample = [&] {
         Vector3 away = motor->TransientPosition() - blast;
         away.y = 0;
         if (glm::length(away) > 0)
             pushAway = std::max(pushAway, glm::dot(motor->BaseVelocity(), glm::normalize(away)));
+    };
+    auto watch = [&] {
+        world->WaitForLighting();
+        sample();
         if (!shot && pool->FindPool(tnt->_particleExplosion)) {
-            Run(4);
+            // The push may land in these frames: they are watched too.
+            for (int i = 0; i < 4; ++i) {
+                rt.Step(kStep);
+                sample();
+            }
             Screenshot(rt, c.shot);
             shot = true;
         }
