@@ -240,6 +240,15 @@ TEST_F(StarHuntLive, TryAgainAfterARewardedAdBuildsTheEventWorldAfreshForANewRun
         timer = rt.FindObjectOfType<TrialButtonController>();
         return run && !run->IsAlreadyFinished() && run->CollectedCoins() == 0 && timer && timer->Running();
     })) << "no new run after the ad";
+    // The stars announce themselves as their models are placed, which on a slow machine goes on
+    // after the timer starts: wait until they stop coming.
+    int announced = run->TotalCoins();
+    for (int quiet = 0, i = 0; i < 1800 && quiet < 30; ++i) {
+        rt.Step(kStep);
+        const int now = run->TotalCoins();
+        quiet = now == announced ? quiet + 1 : 0;
+        announced = now;
+    }
     EXPECT_EQ(run->TotalCoins(), 60);
     EXPECT_EQ(run->RemainingStars().size(), 60u) << "the star taken in the first run is back";
     EXPECT_FALSE(vg::NavigationManager::Instance()->GetSceneIntentFromStack<vg::BrimvalePlayerSceneIntent>()->ShowInterstitialOnDestroy)
