@@ -1,6 +1,7 @@
 #include "world/ChunkRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 #include "world/BlockBase.h"
@@ -20,6 +21,8 @@ std::vector<Color32> ChunkRenderer::_colors;
 std::vector<Vector2> ChunkRenderer::_uvs;
 std::vector<Vector2> ChunkRenderer::_uvs2;
 std::array<std::vector<uint32_t>, 4> ChunkRenderer::_triangles;
+std::vector<Vector3> ChunkRenderer::_colliderVertices;
+std::vector<int32_t> ChunkRenderer::_colliderCorner;
 std::array<bool, 4> ChunkRenderer::_border{};
 bool ChunkRenderer::_voxelBorder = false;
 bool ChunkRenderer::_smoothLight = true;
@@ -56,6 +59,16 @@ Vector2 TileOf(const BlockBase& base, int tile) {
             return base.TextureLeftUV();
         default:
             return base.TextureRightUV();
+    }
+}
+
+// Two triangles of a quad, split along the diagonal between its dimmer pair of corners (0-2 on a tie).
+void AppendQuad(std::vector<uint32_t>& tris, const std::array<uint32_t, 4>& v, const Color32* k) {
+    auto sum = [](const Color32& c) { return int(c.r) + c.g + c.b; };
+    if (sum(k[0]) + sum(k[2]) > sum(k[1]) + sum(k[3])) {
+        tris.insert(tris.end(), {v[0], v[1], v[3], v[1], v[2], v[3]});
+    } else {
+        tris.insert(tris.end(), {v[0], v[1], v[2], v[2], v[3], v[0]});
     }
 }
 
@@ -146,10 +159,15 @@ void ChunkRenderer::ClearMesh() {
     _uvs.clear();
     _uvs2.clear();
     for (auto& t : _triangles) t.clear();
+    _colliderVertices.clear();
+    constexpr size_t corners = size_t(Chunk::Size + 1) * (Chunk::Size + 1) * (Chunk::Size + 1);
+    _colliderCorner.assign(corners, -1);
 }
 
 void ChunkRenderer::Free() {
     ClearMesh();
+    _colliderCorner.clear();
+    _colliderCorner.shrink_to_fit();
     _worldHeight.clear();
     _worldHeight.shrink_to_fit();
 }
@@ -197,13 +215,7 @@ void ChunkRenderer::CreateFace(int submesh, Vector2 uv, const Vector3& pos, cons
                                const Color32* k) {
     const uint32_t n = uint32_t(_vertices.size());
     for (int i = 0; i < 4; ++i) _vertices.push_back(pos + p[i]);
-    auto sum = [](const Color32& c) { return int(c.r) + c.g + c.b; };
-    auto& tris = _triangles[submesh];
-    if (sum(k[0]) + sum(k[2]) > sum(k[1]) + sum(k[3])) {
-        tris.insert(tris.end(), {n, n + 1, n + 3, n + 1, n + 2, n + 3});
-    } else {
-        tris.insert(tris.end(), {n, n + 1, n + 2, n + 2, n + 3, n});
-    }
+    AppendQuad(_triangles[submesh], {n, n + 1, n + 2, n + 3}, k);
     _colors.insert(_colors.end(), k, k + 4);
     const float t = UvBlockSize, e = UvInset;
     _uvs.insert(_uvs.end(), {{uv.x + e, uv.y + e},
@@ -217,6 +229,30 @@ void ChunkRenderer::CreateFace(int submesh, Vector2 uv, const Vector3& pos, cons
         const float f = _border[0] ? 1 : 0.94f, r = _border[3] ? 1 : 0.94f;
         _uvs2.insert(_uvs2.end(), {{g, d}, {g, f}, {r, f}, {r, d}});
     }
+}
+
+uint32_t ChunkRenderer::ColliderCorner(const Vector3& c) {
+    // Corners of faces only collided with lie on whole cell positions of the chunk: those are
+    // shared by every face that meets there. Any other position gets a vertex of its own.
+    constexpr int n = Chunk::Size + 1;
+    const int x = int(c.x), y = int(c.y), z = int(c.z);
+    const bool onGrid = float(x) == c.x && float(y) == c.y && float(z) == c.z;
+    if (onGrid && x >= 0 && x < n && y >= 0 && y < n && z >= 0 && z < n) {
+        int32_t& slot = _colliderCorner[size_t(x + n * (y + n * z))];
+        if (slot < 0) {
+            slot = int32_t(_colliderVertices.size());
+            _colliderVertices.push_back(c);
+        }
+        return uint32_t(slot);
+    }
+    _colliderVertices.push_back(c);
+    return uint32_t(_colliderVertices.size() - 1);
+}
+
+void ChunkRenderer::CreateColliderFace(const Vector3& pos, const Vector3* p, const Color32* k) {
+    std::array<uint32_t, 4> v;
+    for (int i = 0; i < 4; ++i) v[size_t(i)] = ColliderCorner(pos + p[i]);
+    AppendQuad(_triangles[ColliderOnly], v, k);
 }
 
 namespace {
@@ -391,7 +427,7 @@ void ChunkRenderer::BuildFace(Build& build, const Face& face, int x, int y, int 
     const Vector2 tile = TileOf(*kind.base, face.tile);
     const Vector3 pos{float(x), float(y), float(z)};
     CreateFace(SelectSubMesh(BlockType(type), false), tile, pos, corners, colors);
-    if (flags & BlockTypes::kCutoutCollision) CreateFace(ColliderOnly, tile, pos, face.corners, colors);
+    if (flags & BlockTypes::kCutoutCollision) CreateColliderFace(pos, face.corners, colors);
 }
 
 void ChunkRenderer::CreateSpriteBlock(Build& build, const uint8_t* lights, int x, int y, int z) {
@@ -408,7 +444,14 @@ void ChunkRenderer::CreateSpriteBlock(Build& build, const uint8_t* lights, int x
         if (lowEnd && (q == 2 || q == 3)) continue;
         CreateFace(submesh, tile, pos, kDiag[q], colors);
     }
-    for (auto& face : kCubeFaces) CreateFace(ColliderOnly, tile, pos, face, colors);
+    // The cell's box for collision, without the sides against another collapsed block: those
+    // lie inside the leaves' solid and nothing outside can reach them. (Every collapsed kind
+    // builds its own box, or is buried in collapsed blocks that do.)
+    const int p = PadIndex(x, y, z);
+    const int across[6] = {p + kStepY, p - kStepY, p + kStepX, p - kStepX, p + kStepZ, p - kStepZ};
+    for (int q = 0; q < 6; ++q)
+        if (!(BlockTypes::Flags(build.cells.type[across[q]]) & BlockTypes::kCollapsed))
+            CreateColliderFace(pos, kCubeFaces[q], colors);
 }
 
 void ChunkRenderer::Render(Chunk& chunk, ChunkObject& chunkObject, bool skipCustomModelLight) {
@@ -477,7 +520,14 @@ void ChunkRenderer::Render(Chunk& chunk, ChunkObject& chunkObject, bool skipCust
                 }
             }
 
-    mesh->vertices = _vertices;
+    // The drawn vertices, then the corners only collided with (no drawing channels).
+    const uint32_t drawn = uint32_t(_vertices.size());
+    mesh->vertices.clear();
+    mesh->vertices.reserve(_vertices.size() + _colliderVertices.size());
+    mesh->vertices.insert(mesh->vertices.end(), _vertices.begin(), _vertices.end());
+    mesh->vertices.insert(mesh->vertices.end(), _colliderVertices.begin(), _colliderVertices.end());
+    mesh->colliderOnlyFrom = drawn;
+    for (auto& i : _triangles[ColliderOnly]) i += drawn;
     mesh->colors = _colors;
     mesh->uv = _uvs;
     mesh->uv2 = _uvs2;

@@ -84,6 +84,10 @@ private:
     static void CreateSpriteBlock(Build& build, const uint8_t* lights, int x, int y, int z);
     static void CreateFace(int submesh, engine::Vector2 texUV, const engine::Vector3& pos,
                            const engine::Vector3* corners, const engine::Color32* colors);
+    // A face only collided with: positions only, each corner held once (see _colliderVertices).
+    static void CreateColliderFace(const engine::Vector3& pos, const engine::Vector3* corners,
+                                   const engine::Color32* colors);
+    static uint32_t ColliderCorner(const engine::Vector3& position);
     static void CalculateUVBorder(const Block& current, const Block& front, const Block& back,
                                   const Block& left, const Block& right);
 
@@ -91,7 +95,11 @@ private:
     static std::vector<engine::Color32> _colors;
     static std::vector<engine::Vector2> _uvs;
     static std::vector<engine::Vector2> _uvs2;
+    // The drawn parts index _vertices; the part only collided with indexes _colliderVertices,
+    // which go after the drawn vertices in the mesh and carry no drawing channels.
     static std::array<std::vector<uint32_t>, 4> _triangles;
+    static std::vector<engine::Vector3> _colliderVertices;
+    static std::vector<int32_t> _colliderCorner;  // a corner's index in _colliderVertices, or -1
     static std::array<bool, 4> _border;  // front, back, left, right
     static bool _voxelBorder;
     static bool _smoothLight;

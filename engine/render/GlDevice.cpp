@@ -141,7 +141,8 @@ const GlMesh* GlDevice::PrepareMesh(const std::shared_ptr<Mesh>& mesh) {
 void GlDevice::Upload(GlMesh& gpu, const Mesh& mesh) {
     gpu.uploadedVersion = mesh.Version();
     gpu.subMeshes.clear();
-    const size_t n = mesh.vertices.size();
+    // Vertices only collided with are not uploaded, nor the parts that use them.
+    const size_t n = mesh.DrawnVertexCount();
     if (n == 0) return;
     ++_stats.meshUploads;
     // Channels of the wrong length are treated as absent rather than read past their end.
@@ -165,9 +166,14 @@ void GlDevice::Upload(GlMesh& gpu, const Mesh& mesh) {
         const auto& list = mesh.subMeshes[s];
         GlMesh::Range r;
         r.offsetBytes = total * (wide ? 4 : 2);
-        bool valid = list.size() % 3 == 0;
-        for (uint32_t i : list) valid = valid && i < n;
-        if (!valid) {
+        bool whole = list.size() % 3 == 0, drawn = whole;
+        for (uint32_t i : list) {
+            drawn = drawn && i < n;
+            whole = whole && i < mesh.vertices.size();
+        }
+        if (whole && !drawn) {
+            // A part only collided with: nothing draws it.
+        } else if (!drawn) {
             Log::Warning(
                 fmt::format("Renderer: mesh '{}' sub-mesh {} has indices outside its {} vertices; skipped",
                             mesh.name, s, n));

@@ -2,9 +2,12 @@
 // Render-agnostic mesh data: the triangles plus what drawing needs of each vertex. The GLES
 // backend uploads a mesh once and again only after MarkChanged(); without a window the data
 // exists and nothing is drawn. Each sub-mesh draws with the renderer's material of the same
-// index. Colliders read the same triangles through TriangleList.
+// index. Colliders read the same triangles through TriangleList. Vertices that only a collider
+// uses can stand after the drawn ones without any drawing channel (see colliderOnlyFrom).
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,14 +27,19 @@ public:
     std::vector<Vector2> uv;   // first texture channel
     std::vector<Vector2> uv2;  // second texture channel (the chunk shader's border channel)
     bool dynamic = false;
-    // Draw with 16-bit indices when every index fits; the backend decides from this.
-    bool Uses32BitIndices() const { return vertices.size() > 65535; }
+    // Where the vertices that are only collided with begin: the drawing channels cover the
+    // vertices before it, and a part that uses a vertex from here on is not drawn.
+    size_t colliderOnlyFrom = std::numeric_limits<size_t>::max();
+    size_t DrawnVertexCount() const { return std::min(vertices.size(), colliderOnlyFrom); }
+    // Draw with 16-bit indices when every drawn index fits; the backend decides from this.
+    bool Uses32BitIndices() const { return DrawnVertexCount() > 65535; }
 
     void Clear() {
         normals.clear();
         colors.clear();
         uv.clear();
         uv2.clear();
+        colliderOnlyFrom = std::numeric_limits<size_t>::max();
         ClearTriangles();
     }
 

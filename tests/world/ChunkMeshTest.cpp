@@ -148,9 +148,12 @@ TEST_F(ChunkMesh, FoliageSurroundedByFoliageBuildsNothing) {
     const auto& m = Build();
     // Only the 296 cells on the chunk's outer shell touch a non-foliage cell (the world bound).
     const size_t shell = 512 - 6 * 6 * 6;
-    EXPECT_EQ(m.vertices.size(), shell * (6 + 6) * 4);
+    EXPECT_EQ(m.DrawnVertexCount(), shell * 6 * 4);
     EXPECT_EQ(Quads(m, 2), shell * 6);
-    EXPECT_EQ(ColliderQuads(1), shell * 6);
+    // The foliage collides as one solid: the chunk's six sides of 8 x 8 cell faces, their corners
+    // (the grid points on the chunk's surface) each held once.
+    EXPECT_EQ(ColliderQuads(1), 6u * 64u);
+    EXPECT_EQ(m.vertices.size() - m.DrawnVertexCount(), size_t(9 * 9 * 9 - 7 * 7 * 7));
     // A sprite takes the brightest of its six neighbours: here the world bound, at ambient light.
     EXPECT_EQ(m.colors[0], (engine::Color32{255, 255, 255, 255}));
 }

@@ -1,6 +1,10 @@
 // The fast mesher against the plain one (MesherReference.h): every list of every chunk of mixed
 // worlds must come out the same, in every switch of smooth light, border and low-end sprites.
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 #include "MesherReference.h"
 #include "MixedWorld.h"
 #include "WorldTestSupport.h"
@@ -51,6 +55,34 @@ protected:
     }
 };
 
+using Triangle = std::array<engine::Vector3, 3>;
+
+// The plain mesher's lists with the faces only collided with taken out: what is drawn.
+reference::MeshLists DrawnOnly(const reference::MeshLists& in) {
+    std::vector<bool> collided(in.vertices.size(), false);
+    for (uint32_t i : in.triangles[3]) collided[i] = true;
+    reference::MeshLists out;
+    std::vector<uint32_t> remap(in.vertices.size(), 0);
+    for (size_t v = 0; v < in.vertices.size(); ++v) {
+        if (collided[v]) continue;
+        remap[v] = uint32_t(out.vertices.size());
+        out.vertices.push_back(in.vertices[v]);
+        out.colors.push_back(in.colors[v]);
+        out.uvs.push_back(in.uvs[v]);
+        out.uvs2.push_back(in.uvs2[v]);
+    }
+    for (size_t s = 0; s < 3; ++s)
+        for (uint32_t i : in.triangles[s]) out.triangles[s].push_back(remap[i]);
+    return out;
+}
+
+std::vector<Triangle> Triangles(const std::vector<engine::Vector3>& vertices, const std::vector<uint32_t>& list) {
+    std::vector<Triangle> out;
+    for (size_t i = 0; i + 2 < list.size(); i += 3)
+        out.push_back({vertices.at(list[i]), vertices.at(list[i + 1]), vertices.at(list[i + 2])});
+    return out;
+}
+
 TEST_P(MeshEquivalence, EveryChunkBuildsTheSameLists) {
     MakeWorld({2, 2, 2}, 230);
     MixedWorld(*world, {"mesh", 5, 230, GetParam().seed, 8, true});
@@ -58,27 +90,55 @@ TEST_P(MeshEquivalence, EveryChunkBuildsTheSameLists) {
         world->Get(i * 7 % 16, i * 5 % 16, i * 3 % 16)
             .SetType(i % 2 ? BlockType::Block_005 : BlockType::Block_013);
     ChunkRenderer::RelightWorld(*world);
+    size_t culled = 0;
     for (int cx = 0; cx < 2; ++cx)
         for (int cy = 0; cy < 2; ++cy)
             for (int cz = 0; cz < 2; ++cz) {
                 reference::Mesher expected;
                 expected.Render(*world->GetChunk(cx, cy, cz));
+                const reference::MeshLists drawn = DrawnOnly(expected.out);
                 auto& object = AddChunkObject(cx, cy, cz);
                 const engine::Mesh& mesh = *object.ChunkMesh()->mesh;
                 const engine::Mesh& collider = *object.ChunkCollider()->sharedMesh;
                 SCOPED_TRACE(::testing::Message() << "chunk " << cx << "," << cy << "," << cz);
                 ASSERT_FALSE(expected.out.vertices.empty() && cy == 0);
-                EXPECT_TRUE(mesh.vertices == expected.out.vertices);
-                EXPECT_TRUE(mesh.colors == expected.out.colors);
-                EXPECT_TRUE(mesh.uv == expected.out.uvs);
-                EXPECT_TRUE(mesh.uv2 == expected.out.uvs2);
-                // The drawn parts, then the part only collided with; the collider reads the mesh.
+                // The drawn vertices first, with every drawing channel, as the plain mesher has them.
+                ASSERT_EQ(mesh.DrawnVertexCount(), drawn.vertices.size());
+                EXPECT_TRUE(std::equal(drawn.vertices.begin(), drawn.vertices.end(), mesh.vertices.begin()));
+                EXPECT_TRUE(mesh.colors == drawn.colors);
+                EXPECT_TRUE(mesh.uv == drawn.uvs);
+                EXPECT_TRUE(mesh.uv2 == drawn.uvs2);
                 ASSERT_EQ(mesh.subMeshes.size(), 4u);
-                for (size_t s = 0; s < 4; ++s)
-                    EXPECT_TRUE(mesh.subMeshes[s] == expected.out.triangles[s]) << s;
+                for (size_t s = 0; s < 3; ++s) EXPECT_TRUE(mesh.subMeshes[s] == drawn.triangles[s]) << s;
+                // The part only collided with uses only the vertices after the drawn ones.
+                for (uint32_t i : mesh.subMeshes[3]) EXPECT_GE(i, mesh.DrawnVertexCount());
+                // Its triangles are the plain mesher's, less those between two collapsed cells
+                // (inside the leaves, out of reach from outside).
+                const auto built = Triangles(mesh.vertices, mesh.subMeshes[3]);
+                const auto plain = Triangles(expected.out.vertices, expected.out.triangles[3]);
+                for (const Triangle& t : built)
+                    EXPECT_NE(std::find(plain.begin(), plain.end(), t), plain.end());
+                const vg::Chunk& chunk = *world->GetChunk(cx, cy, cz);
+                const vg::Vector3i origin{chunk.WX(), chunk.WY(), chunk.WZ()};
+                for (const Triangle& t : plain) {
+                    if (std::find(built.begin(), built.end(), t) != built.end()) continue;
+                    ++culled;
+                    int axis = 0;
+                    while (axis < 3 && !(t[0][axis] == t[1][axis] && t[1][axis] == t[2][axis])) ++axis;
+                    ASSERT_LT(axis, 3) << "a dropped triangle is not on a cell side";
+                    engine::Vector3 mid = (t[0] + t[1] + t[2]) / 3.0f, step(0);
+                    step[axis] = 0.5f;
+                    auto cell = [&](const engine::Vector3& at) {
+                        return world->Get(origin.x + int(std::floor(at.x)), origin.y + int(std::floor(at.y)),
+                                          origin.z + int(std::floor(at.z)));
+                    };
+                    EXPECT_TRUE(cell(mid - step).IsCollapsedBlock() && cell(mid + step).IsCollapsedBlock())
+                        << "a collider side open to the outside was dropped";
+                }
                 EXPECT_EQ(&collider, &mesh);
                 EXPECT_EQ(collider.colliderParts, (std::vector<size_t>{0, 3}));
             }
+    EXPECT_GT(culled, 0u) << "the mixed worlds have leaves side by side";
 }
 
 INSTANTIATE_TEST_SUITE_P(Switches, MeshEquivalence,

@@ -179,6 +179,26 @@ TEST_F(FrameStats, SubMeshWithIndicesOutsideTheVerticesIsSkippedNotRead) {
     EXPECT_TRUE(Near(At(img, 0, 0), {255, 255, 255, 255}));
 }
 
+// A mesh that is also a collider can keep vertices only collided with after the drawn ones,
+// without drawing channels: the part that uses them is not drawn, nor do they widen the indices.
+TEST_F(FrameStats, VerticesOnlyCollidedWithAreNeitherDrawnNorCountedForIndexWidth) {
+    OrthoCamera();
+    auto mesh = QuadMesh(0, -1, 1, 1, 5);  // the right half of the view
+    // A face over the left half, then far-off corners enough to need 32-bit indices if drawn.
+    mesh->vertices.insert(mesh->vertices.end(), {{-1, -1, 5}, {-1, 1, 5}, {0, 1, 5}, {0, -1, 5}});
+    mesh->vertices.resize(70000, Vector3(50, 50, 50));
+    mesh->colliderOnlyFrom = 4;
+    mesh->subMeshes = {{0, 1, 2, 2, 3, 0}, {4, 5, 6, 6, 7, 4, 69999, 69998, 69997}};
+    EXPECT_FALSE(mesh->Uses32BitIndices());
+    auto m = MakeMaterial(shaders::kUnlitColor);
+    Drawable(mesh, {m, m});
+    Texture2D img = Frame();
+    EXPECT_EQ(renderer.Stats().drawCalls, 1);
+    EXPECT_EQ(renderer.Stats().glErrors, 0);
+    EXPECT_TRUE(Near(At(img, 0.5f, 0), {255, 255, 255, 255})) << "the drawn part";
+    EXPECT_TRUE(Near(At(img, -0.5f, 0), {0, 0, 0, 255})) << "the part only collided with";
+}
+
 TEST_F(FrameStats, OverlayCameraDrawsAfterTheMainOneAndKeepsItsImage) {
     Camera* overlay = OrthoCamera();
     overlay->depth = 1;
