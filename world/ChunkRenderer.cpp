@@ -23,12 +23,17 @@ std::vector<Vector2> ChunkRenderer::_uvs2;
 std::array<std::vector<uint32_t>, 4> ChunkRenderer::_triangles;
 std::vector<Vector3> ChunkRenderer::_colliderVertices;
 std::vector<int32_t> ChunkRenderer::_colliderCorner;
+std::vector<uint8_t> ChunkRenderer::_colliderSides;
 std::array<bool, 4> ChunkRenderer::_border{};
 bool ChunkRenderer::_voxelBorder = false;
 bool ChunkRenderer::_smoothLight = true;
 std::vector<float> ChunkRenderer::_worldHeight;
 
 namespace {
+
+// Corners of faces only collided with lie on whole or half cell positions of the chunk (half
+// blocks): one slot per point of that grid.
+constexpr int kCornerGrid = 2 * Chunk::Size + 1;
 
 enum Tile { kTileTop, kTileBottom, kTileFront, kTileBack, kTileLeft, kTileRight };
 
@@ -38,11 +43,6 @@ const Vector3 kDiag[6][4] = {
     {{B, B, HI}, {B, B, LO}, {A, A, LO}, {A, A, HI}}, {{A, LO, A}, {A, HI, A}, {B, HI, B}, {B, LO, B}},
     {{A, B, HI}, {B, A, HI}, {B, A, LO}, {A, B, LO}}, {{LO, A, B}, {LO, B, A}, {HI, B, A}, {HI, A, B}},
     {{B, LO, A}, {A, LO, B}, {A, HI, B}, {B, HI, A}}, {{LO, B, B}, {HI, B, B}, {HI, A, A}, {LO, A, A}},
-};
-const Vector3 kCubeFaces[6][4] = {
-    {{0, 1, 0}, {0, 1, 1}, {1, 1, 1}, {1, 1, 0}}, {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}},
-    {{1, 0, 0}, {1, 1, 0}, {1, 1, 1}, {1, 0, 1}}, {{0, 0, 1}, {0, 1, 1}, {0, 1, 0}, {0, 0, 0}},
-    {{1, 0, 1}, {1, 1, 1}, {0, 1, 1}, {0, 0, 1}}, {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}},
 };
 
 Vector2 TileOf(const BlockBase& base, int tile) {
@@ -144,6 +144,12 @@ static const ChunkRenderer::Face kFaces[6] = {
      kTileBottom},
 };
 
+namespace {
+int NormalAxis(const ChunkRenderer::Face& face) {
+    return face.normal.x != 0 ? 0 : face.normal.y != 0 ? 1 : 2;
+}
+}  // namespace
+
 void ChunkRenderer::SetupWorld(bool voxelBorder, std::vector<float> worldHeight) {
     _voxelBorder = voxelBorder;
     _worldHeight = std::move(worldHeight);
@@ -160,14 +166,16 @@ void ChunkRenderer::ClearMesh() {
     _uvs2.clear();
     for (auto& t : _triangles) t.clear();
     _colliderVertices.clear();
-    constexpr size_t corners = size_t(Chunk::Size + 1) * (Chunk::Size + 1) * (Chunk::Size + 1);
-    _colliderCorner.assign(corners, -1);
+    _colliderCorner.assign(size_t(kCornerGrid) * kCornerGrid * kCornerGrid, -1);
+    _colliderSides.assign(size_t(6) * Chunk::Size * Chunk::Size * Chunk::Size, 0);
 }
 
 void ChunkRenderer::Free() {
     ClearMesh();
     _colliderCorner.clear();
     _colliderCorner.shrink_to_fit();
+    _colliderSides.clear();
+    _colliderSides.shrink_to_fit();
     _worldHeight.clear();
     _worldHeight.shrink_to_fit();
 }
@@ -232,11 +240,12 @@ void ChunkRenderer::CreateFace(int submesh, Vector2 uv, const Vector3& pos, cons
 }
 
 uint32_t ChunkRenderer::ColliderCorner(const Vector3& c) {
-    // Corners of faces only collided with lie on whole cell positions of the chunk: those are
-    // shared by every face that meets there. Any other position gets a vertex of its own.
-    constexpr int n = Chunk::Size + 1;
-    const int x = int(c.x), y = int(c.y), z = int(c.z);
-    const bool onGrid = float(x) == c.x && float(y) == c.y && float(z) == c.z;
+    // Every face that meets at a corner shares its vertex; a position off the grid (none is
+    // built today) gets a vertex of its own.
+    const Vector3 doubled = c * 2.0f;
+    const int x = int(doubled.x), y = int(doubled.y), z = int(doubled.z);
+    const bool onGrid = float(x) == doubled.x && float(y) == doubled.y && float(z) == doubled.z;
+    constexpr int n = kCornerGrid;
     if (onGrid && x >= 0 && x < n && y >= 0 && y < n && z >= 0 && z < n) {
         int32_t& slot = _colliderCorner[size_t(x + n * (y + n * z))];
         if (slot < 0) {
@@ -426,8 +435,55 @@ void ChunkRenderer::BuildFace(Build& build, const Face& face, int x, int y, int 
     }
     const Vector2 tile = TileOf(*kind.base, face.tile);
     const Vector3 pos{float(x), float(y), float(z)};
-    CreateFace(SelectSubMesh(BlockType(type), false), tile, pos, corners, colors);
-    if (flags & BlockTypes::kCutoutCollision) CreateColliderFace(pos, face.corners, colors);
+    const int submesh = SelectSubMesh(BlockType(type), false);
+    CreateFace(submesh, tile, pos, corners, colors);
+    const bool collides = submesh == SolidBlockAndCollider || (flags & BlockTypes::kCutoutCollision);
+    if (!collides) return;
+    if (volume == BlockVolume::Full)
+        MarkColliderSide(int(&face - kFaces), x, y, z);
+    else
+        CreateColliderFace(pos, submesh == SolidBlockAndCollider ? corners : face.corners, colors);
+}
+
+void ChunkRenderer::MarkColliderSide(int faceIndex, int x, int y, int z) {
+    constexpr int S = Chunk::Size;
+    const Face& face = kFaces[faceIndex];
+    const int cell[3] = {x, y, z};
+    const int layer = cell[NormalAxis(face)];
+    _colliderSides[size_t(((faceIndex * S + layer) * S + cell[face.axisA]) * S + cell[face.axisB])] = 1;
+}
+
+void ChunkRenderer::MergeColliderSides() {
+    constexpr int S = Chunk::Size;
+    const Color32 even[4] = {};
+    for (int d = 0; d < 6; ++d) {
+        const Face& face = kFaces[d];
+        const int normalAxis = NormalAxis(face);
+        for (int layer = 0; layer < S; ++layer) {
+            uint8_t* grid = &_colliderSides[size_t((d * S + layer) * S * S)];
+            for (int a = 0; a < S; ++a)
+                for (int b = 0; b < S; ++b) {
+                    if (!grid[a * S + b]) continue;
+                    // The widest run along b, then as many rows along a as hold all of it.
+                    int w = 1;
+                    while (b + w < S && grid[a * S + b + w]) ++w;
+                    int h = 1;
+                    while (a + h < S && std::all_of(grid + (a + h) * S + b, grid + (a + h) * S + b + w,
+                                                    [](uint8_t m) { return m != 0; }))
+                        ++h;
+                    for (int i = 0; i < h; ++i) std::fill_n(grid + (a + i) * S + b, w, uint8_t(0));
+                    // The side's own corners, stretched over the rectangle (same winding).
+                    Vector3 corners[4];
+                    for (int c = 0; c < 4; ++c) {
+                        const Vector3& unit = face.corners[c];
+                        corners[c][normalAxis] = float(layer) + unit[normalAxis];
+                        corners[c][face.axisA] = float(unit[face.axisA] > 0.5f ? a + h : a);
+                        corners[c][face.axisB] = float(unit[face.axisB] > 0.5f ? b + w : b);
+                    }
+                    CreateColliderFace(Vector3(0), corners, even);
+                }
+        }
+    }
 }
 
 void ChunkRenderer::CreateSpriteBlock(Build& build, const uint8_t* lights, int x, int y, int z) {
@@ -447,11 +503,12 @@ void ChunkRenderer::CreateSpriteBlock(Build& build, const uint8_t* lights, int x
     // The cell's box for collision, without the sides against another collapsed block: those
     // lie inside the leaves' solid and nothing outside can reach them. (Every collapsed kind
     // builds its own box, or is buried in collapsed blocks that do.)
+    // The box's sides are the cell's sides in build order (top, front, left, back, right, bottom).
     const int p = PadIndex(x, y, z);
-    const int across[6] = {p + kStepY, p - kStepY, p + kStepX, p - kStepX, p + kStepZ, p - kStepZ};
-    for (int q = 0; q < 6; ++q)
-        if (!(BlockTypes::Flags(build.cells.type[across[q]]) & BlockTypes::kCollapsed))
-            CreateColliderFace(pos, kCubeFaces[q], colors);
+    const int across[6] = {p + kStepY, p + kStepZ, p + kStepX, p - kStepZ, p - kStepX, p - kStepY};
+    for (int d = 0; d < 6; ++d)
+        if (!(BlockTypes::Flags(build.cells.type[across[d]]) & BlockTypes::kCollapsed))
+            MarkColliderSide(d, x, y, z);
 }
 
 void ChunkRenderer::Render(Chunk& chunk, ChunkObject& chunkObject, bool skipCustomModelLight) {
@@ -520,6 +577,7 @@ void ChunkRenderer::Render(Chunk& chunk, ChunkObject& chunkObject, bool skipCust
                 }
             }
 
+    MergeColliderSides();
     // The drawn vertices, then the corners only collided with (no drawing channels).
     const uint32_t drawn = uint32_t(_vertices.size());
     mesh->vertices.clear();
@@ -532,11 +590,11 @@ void ChunkRenderer::Render(Chunk& chunk, ChunkObject& chunkObject, bool skipCust
     mesh->uv = _uvs;
     mesh->uv2 = _uvs2;
     mesh->normals.clear();
-    // Three drawn parts (one per material) and the faces only collided with, which have no
-    // material and are not drawn.
+    // Three drawn parts (one per material), and the collider's part: every side that collides,
+    // merged where it can be, which has no material and is not drawn.
     mesh->SetSubMeshCount(4);
     for (int i = 0; i < 4; ++i) mesh->subMeshes[size_t(i)] = _triangles[size_t(i)];
-    mesh->colliderParts = {size_t(SolidBlockAndCollider), size_t(ColliderOnly)};
+    mesh->colliderParts = {size_t(ColliderOnly)};
     mesh->RecalculateBounds();
     mesh->MarkChanged();
     if (filter) filter->mesh = mesh;

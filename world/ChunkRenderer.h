@@ -88,6 +88,10 @@ private:
     static void CreateColliderFace(const engine::Vector3& pos, const engine::Vector3* corners,
                                    const engine::Color32* colors);
     static uint32_t ColliderCorner(const engine::Vector3& position);
+    // Whole cell sides that collide are gathered per direction and layer, then merged into
+    // rectangles: the collider gets the same surface in far fewer triangles.
+    static void MarkColliderSide(int faceIndex, int x, int y, int z);
+    static void MergeColliderSides();
     static void CalculateUVBorder(const Block& current, const Block& front, const Block& back,
                                   const Block& left, const Block& right);
 
@@ -100,6 +104,7 @@ private:
     static std::array<std::vector<uint32_t>, 4> _triangles;
     static std::vector<engine::Vector3> _colliderVertices;
     static std::vector<int32_t> _colliderCorner;  // a corner's index in _colliderVertices, or -1
+    static std::vector<uint8_t> _colliderSides;   // per build direction, layer and cell: a side to merge
     static std::array<bool, 4> _border;  // front, back, left, right
     static bool _voxelBorder;
     static bool _smoothLight;

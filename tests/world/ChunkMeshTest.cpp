@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "WorldTestSupport.h"
 #include "world/WorldHooks.h"
@@ -81,7 +84,8 @@ protected:
     const engine::Mesh& Collider() const { return *object->ChunkCollider()->sharedMesh; }
     static size_t Quads(const engine::Mesh& m, size_t sub) { return m.subMeshes[sub].size() / 6; }
     // Quads of the collider's n-th part (0: solid faces, 1: faces only collided with).
-    size_t ColliderQuads(size_t n) const { return Quads(Collider(), Collider().colliderParts.at(n)); }
+    // Quads of the one part the collider reads (every side that collides, merged where it can be).
+    size_t ColliderQuads() const { return Quads(Collider(), Collider().colliderParts.at(0)); }
     vg::ChunkObject* object = nullptr;
 };
 
@@ -95,7 +99,8 @@ TEST_F(ChunkMesh, WorldSidesAndFloorAreClosedTheCeilingIsOpen) {
     // Drawn and collided with as one mesh: three drawn parts and one only collided with.
     EXPECT_EQ(&Collider(), &m);
     EXPECT_EQ(m.SubMeshCount(), 4u);
-    EXPECT_EQ(Collider().colliderParts, (std::vector<size_t>{0, 3}));
+    EXPECT_EQ(Collider().colliderParts, (std::vector<size_t>{3}));
+    EXPECT_EQ(ColliderQuads(), 7u);
 }
 
 TEST_F(ChunkMesh, WaterFacesFollowTheirNeighbours) {
@@ -107,8 +112,9 @@ TEST_F(ChunkMesh, WaterFacesFollowTheirNeighbours) {
     const auto& m = Build();
     // Each water block has 6 faces minus the shared one; the one toward the stone below is hidden.
     EXPECT_EQ(Quads(m, 1), 5u + 4u);
-    // Water never collides; all six stone faces do, its top face under the water included.
-    EXPECT_EQ(ColliderQuads(0), 6u);
+    // Water never collides; all six stone faces do, its top face under the water included, and
+    // the glass's six.
+    EXPECT_EQ(ColliderQuads(), 6u + 6u);
     EXPECT_EQ(Quads(m, 0), 6u);
 }
 
@@ -118,7 +124,50 @@ TEST_F(ChunkMesh, GlassCollidesAlthoughItDrawsAsCutout) {
     const auto& m = Build();
     EXPECT_EQ(Quads(m, 2), 6u);
     EXPECT_EQ(Quads(m, 0), 0u);
-    EXPECT_EQ(ColliderQuads(1), 6u);
+    EXPECT_EQ(ColliderQuads(), 6u);
+}
+
+// Sides that collide merge into rectangles per direction and layer; a half block's sides do not.
+TEST_F(ChunkMesh, CollidingSidesMergeIntoRectanglesAndPartHeightSidesStandAlone) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<vg::Vector3i, BlockType>> cells;
+        size_t drawnQuads, colliderQuads;
+    };
+    std::vector<std::pair<vg::Vector3i, BlockType>> floor, steps;
+    for (int x = 0; x < 8; ++x)
+        for (int z = 0; z < 8; ++z) floor.push_back({{x, 0, z}, BlockType::Block_001});
+    // Two columns of three, side by side: their faces toward each other are hidden.
+    for (int y = 2; y < 5; ++y) {
+        steps.push_back({{2, y, 2}, BlockType::Block_001});
+        steps.push_back({{3, y, 2}, BlockType::Block_001});
+    }
+    const Case cases[] = {
+        // Only the top: the sides and the bottom lie on the world's bounds and are not drawn.
+        {"a floor of 8 x 8", floor, 64, 1},
+        // Tops, bottoms, the outer side of each, and the three and three toward +z and -z.
+        {"two columns of three", steps, 2 + 2 + 3 + 3 + 6 + 6, 6},
+        {"a half block beside stone",
+         {{{3, 3, 3}, BlockType::HalfBottom_BrickA_081}, {{4, 3, 3}, BlockType::Block_001}},
+         5 + 6, 5 + 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open();
+        for (const auto& [at, type] : c.cells) world->Get(at.x, at.y, at.z).SetType(type);
+        object = nullptr;
+        const auto& m = Build();
+        EXPECT_EQ(Quads(m, 0), c.drawnQuads);
+        EXPECT_EQ(ColliderQuads(), c.colliderQuads);
+        // Every corner the collider uses is held once.
+        std::vector<engine::Vector3> used;
+        for (uint32_t i : Collider().subMeshes[3]) used.push_back(m.vertices.at(i));
+        std::sort(used.begin(), used.end(), [](auto& a, auto& b) {
+            return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z);
+        });
+        const size_t distinct = size_t(std::unique(used.begin(), used.end()) - used.begin());
+        EXPECT_EQ(distinct, m.vertices.size() - m.DrawnVertexCount());
+    }
 }
 
 TEST_F(ChunkMesh, HalfBottomTopFaceSitsAtHalfHeightUnderStone) {
@@ -150,10 +199,9 @@ TEST_F(ChunkMesh, FoliageSurroundedByFoliageBuildsNothing) {
     const size_t shell = 512 - 6 * 6 * 6;
     EXPECT_EQ(m.DrawnVertexCount(), shell * 6 * 4);
     EXPECT_EQ(Quads(m, 2), shell * 6);
-    // The foliage collides as one solid: the chunk's six sides of 8 x 8 cell faces, their corners
-    // (the grid points on the chunk's surface) each held once.
-    EXPECT_EQ(ColliderQuads(1), 6u * 64u);
-    EXPECT_EQ(m.vertices.size() - m.DrawnVertexCount(), size_t(9 * 9 * 9 - 7 * 7 * 7));
+    // The foliage collides as one solid box, the chunk's: six sides on its eight corners.
+    EXPECT_EQ(ColliderQuads(), 6u);
+    EXPECT_EQ(m.vertices.size() - m.DrawnVertexCount(), 8u);
     // A sprite takes the brightest of its six neighbours: here the world bound, at ambient light.
     EXPECT_EQ(m.colors[0], (engine::Color32{255, 255, 255, 255}));
 }

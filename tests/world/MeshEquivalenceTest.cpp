@@ -55,8 +55,6 @@ protected:
     }
 };
 
-using Triangle = std::array<engine::Vector3, 3>;
-
 // The plain mesher's lists with the faces only collided with taken out: what is drawn.
 reference::MeshLists DrawnOnly(const reference::MeshLists& in) {
     std::vector<bool> collided(in.vertices.size(), false);
@@ -76,10 +74,43 @@ reference::MeshLists DrawnOnly(const reference::MeshLists& in) {
     return out;
 }
 
-std::vector<Triangle> Triangles(const std::vector<engine::Vector3>& vertices, const std::vector<uint32_t>& list) {
-    std::vector<Triangle> out;
-    for (size_t i = 0; i + 2 < list.size(); i += 3)
-        out.push_back({vertices.at(list[i]), vertices.at(list[i + 1]), vertices.at(list[i + 2])});
+// A collider's surface as the cell sides it covers: each axis-aligned quad on the cell grid
+// is cut into its unit squares (keyed by axis, facing, plane and lower corner); any other quad
+// is kept whole, keyed by its facing and sorted corners.
+using Side = std::vector<float>;
+
+std::vector<Side> SidesOf(const std::vector<engine::Vector3>& vertices, const std::vector<uint32_t>& list) {
+    std::vector<Side> out;
+    for (size_t q = 0; q + 5 < list.size(); q += 6) {
+        std::vector<engine::Vector3> corners;
+        for (size_t k = 0; k < 6; ++k) {
+            const engine::Vector3& v = vertices.at(list[q + k]);
+            if (std::find(corners.begin(), corners.end(), v) == corners.end()) corners.push_back(v);
+        }
+        const engine::Vector3 &a = vertices[list[q]], &b = vertices[list[q + 1]], &c = vertices[list[q + 2]];
+        const engine::Vector3 n = glm::cross(b - a, c - a);
+        engine::Vector3 lo = corners[0], hi = corners[0];
+        for (const auto& v : corners) lo = glm::min(lo, v), hi = glm::max(hi, v);
+        int axis = -1;
+        for (int k = 0; k < 3; ++k)
+            if (lo[k] == hi[k]) axis = k;
+        const bool onGrid = corners.size() == 4 && axis >= 0 && lo == glm::floor(lo) && hi == glm::floor(hi);
+        if (!onGrid) {
+            std::sort(corners.begin(), corners.end(),
+                      [](auto& u, auto& v) { return std::tie(u.x, u.y, u.z) < std::tie(v.x, v.y, v.z); });
+            // Two part-height sides can meet face to face: the facing tells them apart.
+            auto sign = [](float f) { return f > 0 ? 1.0f : f < 0 ? -1.0f : 0.0f; };
+            Side key{-1, sign(n.x), sign(n.y), sign(n.z)};
+            for (const auto& v : corners) key.insert(key.end(), {v.x, v.y, v.z});
+            out.push_back(key);
+            continue;
+        }
+        const int ia = (axis + 1) % 3, ib = (axis + 2) % 3;
+        for (float u = lo[ia]; u < hi[ia]; ++u)
+            for (float w = lo[ib]; w < hi[ib]; ++w)
+                out.push_back({float(axis), n[axis] > 0 ? 1.0f : -1.0f, lo[axis], u, w});
+    }
+    std::sort(out.begin(), out.end());
     return out;
 }
 
@@ -110,33 +141,40 @@ TEST_P(MeshEquivalence, EveryChunkBuildsTheSameLists) {
                 EXPECT_TRUE(mesh.uv2 == drawn.uvs2);
                 ASSERT_EQ(mesh.subMeshes.size(), 4u);
                 for (size_t s = 0; s < 3; ++s) EXPECT_TRUE(mesh.subMeshes[s] == drawn.triangles[s]) << s;
-                // The part only collided with uses only the vertices after the drawn ones.
+                // The collider's part uses only the vertices after the drawn ones, each once.
                 for (uint32_t i : mesh.subMeshes[3]) EXPECT_GE(i, mesh.DrawnVertexCount());
-                // Its triangles are the plain mesher's, less those between two collapsed cells
-                // (inside the leaves, out of reach from outside).
-                const auto built = Triangles(mesh.vertices, mesh.subMeshes[3]);
-                const auto plain = Triangles(expected.out.vertices, expected.out.triangles[3]);
-                for (const Triangle& t : built)
-                    EXPECT_NE(std::find(plain.begin(), plain.end(), t), plain.end());
+                // It covers the plain mesher's colliding sides (its solid faces and those only
+                // collided with), less a leaf's sides against another leaf, which nothing outside
+                // the leaves can reach.
+                const auto built = SidesOf(mesh.vertices, mesh.subMeshes[3]);
+                EXPECT_EQ(std::adjacent_find(built.begin(), built.end()), built.end()) << "a side twice";
+                auto plain = SidesOf(expected.out.vertices, expected.out.triangles[0]);
+                const auto plainOnly = SidesOf(expected.out.vertices, expected.out.triangles[3]);
+                plain.insert(plain.end(), plainOnly.begin(), plainOnly.end());
+                std::sort(plain.begin(), plain.end());
+                for (const Side& side : built)
+                    EXPECT_TRUE(std::binary_search(plain.begin(), plain.end(), side)) << "a side not in the world";
                 const vg::Chunk& chunk = *world->GetChunk(cx, cy, cz);
                 const vg::Vector3i origin{chunk.WX(), chunk.WY(), chunk.WZ()};
-                for (const Triangle& t : plain) {
-                    if (std::find(built.begin(), built.end(), t) != built.end()) continue;
+                auto cell = [&](engine::Vector3 at) {
+                    return world->Get(origin.x + int(std::floor(at.x)), origin.y + int(std::floor(at.y)),
+                                      origin.z + int(std::floor(at.z)));
+                };
+                for (const Side& side : plain) {
+                    if (std::binary_search(built.begin(), built.end(), side)) continue;
                     ++culled;
-                    int axis = 0;
-                    while (axis < 3 && !(t[0][axis] == t[1][axis] && t[1][axis] == t[2][axis])) ++axis;
-                    ASSERT_LT(axis, 3) << "a dropped triangle is not on a cell side";
-                    engine::Vector3 mid = (t[0] + t[1] + t[2]) / 3.0f, step(0);
+                    ASSERT_EQ(side.size(), 5u) << "a side off the cell grid is missing";
+                    const int axis = int(side[0]);
+                    engine::Vector3 mid, step(0);
+                    mid[axis] = side[2];
+                    mid[(axis + 1) % 3] = side[3] + 0.5f;
+                    mid[(axis + 2) % 3] = side[4] + 0.5f;
                     step[axis] = 0.5f;
-                    auto cell = [&](const engine::Vector3& at) {
-                        return world->Get(origin.x + int(std::floor(at.x)), origin.y + int(std::floor(at.y)),
-                                          origin.z + int(std::floor(at.z)));
-                    };
                     EXPECT_TRUE(cell(mid - step).IsCollapsedBlock() && cell(mid + step).IsCollapsedBlock())
-                        << "a collider side open to the outside was dropped";
+                        << "a colliding side open to the outside is missing";
                 }
                 EXPECT_EQ(&collider, &mesh);
-                EXPECT_EQ(collider.colliderParts, (std::vector<size_t>{0, 3}));
+                EXPECT_EQ(collider.colliderParts, (std::vector<size_t>{3}));
             }
     EXPECT_GT(culled, 0u) << "the mixed worlds have leaves side by side";
 }
