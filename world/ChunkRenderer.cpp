@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <vector>
 
+#include "engine/render/Mesh.h"
 #include "world/BlockBase.h"
 #include "world/Chunk.h"
 #include "world/ChunkObject.h"
@@ -70,6 +72,23 @@ void AppendQuad(std::vector<uint32_t>& tris, const std::array<uint32_t, 4>& v, c
     } else {
         tris.insert(tris.end(), {v[0], v[1], v[2], v[2], v[3], v[0]});
     }
+}
+
+// A chunk's texture channel, packed to a quarter of its size; a coordinate outside [0, 1] (a
+// theme's tile off its atlas) keeps the whole channel plain, as built.
+void StoreUvs(const std::vector<Vector2>& built, std::vector<Vector2>& plain,
+              std::vector<engine::PackedUv>& packed) {
+    const bool fits = std::all_of(built.begin(), built.end(), [](const Vector2& v) {
+        return v.x >= 0.0f && v.x <= 1.0f && v.y >= 0.0f && v.y <= 1.0f;
+    });
+    if (!fits) {
+        plain = built;
+        std::vector<engine::PackedUv>().swap(packed);
+        return;
+    }
+    if (!plain.empty()) std::vector<Vector2>().swap(plain);
+    packed.resize(built.size());
+    std::transform(built.begin(), built.end(), packed.begin(), engine::PackedUv::From);
 }
 
 uint8_t ToChannel(float v) {
@@ -587,8 +606,8 @@ void ChunkRenderer::Render(Chunk& chunk, ChunkObject& chunkObject, bool skipCust
     mesh->colliderOnlyFrom = drawn;
     for (auto& i : _triangles[ColliderOnly]) i += drawn;
     mesh->colors = _colors;
-    mesh->uv = _uvs;
-    mesh->uv2 = _uvs2;
+    StoreUvs(_uvs, mesh->uv, mesh->packedUv);
+    StoreUvs(_uvs2, mesh->uv2, mesh->packedUv2);
     mesh->normals.clear();
     // Three drawn parts (one per material), and the collider's part: every side that collides,
     // merged where it can be, which has no material and is not drawn.

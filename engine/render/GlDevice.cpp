@@ -148,14 +148,15 @@ void GlDevice::Upload(GlMesh& gpu, const Mesh& mesh) {
     // Channels of the wrong length are treated as absent rather than read past their end.
     bool hasNormals = mesh.normals.size() == n, hasColors = mesh.colors.size() == n;
     bool hasUv = mesh.uv.size() == n, hasUv2 = mesh.uv2.size() == n;
+    bool packedUv = !hasUv && mesh.packedUv.size() == n, packedUv2 = !hasUv2 && mesh.packedUv2.size() == n;
     std::vector<GlVertex> verts(n);
     for (size_t i = 0; i < n; ++i) {
         GlVertex& v = verts[i];
         v.position = mesh.vertices[i];
         v.normal = hasNormals ? mesh.normals[i] : Vector3(0, 1, 0);
         v.color = hasColors ? mesh.colors[i] : Color32{255, 255, 255, 255};
-        v.uv = hasUv ? mesh.uv[i] : Vector2(0);
-        v.uv2 = hasUv2 ? mesh.uv2[i] : Vector2(0);
+        v.uv = hasUv ? mesh.uv[i] : packedUv ? mesh.packedUv[i].Get() : Vector2(0);
+        v.uv2 = hasUv2 ? mesh.uv2[i] : packedUv2 ? mesh.packedUv2[i].Get() : Vector2(0);
     }
     const bool wide = mesh.Uses32BitIndices();
     gpu.indexType = wide ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT;

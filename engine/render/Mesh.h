@@ -19,6 +19,17 @@
 
 namespace engine {
 
+// A texture coordinate in [0, 1] as two 16-bit fractions, in steps of 1/65535: a quarter of a
+// Vector2, for meshes of many vertices (the world's chunks). Outside [0, 1] it is clamped.
+struct PackedUv {
+    uint16_t u = 0, v = 0;
+
+    static uint16_t Fraction(float f) { return uint16_t(std::clamp(f, 0.0f, 1.0f) * 65535.0f + 0.5f); }
+    static PackedUv From(const Vector2& uv) { return {Fraction(uv.x), Fraction(uv.y)}; }
+    Vector2 Get() const { return {float(u) / 65535.0f, float(v) / 65535.0f}; }
+    bool operator==(const PackedUv&) const = default;
+};
+
 class Mesh : public TriangleList {
 public:
     std::string name;
@@ -26,6 +37,8 @@ public:
     std::vector<Color32> colors;
     std::vector<Vector2> uv;   // first texture channel
     std::vector<Vector2> uv2;  // second texture channel (the chunk shader's border channel)
+    // The same two channels packed, read where the plain one is empty.
+    std::vector<PackedUv> packedUv, packedUv2;
     bool dynamic = false;
     // Where the vertices that are only collided with begin: the drawing channels cover the
     // vertices before it, and a part that uses a vertex from here on is not drawn.
@@ -39,6 +52,8 @@ public:
         colors.clear();
         uv.clear();
         uv2.clear();
+        packedUv.clear();
+        packedUv2.clear();
         colliderOnlyFrom = std::numeric_limits<size_t>::max();
         ClearTriangles();
     }

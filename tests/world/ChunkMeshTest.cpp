@@ -84,6 +84,13 @@ protected:
     const engine::Mesh& Collider() const { return *object->ChunkCollider()->sharedMesh; }
     static size_t Quads(const engine::Mesh& m, size_t sub) { return m.subMeshes[sub].size() / 6; }
     // Quads of the collider's n-th part (0: solid faces, 1: faces only collided with).
+    // A vertex's texture coordinates, packed or plain.
+    static engine::Vector2 Uv(const engine::Mesh& m, size_t i) {
+        return m.uv.empty() ? m.packedUv.at(i).Get() : m.uv.at(i);
+    }
+    static engine::Vector2 Uv2(const engine::Mesh& m, size_t i) {
+        return m.uv2.empty() ? m.packedUv2.at(i).Get() : m.uv2.at(i);
+    }
     // Quads of the one part the collider reads (every side that collides, merged where it can be).
     size_t ColliderQuads() const { return Quads(Collider(), Collider().colliderParts.at(0)); }
     vg::ChunkObject* object = nullptr;
@@ -281,14 +288,34 @@ TEST_F(ChunkMesh, TextureAndBorderCoordinates) {
     world->Get(3, 3, 3).SetType(BlockType::Block_001);
     const auto& m = Build();
     const float u = 0.125f, v = 0.25f, t = 0.0625f, e = 0.0004f;
-    EXPECT_FLOAT_EQ(m.uv[0].x, u + e);
-    EXPECT_FLOAT_EQ(m.uv[0].y, v + e);
-    EXPECT_FLOAT_EQ(m.uv[2].x, u + t - e);
-    EXPECT_FLOAT_EQ(m.uv[1].y, v + t - e);
-    for (size_t i = 0; i < m.uv2.size(); i += 4) {
-        EXPECT_EQ(m.uv2[i], engine::Vector2(0, 0));
-        EXPECT_EQ(m.uv2[i + 2], engine::Vector2(1, 1));
+    // Held packed, to within a step of 1/65535.
+    EXPECT_TRUE(m.uv.empty() && m.uv2.empty());
+    ASSERT_EQ(m.packedUv.size(), m.DrawnVertexCount());
+    ASSERT_EQ(m.packedUv2.size(), m.DrawnVertexCount());
+    constexpr float step = 1.0f / 65535.0f;
+    EXPECT_NEAR(Uv(m, 0).x, u + e, step);
+    EXPECT_NEAR(Uv(m, 0).y, v + e, step);
+    EXPECT_NEAR(Uv(m, 2).x, u + t - e, step);
+    EXPECT_NEAR(Uv(m, 1).y, v + t - e, step);
+    for (size_t i = 0; i < m.DrawnVertexCount(); i += 4) {
+        EXPECT_EQ(Uv2(m, i), engine::Vector2(0, 0));
+        EXPECT_EQ(Uv2(m, i + 2), engine::Vector2(1, 1));
     }
+}
+
+// A theme's tile off its atlas (a coordinate outside 0 to 1) keeps the channel plain, as built.
+TEST_F(ChunkMesh, ATileOffTheAtlasKeepsItsCoordinatesPlain) {
+    auto theme = TestTheme();
+    for (auto& entry : theme.list)
+        if (entry.type == BlockType::Block_001) entry.blockBase->textureTopUV = {1.25f, 0.5f};
+    vg::BlockTypes::Init(theme);
+    Open();
+    world->Get(3, 3, 3).SetType(BlockType::Block_001);
+    const auto& m = Build();
+    EXPECT_TRUE(m.packedUv.empty());
+    ASSERT_EQ(m.uv.size(), m.DrawnVertexCount());
+    EXPECT_FLOAT_EQ(m.uv[0].x, 1.25f + ChunkRenderer::UvInset);  // the top face is built first
+    EXPECT_EQ(m.packedUv2.size(), m.DrawnVertexCount()) << "the border channel still fits";
 }
 
 TEST_F(ChunkMesh, BorderFlagsMarkOpenEdges) {
@@ -299,9 +326,9 @@ TEST_F(ChunkMesh, BorderFlagsMarkOpenEdges) {
     const auto& m = Build();
     ChunkRenderer::SetupWorld(false, {});
     // Top face: left and back edges open (0), front closed (0.94), right open (1).
-    EXPECT_EQ(m.uv2[0], engine::Vector2(0, 0));
-    EXPECT_FLOAT_EQ(m.uv2[1].y, 0.94f);
-    EXPECT_FLOAT_EQ(m.uv2[3].x, 1.0f);
+    EXPECT_EQ(Uv2(m, 0), engine::Vector2(0, 0));
+    EXPECT_NEAR(Uv2(m, 1).y, 0.94f, 1.0f / 65535.0f);
+    EXPECT_EQ(Uv2(m, 3).x, 1.0f);
 }
 
 TEST_F(ChunkMesh, UnconfiguredKindsMeshWithoutCrashing) {

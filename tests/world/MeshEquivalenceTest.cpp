@@ -137,8 +137,15 @@ TEST_P(MeshEquivalence, EveryChunkBuildsTheSameLists) {
                 ASSERT_EQ(mesh.DrawnVertexCount(), drawn.vertices.size());
                 EXPECT_TRUE(std::equal(drawn.vertices.begin(), drawn.vertices.end(), mesh.vertices.begin()));
                 EXPECT_TRUE(mesh.colors == drawn.colors);
-                EXPECT_TRUE(mesh.uv == drawn.uvs);
-                EXPECT_TRUE(mesh.uv2 == drawn.uvs2);
+                // Both texture channels packed (every tile lies on the atlas).
+                auto packed = [](const std::vector<engine::Vector2>& uvs) {
+                    std::vector<engine::PackedUv> out;
+                    for (const auto& uv : uvs) out.push_back(engine::PackedUv::From(uv));
+                    return out;
+                };
+                EXPECT_TRUE(mesh.uv.empty() && mesh.uv2.empty());
+                EXPECT_TRUE(mesh.packedUv == packed(drawn.uvs));
+                EXPECT_TRUE(mesh.packedUv2 == packed(drawn.uvs2));
                 ASSERT_EQ(mesh.subMeshes.size(), 4u);
                 for (size_t s = 0; s < 3; ++s) EXPECT_TRUE(mesh.subMeshes[s] == drawn.triangles[s]) << s;
                 // The collider's part uses only the vertices after the drawn ones, each once.

@@ -199,6 +199,40 @@ TEST_F(FrameStats, VerticesOnlyCollidedWithAreNeitherDrawnNorCountedForIndexWidt
     EXPECT_TRUE(Near(At(img, -0.5f, 0), {0, 0, 0, 255})) << "the part only collided with";
 }
 
+// Texture coordinates held packed draw as the plain ones do: here a quad showing only the right
+// half of a two-coloured texture, and the border channel of the chunk shader.
+TEST_F(FrameStats, PackedTextureCoordinatesDrawAsThePlainOnes) {
+    OrthoCamera();
+    auto tex = std::make_shared<Texture2D>(2, 1);
+    tex->filter = FilterMode::Point;
+    tex->MutablePixels() = {{200, 40, 40, 255}, {40, 200, 40, 255}};
+    auto mat = MakeMaterial(shaders::kChunkOpaque);
+    mat->SetTexture("_MainTex", tex);
+    mat->SetFloat("_BorderWidth", 0.2f);
+    auto quad = [&](bool packed) {
+        auto mesh = QuadMesh(-1, -1, 1, 1, 5);
+        mesh->uv = {{0.5f, 0}, {0.5f, 1}, {1, 1}, {1, 0}};
+        mesh->uv2 = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+        if (packed) {
+            for (const auto& uv : mesh->uv) mesh->packedUv.push_back(PackedUv::From(uv));
+            for (const auto& uv : mesh->uv2) mesh->packedUv2.push_back(PackedUv::From(uv));
+            mesh->uv.clear();
+            mesh->uv2.clear();
+        }
+        return Drawable(mesh, {mat});
+    };
+    Entity* plain = quad(false);
+    const Texture2D expected = Frame();
+    rt.DestroyImmediate(plain);
+    quad(true);
+    const Texture2D img = Frame();
+    EXPECT_TRUE(Near(At(img, 0, 0), {40, 200, 40, 255})) << "the right half of the texture";
+    EXPECT_FALSE(Near(At(img, -0.95f, 0), At(img, 0, 0))) << "the border darkens the edge";
+    for (float x : {-0.95f, -0.5f, 0.0f, 0.5f, 0.95f})
+        for (float y : {-0.95f, 0.0f, 0.95f})
+            EXPECT_TRUE(Near(At(img, x, y), At(expected, x, y), 0)) << x << "," << y;
+}
+
 TEST_F(FrameStats, OverlayCameraDrawsAfterTheMainOneAndKeepsItsImage) {
     Camera* overlay = OrthoCamera();
     overlay->depth = 1;
