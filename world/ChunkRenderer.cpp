@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <memory>
 #include <vector>
 
@@ -25,7 +26,8 @@ std::vector<Vector2> ChunkRenderer::_uvs2;
 std::array<std::vector<uint32_t>, 4> ChunkRenderer::_triangles;
 std::vector<Vector3> ChunkRenderer::_colliderVertices;
 std::vector<int32_t> ChunkRenderer::_colliderCorner;
-std::vector<uint8_t> ChunkRenderer::_colliderSides;
+std::vector<uint32_t> ChunkRenderer::_colliderCornerSlots;
+std::vector<uint32_t> ChunkRenderer::_colliderSides;
 std::array<bool, 4> ChunkRenderer::_border{};
 bool ChunkRenderer::_voxelBorder = false;
 bool ChunkRenderer::_smoothLight = true;
@@ -78,17 +80,24 @@ void AppendQuad(std::vector<uint32_t>& tris, const std::array<uint32_t, 4>& v, c
 // theme's tile off its atlas) keeps the whole channel plain, as built.
 void StoreUvs(const std::vector<Vector2>& built, std::vector<Vector2>& plain,
               std::vector<engine::PackedUv>& packed) {
-    const bool fits = std::all_of(built.begin(), built.end(), [](const Vector2& v) {
-        return v.x >= 0.0f && v.x <= 1.0f && v.y >= 0.0f && v.y <= 1.0f;
-    });
-    if (!fits) {
+    static_assert(sizeof(Vector2) == 2 * sizeof(float) && sizeof(engine::PackedUv) == 2 * sizeof(uint16_t));
+    const size_t n = built.size() * 2;
+    const float* in = n ? &built[0].x : nullptr;
+    // Plain loops over the coordinates, which the compiler turns into vector code.
+    float lo = 0.0f, hi = 1.0f;
+    for (size_t i = 0; i < n; ++i) {
+        lo = std::min(lo, in[i]);
+        hi = std::max(hi, in[i]);
+    }
+    if (lo < 0.0f || hi > 1.0f) {
         plain = built;
         std::vector<engine::PackedUv>().swap(packed);
         return;
     }
     if (!plain.empty()) std::vector<Vector2>().swap(plain);
     packed.resize(built.size());
-    std::transform(built.begin(), built.end(), packed.begin(), engine::PackedUv::From);
+    uint16_t* out = n ? &packed[0].u : nullptr;
+    for (size_t i = 0; i < n; ++i) out[i] = uint16_t(in[i] * 65535.0f + 0.5f);
 }
 
 uint8_t ToChannel(float v) {
@@ -185,14 +194,20 @@ void ChunkRenderer::ClearMesh() {
     _uvs2.clear();
     for (auto& t : _triangles) t.clear();
     _colliderVertices.clear();
-    _colliderCorner.assign(size_t(kCornerGrid) * kCornerGrid * kCornerGrid, -1);
-    _colliderSides.assign(size_t(6) * Chunk::Size * Chunk::Size * Chunk::Size, 0);
+    // Only the slots the last build filled go back to empty.
+    constexpr size_t corners = size_t(kCornerGrid) * kCornerGrid * kCornerGrid;
+    if (_colliderCorner.size() != corners) _colliderCorner.assign(corners, -1);
+    for (uint32_t slot : _colliderCornerSlots) _colliderCorner[slot] = -1;
+    _colliderCornerSlots.clear();
+    _colliderSides.assign(size_t(6) * Chunk::Size * Chunk::Size, 0);
 }
 
 void ChunkRenderer::Free() {
     ClearMesh();
     _colliderCorner.clear();
     _colliderCorner.shrink_to_fit();
+    _colliderCornerSlots.clear();
+    _colliderCornerSlots.shrink_to_fit();
     _colliderSides.clear();
     _colliderSides.shrink_to_fit();
     _worldHeight.clear();
@@ -265,16 +280,20 @@ uint32_t ChunkRenderer::ColliderCorner(const Vector3& c) {
     const int x = int(doubled.x), y = int(doubled.y), z = int(doubled.z);
     const bool onGrid = float(x) == doubled.x && float(y) == doubled.y && float(z) == doubled.z;
     constexpr int n = kCornerGrid;
-    if (onGrid && x >= 0 && x < n && y >= 0 && y < n && z >= 0 && z < n) {
-        int32_t& slot = _colliderCorner[size_t(x + n * (y + n * z))];
-        if (slot < 0) {
-            slot = int32_t(_colliderVertices.size());
-            _colliderVertices.push_back(c);
-        }
-        return uint32_t(slot);
-    }
+    if (onGrid && x >= 0 && x < n && y >= 0 && y < n && z >= 0 && z < n) return GridCorner(x, y, z);
     _colliderVertices.push_back(c);
     return uint32_t(_colliderVertices.size() - 1);
+}
+
+uint32_t ChunkRenderer::GridCorner(int x2, int y2, int z2) {
+    const uint32_t at = uint32_t(x2 + kCornerGrid * (y2 + kCornerGrid * z2));
+    int32_t& slot = _colliderCorner[at];
+    if (slot < 0) {
+        slot = int32_t(_colliderVertices.size());
+        _colliderVertices.push_back(Vector3(float(x2), float(y2), float(z2)) * 0.5f);
+        _colliderCornerSlots.push_back(at);
+    }
+    return uint32_t(slot);
 }
 
 void ChunkRenderer::CreateColliderFace(const Vector3& pos, const Vector3* p, const Color32* k) {
@@ -466,10 +485,11 @@ void ChunkRenderer::BuildFace(Build& build, const Face& face, int x, int y, int 
 
 void ChunkRenderer::MarkColliderSide(int faceIndex, int x, int y, int z) {
     constexpr int S = Chunk::Size;
+    static_assert(S <= 32, "a row of cells is one 32-bit mask");
     const Face& face = kFaces[faceIndex];
     const int cell[3] = {x, y, z};
     const int layer = cell[NormalAxis(face)];
-    _colliderSides[size_t(((faceIndex * S + layer) * S + cell[face.axisA]) * S + cell[face.axisB])] = 1;
+    _colliderSides[size_t((faceIndex * S + layer) * S + cell[face.axisA])] |= 1u << cell[face.axisB];
 }
 
 void ChunkRenderer::MergeColliderSides() {
@@ -479,27 +499,28 @@ void ChunkRenderer::MergeColliderSides() {
         const Face& face = kFaces[d];
         const int normalAxis = NormalAxis(face);
         for (int layer = 0; layer < S; ++layer) {
-            uint8_t* grid = &_colliderSides[size_t((d * S + layer) * S * S)];
+            uint32_t* rows = &_colliderSides[size_t((d * S + layer) * S)];
             for (int a = 0; a < S; ++a)
-                for (int b = 0; b < S; ++b) {
-                    if (!grid[a * S + b]) continue;
-                    // The widest run along b, then as many rows along a as hold all of it.
-                    int w = 1;
-                    while (b + w < S && grid[a * S + b + w]) ++w;
+                while (rows[a]) {
+                    // The first run of cells in this row, then as many rows on as hold all of it.
+                    const int b = std::countr_zero(rows[a]);
+                    const int w = std::countr_one(rows[a] >> b);
+                    const uint32_t run = (w >= 32 ? ~0u : ((1u << w) - 1)) << b;
                     int h = 1;
-                    while (a + h < S && std::all_of(grid + (a + h) * S + b, grid + (a + h) * S + b + w,
-                                                    [](uint8_t m) { return m != 0; }))
-                        ++h;
-                    for (int i = 0; i < h; ++i) std::fill_n(grid + (a + i) * S + b, w, uint8_t(0));
-                    // The side's own corners, stretched over the rectangle (same winding).
-                    Vector3 corners[4];
+                    while (a + h < S && (rows[a + h] & run) == run) ++h;
+                    for (int i = 0; i < h; ++i) rows[a + i] &= ~run;
+                    // The side's own corners, stretched over the rectangle (same winding), on
+                    // the corner grid of half cells.
+                    std::array<uint32_t, 4> v;
                     for (int c = 0; c < 4; ++c) {
                         const Vector3& unit = face.corners[c];
-                        corners[c][normalAxis] = float(layer) + unit[normalAxis];
-                        corners[c][face.axisA] = float(unit[face.axisA] > 0.5f ? a + h : a);
-                        corners[c][face.axisB] = float(unit[face.axisB] > 0.5f ? b + w : b);
+                        int at[3];
+                        at[normalAxis] = 2 * (layer + (unit[normalAxis] > 0.5f ? 1 : 0));
+                        at[face.axisA] = 2 * (unit[face.axisA] > 0.5f ? a + h : a);
+                        at[face.axisB] = 2 * (unit[face.axisB] > 0.5f ? b + w : b);
+                        v[size_t(c)] = GridCorner(at[0], at[1], at[2]);
                     }
-                    CreateColliderFace(Vector3(0), corners, even);
+                    AppendQuad(_triangles[ColliderOnly], v, even);
                 }
         }
     }

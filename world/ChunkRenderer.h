@@ -88,6 +88,7 @@ private:
     static void CreateColliderFace(const engine::Vector3& pos, const engine::Vector3* corners,
                                    const engine::Color32* colors);
     static uint32_t ColliderCorner(const engine::Vector3& position);
+    static uint32_t GridCorner(int x2, int y2, int z2);  // in half cells
     // Whole cell sides that collide are gathered per direction and layer, then merged into
     // rectangles: the collider gets the same surface in far fewer triangles.
     static void MarkColliderSide(int faceIndex, int x, int y, int z);
@@ -104,7 +105,9 @@ private:
     static std::array<std::vector<uint32_t>, 4> _triangles;
     static std::vector<engine::Vector3> _colliderVertices;
     static std::vector<int32_t> _colliderCorner;  // a corner's index in _colliderVertices, or -1
-    static std::vector<uint8_t> _colliderSides;   // per build direction, layer and cell: a side to merge
+    static std::vector<uint32_t> _colliderCornerSlots;  // the slots this build filled
+    // Per build direction, layer and row: a bit per cell whose side is to be merged.
+    static std::vector<uint32_t> _colliderSides;
     static std::array<bool, 4> _border;  // front, back, left, right
     static bool _voxelBorder;
     static bool _smoothLight;

@@ -344,7 +344,8 @@ void BM_Memory_MeshedWorld(benchmark::State& state) {
         auto& m = *o->ChunkMesh()->mesh;
         meshBytes += m.vertices.capacity() * sizeof(engine::Vector3) +
                      m.colors.capacity() * sizeof(engine::Color32) +
-                     (m.uv.capacity() + m.uv2.capacity()) * sizeof(engine::Vector2);
+                     (m.uv.capacity() + m.uv2.capacity()) * sizeof(engine::Vector2) +
+                     (m.packedUv.capacity() + m.packedUv2.capacity()) * sizeof(engine::PackedUv);
         for (auto& s : m.subMeshes) meshBytes += s.capacity() * sizeof(uint32_t);
         // The collider's own copy, when it has one.
         auto& c = *o->ChunkCollider()->sharedMesh;
