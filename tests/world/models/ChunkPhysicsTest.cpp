@@ -90,6 +90,31 @@ TEST_F(ChunkPhysics, GlassCollidesAndWaterDoesNot) {
     }
 }
 
+// Leaves collide as one solid: rays meet the outside of a clump of them wherever they come
+// from, and breaking a leaf on top shows the top of the leaf below it.
+TEST_F(ChunkPhysics, AClumpOfLeavesCollidesOnItsOutsideAndOpensWhereALeafIsBroken) {
+    for (int x = 2; x <= 4; ++x)
+        for (int y = 2; y <= 3; ++y)
+            for (int z = 2; z <= 4; ++z) world->Get(x, y, z).SetType(BlockType::Foliage_007);
+    ChangeAndRebuild(6, 2, 6, BlockType::Block_001);
+    for (int x = 2; x <= 4; ++x)
+        for (int z = 2; z <= 4; ++z) EXPECT_EQ(SurfaceAt(x, z), 4.f) << x << "," << z;
+    struct Side {
+        Vector3 from, direction;
+        float at;  // where the ray meets the clump, along its axis
+    };
+    for (const Side& side : {Side{{0.5f, 2.5f, 3.5f}, {1, 0, 0}, 2.f}, Side{{7.5f, 3.5f, 2.5f}, {-1, 0, 0}, 5.f},
+                             Side{{3.5f, 2.5f, 0.5f}, {0, 0, 1}, 2.f}, Side{{4.5f, 3.5f, 7.5f}, {0, 0, -1}, 5.f}}) {
+        auto hit = Physics::Raycast(side.from, side.direction, 20);
+        ASSERT_TRUE(hit.has_value());
+        const int axis = side.direction.x != 0 ? 0 : 2;
+        EXPECT_FLOAT_EQ(hit->point[axis], side.at);
+    }
+    ChangeAndRebuild(3, 3, 3, BlockType::Air);
+    EXPECT_EQ(SurfaceAt(3, 3), 3.f) << "the top of the leaf below the broken one";
+    EXPECT_EQ(SurfaceAt(2, 3), 4.f);
+}
+
 TEST_F(ChunkPhysics, AMeshAssignedWithoutTheToggleReachesPhysicsInTheNextFrame) {
     auto mesh = std::make_shared<engine::Mesh>();
     collider->Assign(mesh);  // empty: nothing to hit
