@@ -4,9 +4,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <istream>
-#include <sstream>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -15,6 +13,7 @@
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolders.h"
+#include "engine/storage/MappedFile.h"
 #include "ui/pooling/RoutineQueueManager.h"
 #include "world/ChunkObject.h"
 #include "world/ChunkRenderer.h"
@@ -284,21 +283,19 @@ void World::Load(const std::string& directoryPath, const std::string& fileName) 
     try {
         if (!WorldSaveFileController::IsSafeId(fileName))
             throw WorldLoadException("Invalid world file name: " + fileName);
-        std::ifstream in(directoryPath + fileName, std::ios::binary);
-        if (!in) throw WorldLoadException("Could not open world file " + directoryPath + fileName);
-        LoadFromStream(in);
+        // The file mapped, not read: its blocks are copied once, straight into the buffer.
+        engine::MappedFile file(directoryPath + fileName);
+        if (!file.IsOpen()) throw WorldLoadException("Could not open world file " + directoryPath + fileName);
+        LoadFromBytes(file.Bytes());
     } catch (const std::exception& e) {
         engine::LogCurrentException("World.Load");
         throw WorldLoadException(e.what());
     }
 }
 
-void World::LoadFromStream(std::istream& stream) {
-    uint8_t header[WorldSaveFileController::HeaderSize];
-    if (!stream.read(reinterpret_cast<char*>(header), sizeof header))
-        throw WorldLoadException("World data shorter than its header");
-    int32_t x = GetLE(header), y = GetLE(header + 4), z = GetLE(header + 8);
-    size_t expected = WorldSaveFileController::ExpectedFileLength(x, y, z);
+size_t World::CheckHeader(const uint8_t* header, Vector3i& size) const {
+    const int32_t x = GetLE(header), y = GetLE(header + 4), z = GetLE(header + 8);
+    const size_t expected = WorldSaveFileController::ExpectedFileLength(x, y, z);
     if (expected == 0)
         throw WorldLoadException(fmt::format("World data has invalid size {} x {} x {}", x, y, z));
     // A world smaller than its chunk grid is fine (the rest reads as the world's edge); a larger
@@ -307,7 +304,40 @@ void World::LoadFromStream(std::istream& stream) {
         throw WorldLoadException(
             fmt::format("World data size {} x {} x {} exceeds the world's {} x {} x {} blocks", x, y, z,
                         _visible.x * 8, _visible.y * 8, _visible.z * 8));
-    size_t length = expected - sizeof header;
+    size = {x, y, z};
+    return expected - WorldSaveFileController::HeaderSize;
+}
+
+void World::TakeSize(const Vector3i& size) {
+    _size = size;
+    _cells = {Bytes(), size.x, size.y, size.z};
+    _visited.assign((CellCount() + 63) / 64, 0);
+}
+
+// No other thread touches the buffer during a load: the lighting worker is idle (LoadAsync
+// waits for it) and the main thread looks only after the completion.
+
+void World::LoadFromBytes(std::span<const uint8_t> bytes) {
+    constexpr size_t header = WorldSaveFileController::HeaderSize;
+    if (bytes.size() < header) throw WorldLoadException("World data shorter than its header");
+    Vector3i size;
+    const size_t length = CheckHeader(bytes.data(), size);
+    // The whole input is known: a short one is refused before the buffer changes.
+    const size_t blocks = bytes.size() - header;
+    if (blocks < length) throw WorldLoadException(fmt::format("World data truncated: {} of {} bytes", blocks, length));
+    if (blocks > length)
+        engine::Log::Warning(fmt::format("{}World data longer than its size {} x {} x {}: the rest is ignored",
+                                         kLogPrefix, size.x, size.y, size.z));
+    std::memcpy(Bytes(), bytes.data() + header, length);
+    TakeSize(size);
+}
+
+void World::LoadFromStream(std::istream& stream) {
+    uint8_t header[WorldSaveFileController::HeaderSize];
+    if (!stream.read(reinterpret_cast<char*>(header), sizeof header))
+        throw WorldLoadException("World data shorter than its header");
+    Vector3i size;
+    const size_t length = CheckHeader(header, size);
     // Read into a scratch copy so a short input leaves the buffer and the sizes as they were.
     // Not zero-filled first: every byte is read over.
     auto data = std::make_unique_for_overwrite<uint8_t[]>(length);
@@ -315,14 +345,10 @@ void World::LoadFromStream(std::istream& stream) {
         throw WorldLoadException(
             fmt::format("World data truncated: {} of {} bytes", stream.gcount(), length));
     if (stream.peek() != std::char_traits<char>::eof())
-        engine::Log::Warning(fmt::format(
-            "{}World data longer than its size {} x {} x {}: the rest is ignored", kLogPrefix, x, y, z));
-    // No other thread touches the buffer during a load: the lighting worker is idle (LoadAsync
-    // waits for it) and the main thread looks only after the completion.
+        engine::Log::Warning(fmt::format("{}World data longer than its size {} x {} x {}: the rest is ignored",
+                                         kLogPrefix, size.x, size.y, size.z));
     std::memcpy(Bytes(), data.get(), length);
-    _size = {x, y, z};
-    _cells = {Bytes(), x, y, z};
-    _visited.assign((CellCount() + 63) / 64, 0);
+    TakeSize(size);
 }
 
 bool World::LoadEmbeddedWorld() {
@@ -331,9 +357,7 @@ bool World::LoadEmbeddedWorld() {
         return false;
     }
     try {
-        std::string copy(_worldAsset->begin(), _worldAsset->end());
-        std::istringstream in(std::move(copy), std::ios::binary);
-        LoadFromStream(in);
+        LoadFromBytes(*_worldAsset);
         return true;
     } catch (const std::exception& e) {
         engine::Log::Error(fmt::format("{}Corrupt World Stream data: {}", kLogPrefix, e.what()));

@@ -148,9 +148,15 @@ public:
     // the buffer and the sizes change only when the blocks are all there. Bytes past them are
     // ignored with a warning.
     void LoadFromStream(std::istream& stream);
+    // The same for a whole world file held in memory.
+    void LoadFromBytes(std::span<const uint8_t> bytes);
     bool LoadEmbeddedWorld();
 
 private:
+    // The blocks' length a header announces, and its sizes; throws when they are invalid or
+    // larger than the world's chunks.
+    size_t CheckHeader(const uint8_t* header, Vector3i& size) const;
+    void TakeSize(const Vector3i& size);
     struct Storage;
     static Storage& Shared();
     uint8_t* Bytes() const;

@@ -1,7 +1,9 @@
 #include "engine/storage/FileUtil.h"
+#include "engine/storage/MappedFile.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <thread>
 #include <vector>
@@ -111,4 +113,31 @@ TEST(FileUtil, DirectoriesCreateListAndDelete) {
     EXPECT_TRUE(FileUtil::DeleteDirectory(tmp / "x"));
     EXPECT_FALSE(FileUtil::Exists(tmp / "x"));
     EXPECT_FALSE(FileUtil::CreateDirectories(tmp / "moved/sub")) << "a file is in the way";
+}
+
+// A mapped file shows the file's bytes as they are on disk, for as long as it lives; a missing
+// file or a folder is not open, an empty file is open with no bytes.
+TEST(MappedFile, ShowsAWholeFileAndRefusesWhatIsNotOne) {
+    testutil::TempFolder tmp;
+    std::vector<std::uint8_t> bytes(70000);
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = std::uint8_t(i * 7);
+    ASSERT_TRUE(FileUtil::WriteAtomic(tmp / "world.dat", bytes));
+    ASSERT_TRUE(FileUtil::WriteTextAtomic(tmp / "empty.dat", ""));
+    ASSERT_TRUE(FileUtil::CreateDirectories(tmp / "folder"));
+    {
+        engine::MappedFile file(tmp / "world.dat");
+        ASSERT_TRUE(file.IsOpen());
+        EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), file.Bytes().begin(), file.Bytes().end()));
+    }
+    struct Case {
+        const char* what;
+        std::string path;
+        bool open;
+    };
+    for (const Case& c : {Case{"empty", tmp / "empty.dat", true}, Case{"missing", tmp / "none.dat", false},
+                          Case{"a folder", tmp / "folder", false}}) {
+        engine::MappedFile file(c.path);
+        EXPECT_EQ(file.IsOpen(), c.open) << c.what;
+        EXPECT_TRUE(file.Bytes().empty()) << c.what;
+    }
 }
