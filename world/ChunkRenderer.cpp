@@ -22,12 +22,15 @@ using engine::Vector3;
 std::vector<Vector3> ChunkRenderer::_vertices;
 std::vector<Color32> ChunkRenderer::_colors;
 std::vector<Vector2> ChunkRenderer::_uvs;
-std::vector<Vector2> ChunkRenderer::_uvs2;
+std::vector<engine::PackedUv> ChunkRenderer::_packedUvs;
+std::vector<engine::PackedUv> ChunkRenderer::_packedUvs2;
+bool ChunkRenderer::_uvOffAtlas = false;
 std::array<std::vector<uint32_t>, 4> ChunkRenderer::_triangles;
 std::vector<Vector3> ChunkRenderer::_colliderVertices;
 std::vector<int32_t> ChunkRenderer::_colliderCorner;
 std::vector<uint32_t> ChunkRenderer::_colliderCornerSlots;
 std::vector<uint32_t> ChunkRenderer::_colliderSides;
+bool ChunkRenderer::_anyColliderSide = false;
 std::array<bool, 4> ChunkRenderer::_border{};
 bool ChunkRenderer::_voxelBorder = false;
 bool ChunkRenderer::_smoothLight = true;
@@ -74,30 +77,6 @@ void AppendQuad(std::vector<uint32_t>& tris, const std::array<uint32_t, 4>& v, c
     } else {
         tris.insert(tris.end(), {v[0], v[1], v[2], v[2], v[3], v[0]});
     }
-}
-
-// A chunk's texture channel, packed to a quarter of its size; a coordinate outside [0, 1] (a
-// theme's tile off its atlas) keeps the whole channel plain, as built.
-void StoreUvs(const std::vector<Vector2>& built, std::vector<Vector2>& plain,
-              std::vector<engine::PackedUv>& packed) {
-    static_assert(sizeof(Vector2) == 2 * sizeof(float) && sizeof(engine::PackedUv) == 2 * sizeof(uint16_t));
-    const size_t n = built.size() * 2;
-    const float* in = n ? &built[0].x : nullptr;
-    // Plain loops over the coordinates, which the compiler turns into vector code.
-    float lo = 0.0f, hi = 1.0f;
-    for (size_t i = 0; i < n; ++i) {
-        lo = std::min(lo, in[i]);
-        hi = std::max(hi, in[i]);
-    }
-    if (lo < 0.0f || hi > 1.0f) {
-        plain = built;
-        std::vector<engine::PackedUv>().swap(packed);
-        return;
-    }
-    if (!plain.empty()) std::vector<Vector2>().swap(plain);
-    packed.resize(built.size());
-    uint16_t* out = n ? &packed[0].u : nullptr;
-    for (size_t i = 0; i < n; ++i) out[i] = uint16_t(in[i] * 65535.0f + 0.5f);
 }
 
 uint8_t ToChannel(float v) {
@@ -173,7 +152,7 @@ static const ChunkRenderer::Face kFaces[6] = {
 };
 
 namespace {
-int NormalAxis(const ChunkRenderer::Face& face) {
+constexpr int NormalAxis(const ChunkRenderer::Face& face) {
     return face.normal.x != 0 ? 0 : face.normal.y != 0 ? 1 : 2;
 }
 }  // namespace
@@ -191,7 +170,9 @@ void ChunkRenderer::ClearMesh() {
     _vertices.clear();
     _colors.clear();
     _uvs.clear();
-    _uvs2.clear();
+    _packedUvs.clear();
+    _packedUvs2.clear();
+    _uvOffAtlas = false;
     for (auto& t : _triangles) t.clear();
     _colliderVertices.clear();
     // Only the slots the last build filled go back to empty.
@@ -199,7 +180,10 @@ void ChunkRenderer::ClearMesh() {
     if (_colliderCorner.size() != corners) _colliderCorner.assign(corners, -1);
     for (uint32_t slot : _colliderCornerSlots) _colliderCorner[slot] = -1;
     _colliderCornerSlots.clear();
-    _colliderSides.assign(size_t(6) * Chunk::Size * Chunk::Size, 0);
+    // The merge clears what it covers; a build cut short leaves marks behind.
+    if (_anyColliderSide || _colliderSides.empty())
+        _colliderSides.assign(size_t(6) * Chunk::Size * Chunk::Size, 0);
+    _anyColliderSide = false;
 }
 
 void ChunkRenderer::Free() {
@@ -260,16 +244,24 @@ void ChunkRenderer::CreateFace(int submesh, Vector2 uv, const Vector3& pos, cons
     AppendQuad(_triangles[submesh], {n, n + 1, n + 2, n + 3}, k);
     _colors.insert(_colors.end(), k, k + 4);
     const float t = UvBlockSize, e = UvInset;
-    _uvs.insert(_uvs.end(), {{uv.x + e, uv.y + e},
-                             {uv.x + e, uv.y + t - e},
-                             {uv.x + t - e, uv.y + t - e},
-                             {uv.x + t - e, uv.y + e}});
+    const float u0 = uv.x + e, u1 = uv.x + t - e, v0 = uv.y + e, v1 = uv.y + t - e;
+    _uvs.insert(_uvs.end(), {{u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}});
+    // Packed as it is built; a tile off the atlas keeps the plain channel for the whole chunk.
+    _uvOffAtlas = _uvOffAtlas || !(u0 >= 0.0f && u1 <= 1.0f && v0 >= 0.0f && v1 <= 1.0f);
+    using engine::PackedUv;
+    const uint16_t pu0 = PackedUv::Fraction(u0), pu1 = PackedUv::Fraction(u1);
+    const uint16_t pv0 = PackedUv::Fraction(v0), pv1 = PackedUv::Fraction(v1);
+    _packedUvs.insert(_packedUvs.end(), {{pu0, pv0}, {pu0, pv1}, {pu1, pv1}, {pu1, pv0}});
+    // The border channel only ever holds these four values, all inside 0 to 1.
+    static const uint16_t kEdge = 0, kInner = PackedUv::Fraction(0.06f), kFar = PackedUv::Fraction(0.94f),
+                          kWhole = PackedUv::Fraction(1.0f);
     if (!_voxelBorder) {
-        _uvs2.insert(_uvs2.end(), {{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+        _packedUvs2.insert(_packedUvs2.end(),
+                           {{kEdge, kEdge}, {kEdge, kWhole}, {kWhole, kWhole}, {kWhole, kEdge}});
     } else {
-        const float g = _border[2] ? 0 : 0.06f, d = _border[1] ? 0 : 0.06f;
-        const float f = _border[0] ? 1 : 0.94f, r = _border[3] ? 1 : 0.94f;
-        _uvs2.insert(_uvs2.end(), {{g, d}, {g, f}, {r, f}, {r, d}});
+        const uint16_t g = _border[2] ? kEdge : kInner, d = _border[1] ? kEdge : kInner;
+        const uint16_t f = _border[0] ? kWhole : kFar, r = _border[3] ? kWhole : kFar;
+        _packedUvs2.insert(_packedUvs2.end(), {{g, d}, {g, f}, {r, f}, {r, d}});
     }
 }
 
@@ -490,6 +482,7 @@ void ChunkRenderer::MarkColliderSide(int faceIndex, int x, int y, int z) {
     const int cell[3] = {x, y, z};
     const int layer = cell[NormalAxis(face)];
     _colliderSides[size_t((faceIndex * S + layer) * S + cell[face.axisA])] |= 1u << cell[face.axisB];
+    _anyColliderSide = true;
 }
 
 void ChunkRenderer::MergeColliderSides() {
@@ -498,8 +491,17 @@ void ChunkRenderer::MergeColliderSides() {
     for (int d = 0; d < 6; ++d) {
         const Face& face = kFaces[d];
         const int normalAxis = NormalAxis(face);
+        // Which of the cell's sides along each axis every corner of this face lies on.
+        struct CornerSides {
+            int normal;
+            bool alongA, alongB;
+        } corners[4];
+        for (int c = 0; c < 4; ++c)
+            corners[c] = {face.corners[c][normalAxis] > 0.5f ? 1 : 0, face.corners[c][face.axisA] > 0.5f,
+                          face.corners[c][face.axisB] > 0.5f};
         for (int layer = 0; layer < S; ++layer) {
             uint32_t* rows = &_colliderSides[size_t((d * S + layer) * S)];
+            if (std::all_of(rows, rows + S, [](uint32_t row) { return row == 0; })) continue;
             for (int a = 0; a < S; ++a)
                 while (rows[a]) {
                     // The first run of cells in this row, then as many rows on as hold all of it.
@@ -513,11 +515,11 @@ void ChunkRenderer::MergeColliderSides() {
                     // the corner grid of half cells.
                     std::array<uint32_t, 4> v;
                     for (int c = 0; c < 4; ++c) {
-                        const Vector3& unit = face.corners[c];
+                        const CornerSides& k = corners[c];
                         int at[3];
-                        at[normalAxis] = 2 * (layer + (unit[normalAxis] > 0.5f ? 1 : 0));
-                        at[face.axisA] = 2 * (unit[face.axisA] > 0.5f ? a + h : a);
-                        at[face.axisB] = 2 * (unit[face.axisB] > 0.5f ? b + w : b);
+                        at[normalAxis] = 2 * (layer + k.normal);
+                        at[face.axisA] = 2 * (k.alongA ? a + h : a);
+                        at[face.axisB] = 2 * (k.alongB ? b + w : b);
                         v[size_t(c)] = GridCorner(at[0], at[1], at[2]);
                     }
                     AppendQuad(_triangles[ColliderOnly], v, even);
@@ -617,7 +619,7 @@ void ChunkRenderer::Render(Chunk& chunk, ChunkObject& chunkObject, bool skipCust
                 }
             }
 
-    MergeColliderSides();
+    if (_anyColliderSide) MergeColliderSides();
     // The drawn vertices, then the corners only collided with (no drawing channels).
     const uint32_t drawn = uint32_t(_vertices.size());
     mesh->vertices.clear();
@@ -627,8 +629,17 @@ void ChunkRenderer::Render(Chunk& chunk, ChunkObject& chunkObject, bool skipCust
     mesh->colliderOnlyFrom = drawn;
     for (auto& i : _triangles[ColliderOnly]) i += drawn;
     mesh->colors = _colors;
-    StoreUvs(_uvs, mesh->uv, mesh->packedUv);
-    StoreUvs(_uvs2, mesh->uv2, mesh->packedUv2);
+    // The texture channels packed to a quarter of their size; a tile off the atlas keeps the
+    // first one plain, as built.
+    if (_uvOffAtlas) {
+        mesh->uv = _uvs;
+        std::vector<engine::PackedUv>().swap(mesh->packedUv);
+    } else {
+        mesh->packedUv = _packedUvs;
+        if (!mesh->uv.empty()) std::vector<Vector2>().swap(mesh->uv);
+    }
+    mesh->packedUv2 = _packedUvs2;
+    if (!mesh->uv2.empty()) std::vector<Vector2>().swap(mesh->uv2);
     mesh->normals.clear();
     // Three drawn parts (one per material), and the collider's part: every side that collides,
     // merged where it can be, which has no material and is not drawn.

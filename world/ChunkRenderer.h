@@ -11,6 +11,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Math.h"
+#include "engine/render/Mesh.h"
 #include "vocabulary/Vector3i.h"
 #include "world/Block.h"
 
@@ -98,16 +99,18 @@ private:
 
     static std::vector<engine::Vector3> _vertices;
     static std::vector<engine::Color32> _colors;
-    static std::vector<engine::Vector2> _uvs;
-    static std::vector<engine::Vector2> _uvs2;
+    static std::vector<engine::Vector2> _uvs;  // plain, for a chunk with a tile off the atlas
+    static std::vector<engine::PackedUv> _packedUvs, _packedUvs2;
+    static bool _uvOffAtlas;
     // The drawn parts index _vertices; the part only collided with indexes _colliderVertices,
     // which go after the drawn vertices in the mesh and carry no drawing channels.
     static std::array<std::vector<uint32_t>, 4> _triangles;
     static std::vector<engine::Vector3> _colliderVertices;
-    static std::vector<int32_t> _colliderCorner;  // a corner's index in _colliderVertices, or -1
+    static std::vector<int32_t> _colliderCorner;        // a corner's index in _colliderVertices, or -1
     static std::vector<uint32_t> _colliderCornerSlots;  // the slots this build filled
     // Per build direction, layer and row: a bit per cell whose side is to be merged.
     static std::vector<uint32_t> _colliderSides;
+    static bool _anyColliderSide;        // since the sides were last cleared
     static std::array<bool, 4> _border;  // front, back, left, right
     static bool _voxelBorder;
     static bool _smoothLight;
