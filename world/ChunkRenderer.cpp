@@ -318,6 +318,14 @@ struct ChunkCells {
                 if (cells.Contains(wx0, wy, wz) && cells.Contains(wx0 + kPad - 1, wy, wz)) {
                     // The whole row lies inside: one run of the buffer.
                     const size_t c = cells.CellIndex(wx0, wy, wz);
+                    // The same row one layer on is read a chunk's height of rows from now: ask
+                    // for it early, as the layers lie far apart in the buffer.
+                    if (wz + 1 < cells.sizeZ) {
+                        const uint8_t* next =
+                            cells.bytes + 2 * (c + size_t(cells.sizeX) * size_t(cells.sizeY));
+                        __builtin_prefetch(next);
+                        __builtin_prefetch(next + 2 * kPad - 1);
+                    }
                     for (int i = 0; i < kPad; ++i) {
                         type[at + i] = cells.Type(c + size_t(i));
                         light[at + i] = std::max(cells.Light(c + size_t(i)), Block::MinLight);
