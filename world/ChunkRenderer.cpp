@@ -180,7 +180,7 @@ void ChunkRenderer::ClearMesh() {
     if (_colliderCorner.size() != corners) _colliderCorner.assign(corners, -1);
     for (uint32_t slot : _colliderCornerSlots) _colliderCorner[slot] = -1;
     _colliderCornerSlots.clear();
-    // The merge clears what it covers; a build cut short leaves marks behind.
+    // The merge clears every mark it covers; only a build cut short leaves some behind.
     if (_anyColliderSide || _colliderSides.empty())
         _colliderSides.assign(size_t(6) * Chunk::Size * Chunk::Size, 0);
     _anyColliderSide = false;
@@ -253,8 +253,8 @@ void ChunkRenderer::CreateFace(int submesh, Vector2 uv, const Vector3& pos, cons
     const uint16_t pv0 = PackedUv::Fraction(v0), pv1 = PackedUv::Fraction(v1);
     _packedUvs.insert(_packedUvs.end(), {{pu0, pv0}, {pu0, pv1}, {pu1, pv1}, {pu1, pv0}});
     // The border channel only ever holds these four values, all inside 0 to 1.
-    static const uint16_t kEdge = 0, kInner = PackedUv::Fraction(0.06f), kFar = PackedUv::Fraction(0.94f),
-                          kWhole = PackedUv::Fraction(1.0f);
+    constexpr uint16_t kEdge = 0, kInner = PackedUv::Fraction(0.06f), kFar = PackedUv::Fraction(0.94f),
+                       kWhole = PackedUv::Fraction(1.0f);
     if (!_voxelBorder) {
         _packedUvs2.insert(_packedUvs2.end(),
                            {{kEdge, kEdge}, {kEdge, kWhole}, {kWhole, kWhole}, {kWhole, kEdge}});
@@ -534,6 +534,7 @@ void ChunkRenderer::MergeColliderSides() {
                 }
         }
     }
+    _anyColliderSide = false;  // every mark is covered and cleared
 }
 
 void ChunkRenderer::CreateSpriteBlock(Build& build, const uint8_t* lights, int x, int y, int z) {

@@ -110,7 +110,7 @@ private:
     static std::vector<uint32_t> _colliderCornerSlots;  // the slots this build filled
     // Per build direction, layer and row: a bit per cell whose side is to be merged.
     static std::vector<uint32_t> _colliderSides;
-    static bool _anyColliderSide;        // since the sides were last cleared
+    static bool _anyColliderSide;        // a side marked and not yet merged
     static std::array<bool, 4> _border;  // front, back, left, right
     static bool _voxelBorder;
     static bool _smoothLight;

@@ -314,9 +314,15 @@ void World::TakeSize(const Vector3i& size) {
     _visited.assign((CellCount() + 63) / 64, 0);
 }
 
-// No other thread touches the buffer during a load: the lighting worker is idle (LoadAsync
-// waits for it) and the main thread looks only after the completion.
+namespace {
+void WarnIgnoredTail(const Vector3i& size) {
+    engine::Log::Warning(fmt::format("{}World data longer than its size {} x {} x {}: the rest is ignored",
+                                     kLogPrefix, size.x, size.y, size.z));
+}
+}  // namespace
 
+// The loaders below copy into the buffer while no other thread touches it: the lighting worker
+// is idle (LoadAsync waits for it) and the main thread looks only after the completion.
 void World::LoadFromBytes(std::span<const uint8_t> bytes) {
     constexpr size_t header = WorldSaveFileController::HeaderSize;
     if (bytes.size() < header) throw WorldLoadException("World data shorter than its header");
@@ -324,10 +330,9 @@ void World::LoadFromBytes(std::span<const uint8_t> bytes) {
     const size_t length = CheckHeader(bytes.data(), size);
     // The whole input is known: a short one is refused before the buffer changes.
     const size_t blocks = bytes.size() - header;
-    if (blocks < length) throw WorldLoadException(fmt::format("World data truncated: {} of {} bytes", blocks, length));
-    if (blocks > length)
-        engine::Log::Warning(fmt::format("{}World data longer than its size {} x {} x {}: the rest is ignored",
-                                         kLogPrefix, size.x, size.y, size.z));
+    if (blocks < length)
+        throw WorldLoadException(fmt::format("World data truncated: {} of {} bytes", blocks, length));
+    if (blocks > length) WarnIgnoredTail(size);
     std::memcpy(Bytes(), bytes.data() + header, length);
     TakeSize(size);
 }
@@ -344,9 +349,7 @@ void World::LoadFromStream(std::istream& stream) {
     if (!stream.read(reinterpret_cast<char*>(data.get()), std::streamsize(length)))
         throw WorldLoadException(
             fmt::format("World data truncated: {} of {} bytes", stream.gcount(), length));
-    if (stream.peek() != std::char_traits<char>::eof())
-        engine::Log::Warning(fmt::format("{}World data longer than its size {} x {} x {}: the rest is ignored",
-                                         kLogPrefix, size.x, size.y, size.z));
+    if (stream.peek() != std::char_traits<char>::eof()) WarnIgnoredTail(size);
     std::memcpy(Bytes(), data.get(), length);
     TakeSize(size);
 }

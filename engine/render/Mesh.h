@@ -24,7 +24,9 @@ namespace engine {
 struct PackedUv {
     uint16_t u = 0, v = 0;
 
-    static uint16_t Fraction(float f) { return uint16_t(std::clamp(f, 0.0f, 1.0f) * 65535.0f + 0.5f); }
+    static constexpr uint16_t Fraction(float f) {
+        return uint16_t(std::clamp(f, 0.0f, 1.0f) * 65535.0f + 0.5f);
+    }
     static PackedUv From(const Vector2& uv) { return {Fraction(uv.x), Fraction(uv.y)}; }
     Vector2 Get() const { return {float(u) / 65535.0f, float(v) / 65535.0f}; }
     bool operator==(const PackedUv&) const = default;
